@@ -1,0 +1,85 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "display/container.h"
+#include "display/timeline.h"
+
+namespace vel {
+
+// A container with a timeline. Moving the playhead to frame f:
+//  1. f is the frame shown: nothing (gotoAndPlay still sets playing);
+//  2. timeline children whose span leaves out f are removed; those whose span
+//     holds f and are missing are created with their placement at their depth;
+//     a child on both frames keeps its instance;
+//  3. the frame script of f runs (it may go to another frame of this clip: that
+//     move runs completely before the script goes on);
+//  4. children that have not shown a frame yet run their first frame, in
+//     stacking order, recursively; one that code already moved or removed is skipped.
+class Clip : public Container {
+ public:
+  explicit Clip(std::shared_ptr<const Timeline> timeline);
+  Clip();  // a one-frame clip with no children
+  ~Clip() override;
+
+  int totalFrames() const { return timeline_->totalFrames; }
+  int currentFrame() const { return currentFrame_; }
+  // Label of the current frame, or empty.
+  std::string currentFrameLabel() const;
+  // Label of the current frame or the nearest earlier one, or empty.
+  std::string currentLabel() const;
+  const std::vector<std::pair<std::string, int>>& labels() const { return timeline_->labels; }
+  bool hasLabel(const std::string& label) const { return timeline_->frameOf(label).has_value(); }
+  bool playing() const { return playing_; }
+
+  void play() { playing_ = true; }
+  void stop() { playing_ = false; }
+  void gotoAndStop(int frame);
+  void gotoAndStop(const std::string& label);
+  void gotoAndPlay(int frame);
+  void gotoAndPlay(const std::string& label);
+  void nextFrame();  // stops; does nothing on the last frame
+  void prevFrame();  // stops; does nothing on frame 1
+
+  // Frame scripts are per instance: behaviour classes add them in their constructor.
+  void addFrameScript(int frame, std::function<void()> script);
+  void addFrameScript(const std::string& label, std::function<void()> script);
+
+  const Timeline& timeline() const { return *timeline_; }
+  // The look drawn for the current frame.
+  const Look& currentLook() const { return timeline_->lookAt(currentFrame_); }
+  Rect ownBounds() const override;
+  bool ownShapeContains(Point local, bool exact) const override;
+  void runPendingFirstFrames() override;
+
+  // Stage bookkeeping: clips created at or after a tick's start wait for the next tick.
+  std::uint64_t creationSerial() const { return serial_; }
+  static std::uint64_t nextCreationSerial();
+  // One step of playing: the next frame, or frame 1 after the last.
+  void advancePlayhead();
+
+ protected:
+  void childRemoved(DisplayObject* child) override;
+
+ private:
+  void moveTo(int frame);
+  std::optional<int> resolve(const std::string& label, const char* operation) const;
+  bool validFrame(int frame, const char* operation) const;
+  void syncChildren(std::vector<DisplayObject*>& created);
+  void insertAtDepth(std::shared_ptr<DisplayObject> child, int depth);
+
+  std::shared_ptr<const Timeline> timeline_;
+  std::map<int, std::function<void()>> scripts_;
+  // Timeline children present now: placement index -> object.
+  std::map<int, DisplayObject*> placed_;
+  int currentFrame_ = 1;
+  bool playing_ = true;
+  bool pendingFirstFrame_ = true;
+  std::uint64_t serial_;
+};
+
+}  // namespace vel

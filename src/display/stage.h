@@ -1,0 +1,65 @@
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <optional>
+
+#include "display/container.h"
+
+namespace vel {
+
+// The root of the display tree: 800 x 480 units. It turns pointer input into
+// press, release, click and move events (the stage gets every press, release
+// and move last), plays clips and sends enter-frame events. The frame tick that
+// calls these in order lives in the runtime.
+class Stage : public Container {
+ public:
+  static constexpr double kWidth = 800;
+  static constexpr double kHeight = 480;
+
+  enum class ScaleMode { ExactFit, ShowAll };
+  enum class Align { TopLeft, Centre };
+  ScaleMode scaleMode = ScaleMode::ExactFit;
+  Align align = Align::TopLeft;
+  bool touchPointInput = false;
+  double stageWidth() const { return kWidth; }
+  double stageHeight() const { return kHeight; }
+
+  // Pointer input: id 0 is the mouse, others are fingers. There is one pointer:
+  // the mouse, or the first finger down until it lifts; others are ignored.
+  enum class PointerAction { Down, Up, Move };
+  void queuePointer(PointerAction action, double stageX, double stageY, int pointerId = 0);
+  void dispatchQueuedInput();
+  void pointerDown(double stageX, double stageY, int pointerId = 0);
+  void pointerUp(double stageX, double stageY, int pointerId = 0);
+  void pointerMove(double stageX, double stageY, int pointerId = 0);
+  Point pointer() const { return pointer_; }
+
+  // The object a press at this stage point would reach, or nullptr.
+  DisplayObject* hitTarget(Point stagePoint);
+
+  // Tick steps: mark the tick's start (clips created from here on wait for the
+  // next tick), move every playing clip on the stage one frame, send enter-frame.
+  void beginTick();
+  void advanceClips();
+  void dispatchEnterFrame();
+
+ private:
+  struct QueuedPointer {
+    PointerAction action;
+    Point point;
+    int pointerId;
+  };
+  void dispatchAlongPath(EventType type, DisplayObject* target, Point point);
+  bool acceptPointer(PointerAction action, int pointerId);
+
+  std::deque<QueuedPointer> queue_;
+  Point pointer_;
+  std::optional<int> activePointer_;
+  std::weak_ptr<DisplayObject> pressTarget_;
+  bool pressOnNothing_ = false;
+  std::uint64_t tickStartSerial_ = 0;
+};
+
+}  // namespace vel
