@@ -1,0 +1,86 @@
+#include "content/behaviour_needs.h"
+
+#include <algorithm>
+
+namespace vel {
+namespace {
+
+std::string frameText(const FrameRef& frame) {
+  return std::holds_alternative<int>(frame) ? std::to_string(std::get<int>(frame)) : std::get<std::string>(frame);
+}
+
+const ChildPlacement* childOnFrame(const Timeline& timeline, const std::string& name, int frame) {
+  auto it = std::find_if(timeline.children.begin(), timeline.children.end(),
+                         [&](const ChildPlacement& c) { return c.name == name && c.spans(frame); });
+  return it == timeline.children.end() ? nullptr : &*it;
+}
+
+std::vector<std::string> splitPath(const std::string& path) {
+  std::vector<std::string> parts;
+  std::size_t start = 0;
+  while (true) {
+    std::size_t dot = path.find('.', start);
+    parts.push_back(path.substr(start, dot - start));
+    if (dot == std::string::npos) return parts;
+    start = dot + 1;
+  }
+}
+
+// Why the child path is not there on that frame, or empty when it is. Nested
+// clips are looked into on their frame 1, the frame they start on.
+std::string whyMissing(const SymbolLibrary& library, const Timeline& owner, const ChildNeed& need) {
+  int frame = 0;
+  if (std::holds_alternative<int>(need.frame)) {
+    frame = std::get<int>(need.frame);
+    if (frame < 1 || frame > owner.totalFrames) {
+      return "frame " + std::to_string(frame) + " beyond totalFrames " + std::to_string(owner.totalFrames);
+    }
+  } else if (auto labelled = owner.frameOf(std::get<std::string>(need.frame))) {
+    frame = *labelled;
+  } else {
+    return "no label " + std::get<std::string>(need.frame);
+  }
+
+  const Timeline* timeline = &owner;
+  std::shared_ptr<const Timeline> nested;
+  std::vector<std::string> parts = splitPath(need.path);
+  for (std::size_t i = 0; i < parts.size(); ++i) {
+    const ChildPlacement* child = childOnFrame(*timeline, parts[i], frame);
+    if (!child) return timeline->symbol + " has no child " + parts[i] + " on frame " + std::to_string(frame);
+    if (i + 1 == parts.size()) break;
+    if (child->symbol.empty()) {
+      return parts[i] + " in " + timeline->symbol + " is " + (child->text ? "a text field" : "a plain look") +
+             ", not a clip";
+    }
+    nested = library.timeline(child->symbol);
+    if (!nested) return parts[i] + " in " + timeline->symbol + " is symbol " + child->symbol + ", which is not loaded";
+    timeline = nested.get();
+    frame = 1;
+  }
+  return {};
+}
+
+}  // namespace
+
+std::vector<std::string> checkBehaviourNeeds(const SymbolLibrary& library, const BehaviourRegistry& registry) {
+  std::vector<std::string> unmet = registry.problems();
+  for (const auto& [symbol, behaviour] : registry.behaviours()) {
+    auto timeline = library.timeline(symbol);
+    if (!timeline) {
+      unmet.push_back("symbol " + symbol + ": has a behaviour, but no loaded content defines it");
+      continue;
+    }
+    const std::string prefix = library.fileOf(symbol) + ": symbol " + symbol + ": ";
+    for (const ChildNeed& need : behaviour.children) {
+      if (auto why = whyMissing(library, *timeline, need); !why.empty()) {
+        unmet.push_back(prefix + "needs child " + need.path + " on frame " + frameText(need.frame) + ": " + why);
+      }
+    }
+    for (const std::string& label : behaviour.labels) {
+      if (!timeline->frameOf(label)) unmet.push_back(prefix + "needs label " + label + ": missing");
+    }
+  }
+  return unmet;
+}
+
+}  // namespace vel

@@ -1,0 +1,111 @@
+#include "content/object_reader.h"
+
+#include <algorithm>
+#include <limits>
+#include <vector>
+
+namespace vel {
+namespace {
+
+std::size_t editDistance(const std::string& a, const std::string& b) {
+  std::vector<std::size_t> row(b.size() + 1);
+  for (std::size_t j = 0; j <= b.size(); ++j) row[j] = j;
+  for (std::size_t i = 1; i <= a.size(); ++i) {
+    std::size_t diagonal = row[0];
+    row[0] = i;
+    for (std::size_t j = 1; j <= b.size(); ++j) {
+      std::size_t above = row[j];
+      row[j] = std::min({row[j] + 1, row[j - 1] + 1, diagonal + (a[i - 1] == b[j - 1] ? 0 : 1)});
+      diagonal = above;
+    }
+  }
+  return row[b.size()];
+}
+
+bool isInteger(const nlohmann::json& j) { return j.is_number_integer(); }
+bool isNumber(const nlohmann::json& j) { return j.is_number(); }
+bool isBoolean(const nlohmann::json& j) { return j.is_boolean(); }
+bool isString(const nlohmann::json& j) { return j.is_string(); }
+bool isObject(const nlohmann::json& j) { return j.is_object(); }
+bool isArray(const nlohmann::json& j) { return j.is_array(); }
+
+}  // namespace
+
+std::string wrongType(const char* expected, const nlohmann::json& got) {
+  return std::string("expected ") + expected + ", got " + got.type_name();
+}
+
+ObjectReader::ObjectReader(const json& object, std::string path, Problems& problems)
+    : object_(object), path_(std::move(path)), problems_(problems) {}
+
+std::string ObjectReader::field(const std::string& key) const {
+  if (path_.empty()) return key;
+  if (key.empty()) return path_;
+  return path_ + "." + key;
+}
+
+bool ObjectReader::has(const std::string& key) {
+  asked_.insert(key);
+  return object_.contains(key);
+}
+
+const nlohmann::json* ObjectReader::raw(const std::string& key) {
+  asked_.insert(key);
+  auto it = object_.find(key);
+  return it == object_.end() ? nullptr : &*it;
+}
+
+const nlohmann::json* ObjectReader::typed(const std::string& key, bool ok(const json&), const char* expected) {
+  const json* value = raw(key);
+  if (value && !ok(*value)) {
+    error(key, wrongType(expected, *value));
+    return nullptr;
+  }
+  return value;
+}
+
+std::optional<int> ObjectReader::integer(const std::string& key) {
+  const json* value = typed(key, isInteger, "an integer");
+  if (!value) return std::nullopt;
+  auto v = value->get<std::int64_t>();
+  if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max()) {
+    error(key, "integer " + value->dump() + " out of range");
+    return std::nullopt;
+  }
+  return static_cast<int>(v);
+}
+
+std::optional<double> ObjectReader::number(const std::string& key) {
+  const json* value = typed(key, isNumber, "a number");
+  return value ? std::optional(value->get<double>()) : std::nullopt;
+}
+
+std::optional<bool> ObjectReader::boolean(const std::string& key) {
+  const json* value = typed(key, isBoolean, "true or false");
+  return value ? std::optional(value->get<bool>()) : std::nullopt;
+}
+
+std::optional<std::string> ObjectReader::string(const std::string& key) {
+  const json* value = typed(key, isString, "a string");
+  return value ? std::optional(value->get<std::string>()) : std::nullopt;
+}
+
+const nlohmann::json* ObjectReader::object(const std::string& key) { return typed(key, isObject, "an object"); }
+
+const nlohmann::json* ObjectReader::array(const std::string& key) { return typed(key, isArray, "an array"); }
+
+void ObjectReader::finish() {
+  for (const auto& [key, value] : object_.items()) {
+    if (asked_.contains(key)) continue;
+    std::string message = "unknown field";
+    for (const std::string& known : asked_) {
+      if (editDistance(key, known) <= 2) {
+        message += " (did you mean " + known + "?)";
+        break;
+      }
+    }
+    error(key, message);
+  }
+}
+
+}  // namespace vel

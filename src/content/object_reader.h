@@ -1,0 +1,50 @@
+#pragma once
+
+#include <optional>
+#include <set>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "content/problems.h"
+
+namespace vel {
+
+// Reads the fields of one JSON object of a content file. A field that is absent
+// gives nullopt; one of the wrong type is reported and gives nullopt too, so
+// the caller falls back to the default and reading goes on to find more errors.
+// finish() reports every field that was never asked for: a typo, most often.
+class ObjectReader {
+ public:
+  using json = nlohmann::json;
+
+  // `path` is where the object sits ("children[2]"); empty for the top.
+  ObjectReader(const json& object, std::string path, Problems& problems);
+
+  bool has(const std::string& key);
+  std::optional<int> integer(const std::string& key);
+  std::optional<double> number(const std::string& key);
+  std::optional<bool> boolean(const std::string& key);
+  std::optional<std::string> string(const std::string& key);
+  const json* object(const std::string& key);
+  const json* array(const std::string& key);
+  // Any type: the caller checks it.
+  const json* raw(const std::string& key);
+
+  std::string field(const std::string& key) const;
+  void error(const std::string& key, const std::string& message) { problems_.add(field(key), message); }
+  void finish();
+
+ private:
+  const json* typed(const std::string& key, bool ok(const json&), const char* expected);
+
+  const json& object_;
+  std::string path_;
+  Problems& problems_;
+  std::set<std::string, std::less<>> asked_;
+};
+
+// "expected an integer, got string".
+std::string wrongType(const char* expected, const nlohmann::json& got);
+
+}  // namespace vel
