@@ -53,6 +53,11 @@ class Container : public DisplayObject {
   // Hooks for subclasses that manage timeline children.
   virtual void childRemoved(DisplayObject*) {}
   void reportMissingChild(const std::string& name, bool wrongType) const;
+  // Places a child that has no parent at `index` without running first frames.
+  void insertChild(std::shared_ptr<DisplayObject> child, int index);
+  std::shared_ptr<DisplayObject> detachAt(int index);
+  // Whether `child` may be added here: not null, not this, not an ancestor.
+  bool acceptable(const DisplayObject* child, const char* operation) const;
   std::vector<std::shared_ptr<DisplayObject>> children_;
 };
 

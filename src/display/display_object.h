@@ -12,6 +12,7 @@
 
 namespace vel {
 
+class Clip;
 class Container;
 class Stage;
 
@@ -70,29 +71,39 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
   // Handlers. See HandlerId for identity; a handler whose owner is a display
   // object is dropped once that owner is destroyed.
   void addEventListener(EventType type, HandlerId id, Handler handler, std::weak_ptr<const void> guard = {});
-  template <class T>
-  void addEventListener(EventType type, T* owner, void (T::*member)(Event&)) {
-    addEventListener(type, HandlerId::ofMember(owner, member), [owner, member](Event& e) { (owner->*member)(e); },
+  template <class T, class C>
+  void addEventListener(EventType type, T* owner, void (C::*member)(Event&)) {
+    C* self = owner;
+    addEventListener(type, HandlerId::ofMember(owner, member), [self, member](Event& e) { (self->*member)(e); },
                      guardOf(owner));
   }
-  template <class T>
-  void addEventListener(EventType type, T* owner, void (T::*member)()) {
-    addEventListener(type, HandlerId::ofMember(owner, member), [owner, member](Event&) { (owner->*member)(); },
+  template <class T, class C>
+  void addEventListener(EventType type, T* owner, void (C::*member)()) {
+    C* self = owner;
+    addEventListener(type, HandlerId::ofMember(owner, member), [self, member](Event&) { (self->*member)(); },
                      guardOf(owner));
   }
   void removeEventListener(EventType type, const HandlerId& id);
-  template <class T, class Fn>
-  void removeEventListener(EventType type, T* owner, Fn T::*member) {
+  template <class T, class C, class Fn>
+  void removeEventListener(EventType type, T* owner, Fn C::*member) {
     removeEventListener(type, HandlerId::ofMember(owner, member));
   }
   bool hasEventListener(EventType type) const;
   bool hasEventListener(EventType type, const HandlerId& id) const;
-  template <class T, class Fn>
-  bool hasEventListener(EventType type, T* owner, Fn T::*member) const {
+  template <class T, class C, class Fn>
+  bool hasEventListener(EventType type, T* owner, Fn C::*member) const {
     return hasEventListener(type, HandlerId::ofMember(owner, member));
   }
   // Runs this object's handlers for e.type with e.currentTarget set to this.
   void handleEvent(Event& e);
+
+  // Expires when this object is destroyed; valid from construction on (unlike
+  // weak_from_this), so owners can bind handlers, timers and tweens to it.
+  std::weak_ptr<const void> lifeGuard() const;
+
+  // Whether a point in this object's coordinates lies on the exact shape of its
+  // own look or of a visible descendant's.
+  bool covers(Point local) const;
 
   // Box of this object's own look in its own coordinates (empty when it draws nothing).
   virtual Rect ownBounds() const;
@@ -101,17 +112,25 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
 
   virtual Container* asContainer() { return nullptr; }
   virtual const Container* asContainer() const { return nullptr; }
+  virtual Clip* asClip() { return nullptr; }
+  virtual const Clip* asClip() const { return nullptr; }
+  // How messages name this object.
+  virtual std::string describe() const;
 
   // Runs the first-frame scripts of clips in this subtree that have not shown
   // a frame yet (see Clip). Called when the subtree reaches the stage.
   virtual void runPendingFirstFrames() {}
 
+ protected:
+  bool isStage_ = false;
+
  private:
   friend class Container;
+  friend class Clip;
   template <class T>
   static std::weak_ptr<const void> guardOf(T* owner) {
     if constexpr (std::is_base_of_v<DisplayObject, T>) {
-      return std::static_pointer_cast<const void>(static_cast<DisplayObject*>(owner)->weak_from_this().lock());
+      return static_cast<const DisplayObject*>(owner)->lifeGuard();
     } else {
       return {};
     }
@@ -124,8 +143,15 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
     std::weak_ptr<const void> guard;
     bool guarded = false;
   };
+  // Box of this subtree through `toSpace` (this object's space -> the target space).
+  Rect boundsThrough(const Matrix& toSpace) const;
+  static bool live(const Listener& l) { return !l.guarded || !l.guard.expired(); }
   std::vector<Listener> listeners_;
   Container* parent_ = nullptr;
+  // Index of the parent clip's timeline placement that created this object; -1
+  // for objects added by code.
+  int timelineSlot_ = -1;
+  mutable std::shared_ptr<const char> lifeToken_;  // made on first lifeGuard()
 };
 
 }  // namespace vel

@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <typeinfo>
 
 #include "display/geometry.h"
@@ -33,11 +34,15 @@ struct HandlerId {
   std::string key;
   bool operator==(const HandlerId&) const = default;
 
-  template <class T, class Fn>
-  static HandlerId ofMember(const T* owner, Fn T::*member) {
+  // The member may be declared in a base class of the owner's type; the identity is
+  // the same whichever type the owner is named by.
+  template <class T, class C, class Fn>
+  static HandlerId ofMember(const T* owner, Fn C::*member) {
+    static_assert(std::is_base_of_v<C, T>, "the member must belong to the owner's class");
     std::array<char, sizeof(member)> bytes{};
     std::memcpy(bytes.data(), &member, sizeof(member));
-    return {owner, std::string(typeid(T).name()) + ":" + std::string(bytes.data(), bytes.size())};
+    return {static_cast<const void*>(static_cast<const C*>(owner)),
+            std::string(typeid(C).name()) + ":" + std::string(bytes.data(), bytes.size())};
   }
 };
 

@@ -4,6 +4,8 @@
 #include <deque>
 #include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "display/container.h"
 
@@ -17,6 +19,9 @@ class Stage : public Container {
  public:
   static constexpr double kWidth = 800;
   static constexpr double kHeight = 480;
+
+  Stage();
+  std::string describe() const override { return "the stage"; }
 
   enum class ScaleMode { ExactFit, ShowAll };
   enum class Align { TopLeft, Centre };
@@ -36,11 +41,17 @@ class Stage : public Container {
   void pointerMove(double stageX, double stageY, int pointerId = 0);
   Point pointer() const { return pointer_; }
 
-  // The object a press at this stage point would reach, or nullptr.
+  // The object a press at this stage point would reach, or nullptr. It is the
+  // topmost visible object under the point (alpha 0 counts) whose mouseEnabled
+  // is set and none of whose ancestors has mouseChildren clear; a container with
+  // mouseChildren clear is under the point where its children are and stands
+  // for them. Anything else is transparent: the search goes on beneath it.
   DisplayObject* hitTarget(Point stagePoint);
 
   // Tick steps: mark the tick's start (clips created from here on wait for the
-  // next tick), move every playing clip on the stage one frame, send enter-frame.
+  // next tick), move every playing clip on the stage one frame (parents first,
+  // over a list taken before the first move), send enter-frame (in tree order,
+  // over a list taken first). Without beginTick every clip on the stage moves.
   void beginTick();
   void advanceClips();
   void dispatchEnterFrame();
@@ -51,6 +62,8 @@ class Stage : public Container {
     Point point;
     int pointerId;
   };
+  // Sends the event to the target (the stage when nullptr), its ancestors and
+  // the stage; the path is fixed now and members destroyed meanwhile are skipped.
   void dispatchAlongPath(EventType type, DisplayObject* target, Point point);
   bool acceptPointer(PointerAction action, int pointerId);
 
@@ -59,7 +72,12 @@ class Stage : public Container {
   std::optional<int> activePointer_;
   std::weak_ptr<DisplayObject> pressTarget_;
   bool pressOnNothing_ = false;
-  std::uint64_t tickStartSerial_ = 0;
+  static constexpr std::uint64_t kNoTickStart = UINT64_MAX;
+  std::uint64_t tickStartSerial_ = kNoTickStart;
+  // Reused from tick to tick so a tick allocates nothing once warmed up.
+  std::vector<std::weak_ptr<DisplayObject>> playList_;
+  std::vector<std::weak_ptr<DisplayObject>> enterFrameList_;
+  std::vector<std::weak_ptr<DisplayObject>> path_;
 };
 
 }  // namespace vel
