@@ -1,0 +1,53 @@
+#include "game/game.h"
+
+#include "engine/state/level_store_provider.h"
+#include "levels/game_behaviours.h"
+#include "runtime/trace.h"
+
+namespace vel {
+namespace {
+
+// The shell's root document symbol.
+constexpr const char* kRootSymbol = "Ads";
+
+std::shared_ptr<const BehaviourRegistry> gameRegistry() {
+  auto registry = std::make_shared<BehaviourRegistry>();
+  registerGameBehaviours(*registry);
+  return registry;
+}
+
+}  // namespace
+
+Game::Game(Platform platform, const std::filesystem::path& assetsDirectory)
+    : scheduler_(clock_),
+      tweens_(clock_),
+      platform_(platform),
+      services_{clock_,           scheduler_,       tweens_,       platform.sound, platform.stores,
+                platform.links, platform.network, platform.ads, platform.device},
+      servicesScope_(services_),
+      previousLevelStores_(setLevelStoreFactory(&platform.stores)),
+      library_(gameRegistry()),
+      libraryScope_(library_),
+      stage_(std::make_shared<Stage>()),
+      frameLoop_(*stage_, scheduler_, tweens_) {
+  Trace::install();
+  LoadResult result = library_.loadDirectory(assetsDirectory);
+  loadErrors_ = result.errors;
+}
+
+Game::~Game() {
+  // The tree first, while the services it may call on its way out still exist.
+  stage_.reset();
+  setLevelStoreFactory(previousLevelStores_);
+}
+
+void Game::start() {
+  if (root_) return;
+  std::shared_ptr<Clip> root = library_.has(kRootSymbol) ? library_.create(kRootSymbol) : std::make_shared<Clip>();
+  if (!root) root = std::make_shared<Clip>();
+  root->name = "root";
+  root_ = root.get();
+  stage_->addChild(std::move(root));
+}
+
+}  // namespace vel
