@@ -21,9 +21,7 @@ std::shared_ptr<const BehaviourRegistry> gameRegistry() {
 Game::Game(Platform platform, const std::filesystem::path& assetsDirectory)
     : scheduler_(clock_),
       tweens_(clock_),
-      platform_(platform),
-      services_{clock_,           scheduler_,       tweens_,       platform.sound, platform.stores,
-                platform.links, platform.network, platform.ads, platform.device},
+      services_{platform, clock_, scheduler_, tweens_},
       servicesScope_(services_),
       previousLevelStores_(setLevelStoreFactory(&platform.stores)),
       library_(gameRegistry()),

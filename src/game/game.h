@@ -16,24 +16,6 @@
 
 namespace vel {
 
-class AdService;
-class Device;
-class Links;
-class Network;
-class Sound;
-class StoreFactory;
-
-// The platform side of the services: the SDL front end gives real ones, the
-// test driver headless ones. Not owned; they must outlive the game.
-struct Platform {
-  Sound& sound;
-  StoreFactory& stores;
-  Links& links;
-  Network& network;
-  AdService& ads;
-  Device& device;
-};
-
 // The composition root: time, tweens, the stage, the content library and the
 // shell's root document, with the services installed for the game's life.
 // The app and the test driver both build the game through it.
@@ -68,7 +50,6 @@ class Game {
   Clock clock_;
   Scheduler scheduler_;
   Tweens tweens_;
-  Platform platform_;
   Services services_;
   ServicesScope servicesScope_;
   StoreFactory* previousLevelStores_;
