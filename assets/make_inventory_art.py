@@ -1,0 +1,152 @@
+#!/usr/bin/env python3
+"""Writes the placeholder art of the three levels' inventory bars:
+assets/inventory_level1.json .. inventory_level3.json.
+
+Run from anywhere: python3 assets/make_inventory_art.py
+"""
+import json
+import os
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+
+# Slots stand in two columns down the left edge; slot 0's centre is where the
+# take's picture enters the bar, (40, 90).
+SLOT_X = (10, 74)
+SLOT_TOP = 75
+ROW_STEP = 31
+TILE_W, TILE_H = 60, 29
+
+LEVELS = {
+    1: {"icons": 52, "slots": 22, "counted": (5, 7), "park": (1500, 1000),
+        "caption_offset": 1, "panel_frames": 13,
+        "closeups": {4: 2, 52: 3, 17: 4, 11: 5, 32: 6, 36: 7, 44: 8, 1: 9, 43: 10, 45: 11, 2: 12, 49: 13}},
+    # Level 2's store counts 52 icons although its props use items 1 to 37.
+    2: {"icons": 52, "slots": 22, "counted": (5, 7), "park": (1500, 1000),
+        "caption_offset": 1, "panel_frames": 4, "closeups": {15: 2, 25: 3, 30: 4}},
+    3: {"icons": 45, "slots": 26, "counted": (20, 21), "park": (-500, 0),
+        "caption_offset": 0, "panel_frames": 11,
+        "closeups": {6: 2, 12: 3, 17: 4, 22: 5, 38: 6, 39: 7, 11: 10}},
+}
+
+
+def slot_place(k, slots):
+    rows = (slots + 1) // 2
+    return SLOT_X[k // rows], SLOT_TOP + (k % rows) * ROW_STEP
+
+
+def icon_symbol(level, n, counted):
+    children = []
+    if n in counted:
+        children.append({"name": "gtxt", "text": {"text": "0", "width": 16, "size": 10, "align": "right"},
+                         "x": TILE_W - 18, "y": 1})
+    return {
+        "totalFrames": 2,
+        "labels": {"plain": 1, "selected": 2},
+        "look": {"width": TILE_W, "height": TILE_H, "fill": "#E8DCC0", "outline": "#5A4A30",
+                 "label": f"Item {n}", "labelSize": 11},
+        "frameLooks": {"2": {"fill": "#FFF3B0", "outline": "#FFB000", "outlineWidth": 3}},
+        **({"children": children} if children else {}),
+    }
+
+
+def level_symbols(level, spec):
+    p = f"L{level}"
+    symbols = {}
+    content_children = []
+    for k in range(spec["slots"]):
+        x, y = slot_place(k, spec["slots"])
+        content_children.append({"name": f"nn{k}", "symbol": "BarSlot", "x": x, "y": y})
+    for n in range(1, spec["icons"] + 1):
+        symbols[f"{p}Item{n}"] = icon_symbol(level, n, spec["counted"])
+        px, py = spec["park"]
+        content_children.append({"name": f"md{n}", "symbol": f"{p}Item{n}", "x": px, "y": py})
+    symbols[f"{p}BarContent"] = {"children": content_children}
+
+    bar_children = [
+        {"name": "title", "look": {"x": 4, "y": 44, "width": 134, "height": 26, "fill": "#2E2A24",
+                                   "label": "Items", "labelColour": "#F0E6D0", "labelSize": 14}},
+        {"name": "content", "symbol": f"{p}BarContent"},
+    ]
+    rows = (spec["slots"] + 1) // 2
+    bottom = SLOT_TOP + rows * ROW_STEP
+    if level == 2:
+        symbols["L2UpArrow"] = {"look": {"width": TILE_W, "height": 28, "fill": "#6A7F99", "label": "Up"}}
+        symbols["L2DownArrow"] = {"look": {"width": TILE_W, "height": 28, "fill": "#6A7F99", "label": "Down"}}
+        bar_children += [{"name": "Up_Arr", "symbol": "L2UpArrow", "x": SLOT_X[0], "y": bottom + 4},
+                         {"name": "Down_Arr", "symbol": "L2DownArrow", "x": SLOT_X[1], "y": bottom + 4}]
+    symbols[f"{p}Bar"] = {
+        "look": {"x": 2, "y": 42, "width": 138, "height": bottom - 42 + (36 if level == 2 else 4),
+                 "fill": "#3C362E", "outline": "#1E1A16"},
+        "children": bar_children,
+    }
+
+    offset = spec["caption_offset"]
+    frames = spec["icons"] + offset + 1
+    caption_looks = {}
+    for n in range(1, spec["icons"] + 1):
+        caption_looks[str(n + offset)] = {"shape": "rect", "label": f"Item {n}"}
+    caption_looks[str(frames)] = {"shape": "none", "label": ""}
+    if offset:
+        caption_looks.setdefault("1", {"shape": "none", "label": ""})
+    symbols[f"{p}Caption"] = {
+        "totalFrames": frames,
+        "labels": {"end": frames},
+        "look": {"shape": "none", "width": 300, "height": 30, "fill": "#2E2A24", "outline": "#FFB000",
+                 "labelColour": "#FFF3B0", "labelSize": 16, "label": ""},
+        "frameLooks": dict(sorted(caption_looks.items(), key=lambda kv: int(kv[0]))),
+    }
+
+    symbols[f"ItemPicture{level}"] = {
+        "totalFrames": spec["icons"],
+        "look": {"x": -40, "y": -40, "width": 80, "height": 80, "fill": "#F5DEB3", "outline": "#5A4A30",
+                 "outlineWidth": 2, "label": "Item 1", "labelSize": 14},
+        "frameLooks": {str(n): {"label": f"Item {n}"} for n in range(2, spec["icons"] + 1)},
+    }
+
+    by_frame = {f: n for n, f in spec["closeups"].items()}
+    panel_looks = {}
+    for f in range(2, spec["panel_frames"] + 1):
+        what = f"Item {by_frame[f]}" if f in by_frame else "nothing"
+        panel_looks[str(f)] = {"shape": "rect", "label": f"Close-up: {what}"}
+    panel = {
+        "totalFrames": spec["panel_frames"],
+        "look": {"shape": "none", "x": 150, "y": 20, "width": 630, "height": 400, "fill": "#334455",
+                 "outline": "#AABBCC", "labelColour": "#FFFFFF", "labelSize": 20},
+        "frameLooks": panel_looks,
+    }
+    if level != 3:
+        panel["children"] = [{"name": "btn", "look": {"x": 690, "y": 30, "width": 80, "height": 40,
+                                                      "fill": "#AA3333", "label": "Close",
+                                                      "labelColour": "#FFFFFF"}}]
+    symbols[f"{p}Panel"] = panel
+    return symbols
+
+
+def shared_symbols():
+    return {
+        "BarSlot": {
+            "totalFrames": 2,
+            "look": {"x": -2, "y": -1, "width": TILE_W + 4, "height": TILE_H + 2, "fill": "#55504A",
+                     "outline": "#807868"},
+            "frameLooks": {"2": {"fill": "#FFB000", "outline": "#FFF3B0"}},
+        },
+        "TakeBurst": {
+            "look": {"shape": "ellipse", "x": -70, "y": -70, "width": 140, "height": 140, "fill": "#FFF8C0",
+                     "outline": "#FFD700", "outlineWidth": 3},
+        },
+    }
+
+
+def main():
+    for level, spec in LEVELS.items():
+        symbols = level_symbols(level, spec)
+        if level == 1:
+            symbols.update(shared_symbols())
+        doc = {"format": "velloran-content", "version": 1, "symbols": symbols}
+        with open(os.path.join(HERE, f"inventory_level{level}.json"), "w") as out:
+            json.dump(doc, out, indent=1)
+            out.write("\n")
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,97 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+#include "display/event.h"
+#include "engine/inventory/inventory_bar.h"
+#include "engine/inventory/inventory_site.h"
+
+namespace vel {
+
+// A level's inventory bar: held items, the take and its animation, selection,
+// the item close-up panel, use and removal, and level 3's list helpers. The
+// level document owns one and forwards its operations of the same names.
+class Inventory {
+ public:
+  Inventory(InventorySite& site, int level);
+  Inventory(const Inventory&) = delete;
+  Inventory& operator=(const Inventory&) = delete;
+
+  const InventoryBar& bar() const { return bar_; }
+  int level() const { return bar_.rules().level; }
+
+  // Wiring and the bar's set-up at the run's first scene.
+  void inventrys();
+  void unwireIcons();
+  void setUpBar();
+  void relay();
+
+  // Taking.
+  void subtakeInv(int item);
+  void subtakeInv1(int item);
+  bool taking() const { return takeRunning_; }
+
+  // Count texts.
+  void icon_text();
+  void icon_hitted_text() { icon_text(); }
+  void icon_text1();
+  void icon_hitted_text1() { icon_text1(); }
+  void same_obj_funs();
+  void BtextFun();
+  void ytextFun();
+  void ntxt_fun();
+  void ntxt_fun2();
+
+  // Selection and the close-up panel.
+  void pannalscontentclicks(Event& e);
+  void pressIcon(Clip& icon);
+  void btncloserfuns();
+  DisplayObject* anothermov() const { return anothermov_.lock().get(); }
+
+  // Use and removal.
+  void coomonremo();
+  void prev();
+  // A remover by name (keyfun, boxfun, ...); false when the level has none of that name.
+  bool runRemover(const std::string& name);
+  void removeItems(const std::vector<int>& items);
+
+  // Level 3's list helpers.
+  void PanelSpliceFun(int item);
+  void newloops() { relay(); }
+  void panMdFun();
+  // Removes a spot from MArr<list> (1 to 6), searching from index 1.
+  void MarrSpliceFun(int list, int spot);
+  void newcall();
+
+ private:
+  int itemOf(const DisplayObject& icon) const;
+  HeldList held() { return site_.heldItems(); }
+  void beginTake(int item);
+  void zoomfun12();
+  void zoomfun131();
+  void zoomfun1();
+  void zoomfun123();
+  void forloop2();
+  void funloop();
+  void refreshCountsAfterTake();
+  void refreshCountsOnPress();
+  void countedLeaves(int item, int count);
+  void showCount(int item, double count, bool makeVisible);
+  void pressSelects(Clip& icon, int item);
+  void pressToggles(Clip& icon, int item);
+  // Guards the take's callbacks: only those of the latest take act.
+  bool current(unsigned take) const { return take == takeSerial_ && takeRunning_; }
+
+  InventorySite& site_;
+  Clip& document_;
+  InventoryBar bar_;
+  std::unordered_map<const DisplayObject*, int> ids_;  // each wired icon's `id`
+  std::weak_ptr<DisplayObject> anothermov_;
+  int takenItem_ = 0;
+  unsigned takeSerial_ = 0;
+  bool takeRunning_ = false;
+};
+
+}  // namespace vel

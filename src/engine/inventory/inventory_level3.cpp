@@ -1,0 +1,33 @@
+#include "engine/inventory/inventory.h"
+
+#include "engine/state/my_var3.h"
+
+namespace vel {
+
+void Inventory::PanelSpliceFun(int item) {
+  bar_.park(item);
+  HeldList list = held();
+  list.remove(item);
+  bar_.clearIcons();
+  bar_.clearHeldSlots(list);
+}
+
+void Inventory::panMdFun() {
+  bar_.clearIcons();
+  bar_.clearHeldSlots(held());
+}
+
+void Inventory::MarrSpliceFun(int list, int spot) {
+  List* lists[] = {&MyVar3::MArr1, &MyVar3::MArr2, &MyVar3::MArr3, &MyVar3::MArr4, &MyVar3::MArr5, &MyVar3::MArr6};
+  if (list < 1 || list > 6) return;
+  removeNumberFrom(*lists[list - 1], spot, 1);  // index 0 is never a spot
+}
+
+void Inventory::newcall() {
+  if (document_.currentFrameLabel() != "main") return;
+  auto* wrapper = document_.child<Container>("dor1");
+  auto* hub = wrapper ? dynamic_cast<SpotLayout*>(wrapper->getChildByName("dor")) : nullptr;
+  if (hub) hub->MoveFun1();
+}
+
+}  // namespace vel

@@ -1,0 +1,99 @@
+#include "engine/inventory/inventory.h"
+
+#include "engine/state/my_var3.h"
+
+namespace vel {
+namespace {
+
+constexpr Point kPanelOpen{0, 0};
+constexpr Point kPanelClosed{1000, 0};
+
+}  // namespace
+
+void Inventory::pannalscontentclicks(Event& e) {
+  if (auto* icon = e.currentTarget ? e.currentTarget->asClip() : nullptr) pressIcon(*icon);
+}
+
+void Inventory::pressIcon(Clip& icon) {
+  const int item = itemOf(icon);
+  if (bar_.rules().pressToggles) {
+    pressToggles(icon, item);
+  } else {
+    pressSelects(icon, item);
+  }
+}
+
+void Inventory::pressSelects(Clip& icon, int item) {
+  anothermov_ = icon.weak_from_this();
+  icon.alpha = 1;
+  HeldList list = held();
+  bar_.clearIcons();
+  bar_.clearHeldSlots(list);
+  icon.gotoAndStop(2);
+  bar_.setHeldSlot(list, item, 2);
+  bar_.captionItem(item);
+  refreshCountsOnPress();
+
+  Clip* panel = bar_.panel();
+  if (!panel) return;
+  const auto& closeups = bar_.rules().closeups;
+  int ownFrame = 0;
+  bool otherShows = false;
+  for (const CloseupItem& c : closeups) {
+    if (c.item == item) ownFrame = c.panelFrame;
+    else if (c.panelFrame == panel->currentFrame()) otherShows = true;
+  }
+  if (ownFrame == 0 || otherShows) return;
+  panel->x = kPanelOpen.x;
+  panel->y = kPanelOpen.y;
+  panel->gotoAndStop(ownFrame);
+}
+
+void Inventory::pressToggles(Clip& icon, int item) {
+  site_.playSound("Button");
+  anothermov_ = icon.weak_from_this();
+  icon.alpha = 1;
+  HeldList list = held();
+  Clip* panel = bar_.panel();
+  // The torch's close-up opens once the torch has been used.
+  constexpr int kTorch = 11, kTorchFrame = 10, kFirstCloseup = 2, kLastCloseup = 11;
+  if (panel && item == kTorch && MyVar3::torch_hitted &&
+      (panel->currentFrame() < kFirstCloseup || panel->currentFrame() > kLastCloseup)) {
+    panel->gotoAndStop(kTorchFrame);
+  }
+  if (icon.currentFrame() == 2) {
+    icon.gotoAndStop(1);
+    bar_.captionNone();
+    bar_.setHeldSlot(list, item, 1);
+    bar_.clearIcons();
+  } else {
+    bar_.clearIcons();
+    bar_.clearHeldSlots(list);
+    icon.gotoAndStop(2);
+    bar_.captionItem(item);
+    bar_.setHeldSlot(list, item, 2);
+  }
+  if (panel && panel->currentFrame() == 1) {
+    const List& examinable = MyVar3::InwArr;
+    for (std::size_t i = 1; i < examinable.size(); ++i) {
+      int n = 0;
+      if (scalarNumber(examinable[i], n) && n == item) {
+        icon.gotoAndStop(1);
+        panel->gotoAndStop(static_cast<int>(i) + 1);
+        break;
+      }
+    }
+  }
+  refreshCountsOnPress();
+}
+
+void Inventory::btncloserfuns() {
+  prev();
+  if (Clip* panel = bar_.panel()) {
+    panel->x = kPanelClosed.x;
+    panel->y = kPanelClosed.y;
+    panel->gotoAndStop(1);
+  }
+}
+
+}  // namespace vel
