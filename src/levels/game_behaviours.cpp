@@ -1,7 +1,9 @@
 #include "levels/game_behaviours.h"
 
+#include "engine/engine_behaviours.h"
+
 namespace vel {
 
-void registerGameBehaviours(BehaviourRegistry&) {}
+void registerGameBehaviours(BehaviourRegistry& registry) { registerEngineBehaviours(registry); }
 
 }  // namespace vel

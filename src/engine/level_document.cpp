@@ -1,0 +1,150 @@
+#include "engine/level_document.h"
+
+#include <cstdint>
+#include <variant>
+
+#include "display/stage.h"
+#include "engine/level_host.h"
+#include "runtime/services.h"
+#include "runtime/sound.h"
+
+namespace vel {
+namespace {
+
+constexpr int kStartPageFrame = 2;
+constexpr int kEmptyPageFrame = 3;
+
+// A stored whole number, whichever numeric form the store kept it in.
+std::optional<std::int64_t> wholeNumber(const std::optional<Value>& value) {
+  if (!value) return std::nullopt;
+  if (auto* i = std::get_if<std::int64_t>(&*value)) return *i;
+  if (auto* d = std::get_if<double>(&*value)) return static_cast<std::int64_t>(*d);
+  return std::nullopt;
+}
+
+}  // namespace
+
+LevelDocument::LevelDocument(std::shared_ptr<const Timeline> timeline, LevelConfig config)
+    : Clip(std::move(timeline)),
+      gid(services().scheduler),
+      tInt(services().scheduler),
+      total(config.documentTotal),
+      config_(std::move(config)) {
+  addFrameScript(1, [this] { stop(); });
+  addFrameScript(kStartPageFrame, [this] { startPage(); });
+  addFrameScript(kEmptyPageFrame, [this] { stop(); });
+  if (config_.scenes) {
+    int frame = kFirstSceneFrame;
+    for (const SceneScript& scene : *config_.scenes) {
+      addFrameScript(frame, [this, &scene, frame] { sceneScript(scene, frame); });
+      ++frame;
+    }
+  }
+  // The pages after the scenes only stop until the end of the level fills them.
+  for (int frame = kFirstSceneFrame + 6; frame <= totalFrames(); ++frame) {
+    addFrameScript(frame, [this] { stop(); });
+  }
+}
+
+LevelDocument::~LevelDocument() = default;
+
+Store& LevelDocument::persistentStore() const { return config_.state.so(); }
+
+void LevelDocument::startPage() {
+  stop();
+  auto buttons = [this] {
+    if (auto* play = child("play_btn")) play->visible = true;
+    showResumeLook();
+    if (host_) host_->ListenerFun();
+  };
+  auto runAndStage = [this] {
+    resetRunState();
+    applyStageSettings();
+  };
+  if (config_.startPageSettingsFirst) {
+    runAndStage();
+    buttons();
+  } else {
+    buttons();
+    runAndStage();
+  }
+}
+
+void LevelDocument::showResumeLook() {
+  auto* resume = child<Clip>("loadbtn");
+  if (!resume) return;
+  const Store& store = persistentStore();
+  // Active only when there is a scene to go back to; a store without one
+  // would leave GoFun nowhere to go.
+  std::optional<std::int64_t> scene = store.size() == 0 ? std::nullopt : wholeNumber(store.get("lastFrame"));
+  resume->gotoAndStop(scene && *scene >= 1 ? 1 : 2);
+}
+
+void LevelDocument::resetRunState() {
+  array.clear();
+  timerunss = 0;
+  score = 0;
+  once = false;
+  total = config_.documentTotal;
+  zm = 0;
+  gametimeStart = gameStatus = gametimePause = mutStart = false;
+  bg_mut = ef_mut = timedeactive = timeback = false;
+  timeCnt = 0;
+  Rstr.clear();
+  Tstr.clear();
+  Ustr.clear();
+}
+
+void LevelDocument::applyStageSettings() {
+  Stage* on = stage();
+  if (!on) return;
+  on->scaleMode = Stage::ScaleMode::ExactFit;
+  on->align = Stage::Align::TopLeft;
+  on->touchPointInput = true;
+}
+
+void LevelDocument::resetvaribl() {
+  array.clear();
+  timerunss = 0;
+  score = 0;
+  once = false;
+  total = config_.documentTotal;
+}
+
+void LevelDocument::startFun() {
+  playSound("Button");
+  resetvaribl();
+  config_.state.reset();
+  persistentStore().clear();
+}
+
+void LevelDocument::GoFun() {
+  std::optional<std::int64_t> scene = wholeNumber(persistentStore().get("lastFrame"));
+  if (scene && *scene >= 1 && *scene <= totalFrames()) gotoAndStop(static_cast<int>(*scene));
+}
+
+// Restoring from and writing to the persistent store come with the level's save.
+void LevelDocument::loadFun() {}
+void LevelDocument::saveFun() {}
+
+void LevelDocument::EnabledFunc() {
+  mouseEnabled = true;
+  mouseChildren = true;
+}
+
+void LevelDocument::DisabledFunc() {
+  mouseEnabled = false;
+  mouseChildren = false;
+}
+
+void LevelDocument::playSound(const std::string& name) {
+  if (ef_mut) return;
+  services().sound.play(name);
+}
+
+void LevelDocument::BgonFun() {
+  if (!musicMade_) return;
+  services().sound.loop(kMusicLoop);
+}
+
+}  // namespace vel

@@ -1,0 +1,111 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "display/clip.h"
+#include "engine/level_state_access.h"
+#include "engine/scene_scripts.h"
+#include "runtime/interval_slot.h"
+
+namespace vel {
+
+class LevelHost;
+class Store;
+
+// What differs between the three levels in the engine's pages and scenes.
+struct LevelConfig {
+  int number = 1;                 // 1 to 3
+  int endPageFrame = 10;          // "finalpages": 10 in levels 1 and 2, 11 in level 3
+  int documentTotal = 52;         // the document's own `total`: 52, 44, 44
+  bool hasUpArrow = true;         // levels 1 and 2
+  bool arrowsActOnPress = false;  // level 3: arrows act on the press only
+  std::string arrowSound = "Button";
+  bool startPageSettingsFirst = false;  // level 3: stage and run reset before the buttons
+  const std::vector<SceneScript>* scenes = nullptr;  // frames 4..9
+  LevelStateAccess state;  // the level's state store; level 3 also keeps the scene's label
+};
+
+// One level: a clip whose frames are its pages and scenes (1 empty, 2
+// "playpage", 3 empty, 4..9 "main", "f1".."f5", then "finalpages"). The
+// shell creates it, adds it to its level container and drives it through the
+// operations below; props reach it through the shell's currentLevel.
+// Velloran1..Velloran3 configure this one engine.
+class LevelDocument : public Clip {
+ public:
+  LevelDocument(std::shared_ptr<const Timeline> timeline, LevelConfig config);
+  ~LevelDocument() override;
+
+  const LevelConfig& config() const { return config_; }
+  void setHost(LevelHost* host) { host_ = host; }
+  LevelHost* host() const { return host_; }
+
+  // Run state shared with the shell.
+  bool gametimeStart = false;  // a run is live
+  bool gameStatus = false;     // the level is over
+  bool once = false;           // the run's first-scene set-up has run
+  bool gametimePause = false;  // the sound dialog is open
+  bool mutStart = false;       // the sound dialog is sliding in
+  bool bg_mut = false;         // music muted
+  bool ef_mut = false;         // effects muted
+  bool timedeactive = false;   // the app went to the background during a live run
+  bool timeback = false;
+  int score = 0;
+  double timeCnt = 0;  // the shell's countdown value
+  IntervalSlot gid;    // the level clock or the shell's game tick
+  IntervalSlot tInt;   // the shell's countdown
+
+  // Fields of the run.
+  std::vector<int> array;  // held items, newest first (levels 1 and 2)
+  int timerunss = 0;       // seconds counted by the level clock
+  int total = 52;          // highest item number the selection clearing visits
+  int zm = 0;              // finished tweens of a take's first stage
+  std::string Rstr, Tstr, Ustr;  // arrow targets (scene labels)
+
+  // Called by the shell.
+  void startFun();  // new-game reset
+  void GoFun();     // to the scene last entered
+  void BgonFun();   // music on again
+  void loadFun();
+  void saveFun();
+
+  // Called by the level's own code and by props.
+  void resetvaribl();
+  void EnabledFunc();
+  void DisabledFunc();
+  void playSound(const std::string& name);
+  void coomonfunscalls();  // the run's first-scene set-up
+  void Right_btnFun(Event& e);
+  void Left_btnFun(Event& e);
+  void Up_btnFun(Event& e);
+  void Down_btnFun(Event& e);
+  // Clears the item selection in the bar (levels 1 and 2 also the caption).
+  void prev();
+
+  // The level's persistent store ("VelLoran1" ..).
+  Store& persistentStore() const;
+
+ private:
+  void startPage();
+  void resetRunState();
+  void showResumeLook();
+  void applyStageSettings();
+  void sceneScript(const SceneScript& scene, int frame);
+  void setArrowsVisible(const std::vector<Arrow>& arrows, bool visible);
+  void wireArrow(Arrow arrow, EventType type);
+  void goToTarget(const std::string& label);
+  void recordScene(const SceneScript& scene, int frame);
+  // The arrow of the scene shown, or nullptr when the level has none of that kind.
+  DisplayObject* arrow(Arrow arrow) const;
+  // Steps of the run's set-up that the level clock and the inventory bar fill.
+  void startLevelClock() {}
+  void setUpBar() {}
+  void captionToEnd() {}
+
+  LevelConfig config_;
+  LevelHost* host_ = nullptr;
+  bool musicMade_ = false;  // the first set-up made the music object
+};
+
+}  // namespace vel

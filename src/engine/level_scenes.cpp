@@ -1,0 +1,101 @@
+#include "engine/level_document.h"
+
+#include "runtime/services.h"
+#include "runtime/sound.h"
+
+namespace vel {
+
+void LevelDocument::sceneScript(const SceneScript& scene, int frame) {
+  stop();
+  if (scene.setUpFirst) coomonfunscalls();
+  if (!scene.looksOnlyWithoutSpot || *config_.state.topCount == 0) {
+    setArrowsVisible(scene.shown, true);
+    setArrowsVisible(scene.hidden, false);
+  }
+  const EventType tap = config_.arrowsActOnPress ? EventType::Press : EventType::Click;
+  for (Arrow a : scene.tapped) wireArrow(a, tap);
+  if (scene.right) Rstr = *scene.right;
+  if (scene.left) Tstr = *scene.left;
+  if (scene.up) Ustr = *scene.up;
+  recordScene(scene, frame);
+  // Does nothing once the set-up has run, as on the first scene.
+  coomonfunscalls();
+}
+
+void LevelDocument::recordScene(const SceneScript& scene, int frame) {
+  if (config_.state.zoomCount) *config_.state.zoomCount = scene.label;
+  *config_.state.lastFrame = frame;
+  // Not flushed: the next save writes the scene shown then.
+  persistentStore().set("lastFrame", static_cast<std::int64_t>(frame));
+}
+
+void LevelDocument::coomonfunscalls() {
+  if (once) return;
+  EnabledFunc();
+  once = true;
+  musicMade_ = true;
+  services().sound.loop(kMusicLoop);
+  startLevelClock();
+  // On this scene a tap takes the player on at the press; the release lands on
+  // the next scene's arrows, which never saw the press.
+  for (Arrow a : {Arrow::Right, Arrow::Left, Arrow::Down}) wireArrow(a, EventType::Press);
+  setUpBar();
+}
+
+DisplayObject* LevelDocument::arrow(Arrow which) const {
+  if (which == Arrow::Up && !config_.hasUpArrow) return nullptr;
+  return child(arrowName(which));
+}
+
+void LevelDocument::setArrowsVisible(const std::vector<Arrow>& arrows, bool visible) {
+  for (Arrow a : arrows) {
+    if (DisplayObject* found = arrow(a)) found->visible = visible;
+  }
+}
+
+void LevelDocument::wireArrow(Arrow which, EventType type) {
+  DisplayObject* found = arrow(which);
+  if (!found) return;
+  found->buttonMode = true;
+  found->tabEnabled = false;
+  switch (which) {
+    case Arrow::Left: found->addEventListener(type, this, &LevelDocument::Left_btnFun); break;
+    case Arrow::Right: found->addEventListener(type, this, &LevelDocument::Right_btnFun); break;
+    case Arrow::Up: found->addEventListener(type, this, &LevelDocument::Up_btnFun); break;
+    case Arrow::Down: found->addEventListener(type, this, &LevelDocument::Down_btnFun); break;
+  }
+}
+
+void LevelDocument::goToTarget(const std::string& label) {
+  if (!label.empty()) gotoAndStop(label);
+}
+
+void LevelDocument::Right_btnFun(Event&) {
+  captionToEnd();
+  playSound(config_.arrowSound);
+  prev();
+  goToTarget(Rstr);
+}
+
+void LevelDocument::Left_btnFun(Event&) {
+  playSound(config_.arrowSound);
+  prev();
+  captionToEnd();
+  goToTarget(Tstr);
+}
+
+void LevelDocument::Up_btnFun(Event&) {
+  playSound(config_.arrowSound);
+  prev();
+  goToTarget(Ustr);
+}
+
+void LevelDocument::Down_btnFun(Event&) {
+  playSound(config_.arrowSound);
+  prev();
+}
+
+// The selection lives in the inventory bar, which fills this in.
+void LevelDocument::prev() {}
+
+}  // namespace vel

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace vel {
+
+enum class Arrow { Left, Right, Up, Down };
+
+// The arrow's member name in the level's art: "Left_btn", "Right_btn", "Up_btn", "Down_btn".
+const char* arrowName(Arrow arrow);
+
+// What one scene's frame script does with the arrows. The run's set-up and the
+// scene record are the same on every scene; this is what differs.
+struct SceneScript {
+  std::string label;
+  // The run's set-up runs before the arrows are touched (the first scene).
+  bool setUpFirst = false;
+  // With a spot open the hub owns the arrows' looks, so they are set only when
+  // no spot is open (the first scene).
+  bool looksOnlyWithoutSpot = false;
+  std::vector<Arrow> shown;
+  std::vector<Arrow> hidden;
+  // Wired to act on a tap: a click in levels 1 and 2, a press in level 3.
+  std::vector<Arrow> tapped;
+  // Targets the scene sets; a target it does not set keeps its value.
+  std::optional<std::string> right, left, up;
+};
+
+// The six scenes in frame order, from frame kFirstSceneFrame on.
+inline constexpr int kFirstSceneFrame = 4;
+const std::vector<SceneScript>& levelOneAndTwoScenes();
+const std::vector<SceneScript>& levelThreeScenes();
+
+}  // namespace vel
