@@ -60,8 +60,8 @@ void InventoryBar::clearIcons() const {
   }
 }
 
-void InventoryBar::clearHeldSlots(const HeldList& held) const {
-  for (int k = 0; k < held.size() && k <= lastSlot(); ++k) {
+void InventoryBar::clearSlots(int count) const {
+  for (int k = 0; k < count && k <= lastSlot(); ++k) {
     if (Clip* s = slot(k)) s->gotoAndStop(1);
   }
 }

@@ -34,7 +34,9 @@ class InventoryBar {
   void park(DisplayObject& icon) const;
   // Every icon to frame 1; every slot of the held list to frame 1.
   void clearIcons() const;
-  void clearHeldSlots(const HeldList& held) const;
+  void clearHeldSlots(const HeldList& held) const { clearSlots(held.size()); }
+  // Slots 0 to count - 1 (those that exist) to frame 1.
+  void clearSlots(int count) const;
   void setHeldSlot(const HeldList& held, int item, int frame) const;
   void captionItem(int item) const;
   void captionNone() const;  // "end"

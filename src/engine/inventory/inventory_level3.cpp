@@ -7,9 +7,10 @@ namespace vel {
 void Inventory::PanelSpliceFun(int item) {
   bar_.park(item);
   HeldList list = held();
+  const int heldBefore = list.size();  // the slot the list just gave up may still be highlighted
   list.remove(item);
   bar_.clearIcons();
-  bar_.clearHeldSlots(list);
+  bar_.clearSlots(heldBefore);
 }
 
 void Inventory::panMdFun() {

@@ -15,6 +15,7 @@ void Inventory::coomonremo() {
   const int item = itemOf(*selected);
   HeldList list = held();
   if (level() == 3) {
+    const int heldBefore = list.size();  // the slot the list gives up may still be highlighted
     site_.playSound("Button");
     selected->gotoAndStop(1);
     bar_.captionNone();
@@ -22,7 +23,7 @@ void Inventory::coomonremo() {
     bar_.park(*selected);
     relay();
     bar_.clearIcons();
-    bar_.clearHeldSlots(list);
+    bar_.clearSlots(heldBefore);
     bar_.captionNone();
     return;
   }
