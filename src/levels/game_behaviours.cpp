@@ -1,9 +1,13 @@
 #include "levels/game_behaviours.h"
 
 #include "engine/engine_behaviours.h"
+#include "shell/shell_behaviours.h"
 
 namespace vel {
 
-void registerGameBehaviours(BehaviourRegistry& registry) { registerEngineBehaviours(registry); }
+void registerGameBehaviours(BehaviourRegistry& registry) {
+  registerShellBehaviours(registry);
+  registerEngineBehaviours(registry);
+}
 
 }  // namespace vel

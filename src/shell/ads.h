@@ -1,0 +1,114 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <string>
+
+#include "display/clip.h"
+#include "engine/level_host.h"
+#include "runtime/device.h"
+
+namespace vel {
+
+class Container;
+class LevelButton;
+class LevelDocument;
+
+// The app's root document. Its four pages are frames 1 to 4: the splash, the
+// title, the instructions and, labelled "main", the level select with the
+// container `red` in which the running level is shown. It hosts one level at a
+// time and handles the buttons that every level shows.
+class Ads : public Clip, public LevelHost {
+ public:
+  static constexpr const char* kMainLabel = "main";
+  static constexpr int kLevelCount = 3;
+  static constexpr int kInputBlockMs = 100;
+  static constexpr double kCountdownStart = 480;
+
+  explicit Ads(std::shared_ptr<const Timeline> timeline);
+  ~Ads() override;
+
+  // The shell that an object of the tree lives in, or nullptr when it is not
+  // on a stage whose root document is the shell.
+  static Ads* of(const DisplayObject* object);
+
+  // Level hosting.
+  LevelDocument* currentLevel = nullptr;  // the running level; none when no level is held
+  LevelButton* tmc = nullptr;             // the button that opened it; set exactly while a level is held
+  // Level document symbols by level number; index 0 names none. Filled on page 4.
+  std::array<std::string, kLevelCount + 1> nArr;
+
+  // Shell flags; all clear at start.
+  bool gametimeStart = false;  // a game has been started since launch
+  bool timedeactive = false;   // in the background while on page 4
+  bool gameInterPause = false; // the network was lost on page 4 and has not come back
+  bool hasWifi = false;        // online at the last network check
+  bool isBackground = false;   // the exit dialog is open
+  bool adStatus = false;       // an interstitial was shown and not yet closed or disposed
+  bool addisposed = false;     // the interstitial was disposed since the last level was chosen
+  bool LoaderAdShow = false;   // follow-ups pending after a shown interstitial
+  bool FinalAdShow = false;
+  bool ExitAdShow = false;
+  bool LevelCompletbg = false; // a level reached its end page and no new game started since
+
+  // Walkthrough video links by level, set by the splash page.
+  std::string my_VIDEO_ID1, my_VIDEO_ID2, my_VIDEO_ID3;
+
+  // Page 4's level buttons m<first>..m<last> become live.
+  void startFun(int first, int last);
+  // The shell's own sound player: not affected by a level's mutes.
+  void playSound(const std::string& name);
+  // Pointer input to the shell and everything in it (the level too). The two
+  // pairs are the same switch.
+  void DisabledFunc();
+  void EnabledFunc();
+  void DisFunc() { DisabledFunc(); }
+  void EnFunc() { EnabledFunc(); }
+
+  // LevelHost: wires the held level's shared buttons; adding a handler a button
+  // already holds adds nothing, so it may be called at any time.
+  void ListenerFun() override;
+  void setLevelCompleted() override { LevelCompletbg = true; }
+
+  // Level creation and the shared buttons' handlers.
+  void m_load(Event& e);
+  void SourceMovie();
+  void LoadCompleteFun();
+  void ListenerCallFun();
+  void play_fun(Event& e);
+  void loadbtn_fun(Event& e);
+  void nxtpage(Event& e);
+  void NextLev_fun(Event& e);
+  void playNow(Event& e);
+  void AdRecallFun();  // part of a new game
+  void hmeyes_Fun(Event& e);
+  void morebtn_fun(Event& e);
+  void rtnpage(Event& e);
+  // The dialog buttons of the level (sound, home, walkthrough). Wired with the
+  // others; they open their dialogs once the dialogs exist.
+  void muteFun(Event& e);
+  void nc_Fun(Event& e);
+  void walk_fun(Event& e);
+
+  bool onMainPage() const { return currentFrameLabel() == kMainLabel; }
+
+ private:
+  void splashPage();
+  void titlePage();
+  void instructionPage();
+  void mainPage();
+  void wirePageButtons();
+  void toInstructions(Event& e);
+  void toLevelSelect(Event& e);
+  void handleKeys(KeyPress& key);
+
+  void goToPage(int page);
+  // Drops the held level: run state and timers off; with `save`, sounds stop
+  // and the level writes its store first.
+  void dropLevel(bool save);
+  void resetSoundToggles();
+  Container* levelContainer() const;
+  Clip* levelMenu() const;
+};
+
+}  // namespace vel

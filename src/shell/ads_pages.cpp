@@ -1,0 +1,93 @@
+// The four pages' scripts.
+#include "display/stage.h"
+#include "runtime/services.h"
+#include "runtime/device.h"
+#include "runtime/links.h"
+#include "runtime/settings.h"
+#include "shell/ads.h"
+#include "shell/button_look.h"
+#include "shell/my_var.h"
+
+namespace vel {
+namespace {
+
+void setUpStage(Stage* stage) {
+  if (!stage) return;
+  stage->scaleMode = Stage::ScaleMode::ExactFit;
+  stage->align = Stage::Align::TopLeft;
+  stage->touchPointInput = true;
+}
+
+void hideIfPresent(const Container& in, const char* name) {
+  if (DisplayObject* object = in.getChildByName(name)) object->visible = false;
+}
+
+}  // namespace
+
+void Ads::splashPage() {
+  hasWifi = false;
+  stop();
+  my_VIDEO_ID1 = std::string(settings::kWalkthroughVideos[0]);
+  my_VIDEO_ID2 = std::string(settings::kWalkthroughVideos[1]);
+  my_VIDEO_ID3 = std::string(settings::kWalkthroughVideos[2]);
+  setUpStage(stage());
+  gametimeStart = timedeactive = gameInterPause = hasWifi = isBackground = false;
+  adStatus = addisposed = LoaderAdShow = FinalAdShow = ExitAdShow = LevelCompletbg = false;
+  // The device outlives the shell; a key after the shell is gone finds it gone.
+  std::weak_ptr<const void> alive = lifeGuard();
+  services().device.setKeyListener([this, alive](KeyPress& key) {
+    if (!alive.expired()) handleKeys(key);
+  });
+}
+
+void Ads::titlePage() {
+  stop();
+  LoaderAdShow = false;
+  MyVar::onLoaderStart = true;
+  if (auto* play = child("play_btn")) {
+    markAsButton(*play);
+    play->addEventListener(EventType::Press, this, &Ads::toInstructions);
+  }
+  wirePageButtons();
+}
+
+void Ads::instructionPage() {
+  stop();
+  if (auto* next = child("next_btns")) {
+    markAsButton(*next);
+    next->addEventListener(EventType::Press, this, &Ads::toLevelSelect);
+  }
+  wirePageButtons();
+}
+
+void Ads::mainPage() {
+  stop();
+  if (Stage* s = stage()) s->touchPointInput = true;
+  nArr = {"", "Velloran1", "Velloran2", "Velloran3"};
+  currentLevel = nullptr;
+  tmc = nullptr;
+  // The countdown text only shows; taps go through it to the level beneath.
+  if (auto* countdown = child("SampTxt")) countdown->mouseEnabled = false;
+  for (const char* dialog : {"popUp", "watch_vid", "HomeMc"}) hideIfPresent(*this, dialog);
+}
+
+void Ads::wirePageButtons() {
+  if (auto* more = child("more_btn")) {
+    markAsButton(*more);
+    more->addEventListener(EventType::Click, this, &Ads::morebtn_fun);
+  }
+  if (auto* rate = child("rateBtn")) {
+    markAsButton(*rate);
+    rate->addEventListener(EventType::Click, this, &Ads::rtnpage);
+  }
+}
+
+void Ads::toInstructions(Event&) { goToPage(3); }
+
+void Ads::toLevelSelect(Event&) { goToPage(4); }
+
+void Ads::morebtn_fun(Event&) { services().links.open(std::string(settings::kMakerStorePage)); }
+
+void Ads::rtnpage(Event&) {}
+
+}  // namespace vel

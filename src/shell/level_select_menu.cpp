@@ -1,0 +1,24 @@
+#include "shell/level_select_menu.h"
+
+#include "shell/ads.h"
+#include "shell/button_look.h"
+
+namespace vel {
+
+LevelSelectMenu::LevelSelectMenu(std::shared_ptr<const Timeline> timeline) : Clip(std::move(timeline)) {
+  addFrameScript(1, [this] {
+    stop();
+    if (Ads* shell = Ads::of(this)) shell->startFun(1, Ads::kLevelCount);
+    if (auto* arrow = child("n1")) {
+      markAsButton(*arrow);
+      arrow->addEventListener(EventType::Click, this, &LevelSelectMenu::n1_fun);
+    }
+  });
+}
+
+void LevelSelectMenu::n1_fun() {
+  if (Ads* shell = Ads::of(this)) shell->playSound("button");
+  nextFrame();
+}
+
+}  // namespace vel
