@@ -1,5 +1,7 @@
 #include "engine/level_document.h"
 
+#include "engine/inventory/document_inventory.h"
+
 #include <cstdint>
 #include <variant>
 

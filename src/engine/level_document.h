@@ -11,6 +11,8 @@
 
 namespace vel {
 
+class DocumentInventory;
+class Inventory;
 class LevelHost;
 class Store;
 
@@ -82,6 +84,12 @@ class LevelDocument : public Clip {
   void Down_btnFun(Event& e);
   // Clears the item selection in the bar (levels 1 and 2 also the caption).
   void prev();
+  // The inventory bar (engine/inventory): takes, selection, drops, removers, level 3's lists.
+  Inventory& inventory();
+  void subtakeInv(int item);
+  void subtakeInv1(int item);
+  void coomonremo();
+  void inventrys();
 
   // The level's persistent store ("VelLoran1" ..).
   Store& persistentStore() const;
@@ -100,12 +108,13 @@ class LevelDocument : public Clip {
   DisplayObject* arrow(Arrow arrow) const;
   // Steps of the run's set-up that the level clock and the inventory bar fill.
   void startLevelClock() {}
-  void setUpBar() {}
-  void captionToEnd() {}
+  void setUpBar();
+  void captionToEnd();
 
   LevelConfig config_;
   LevelHost* host_ = nullptr;
   bool musicMade_ = false;  // the first set-up made the music object
+  std::unique_ptr<DocumentInventory> inventory_;  // made on first use
 };
 
 }  // namespace vel

@@ -1,5 +1,7 @@
 #include "engine/level_document.h"
 
+#include "engine/inventory/document_inventory.h"
+
 #include "runtime/services.h"
 #include "runtime/sound.h"
 
@@ -95,7 +97,18 @@ void LevelDocument::Down_btnFun(Event&) {
   prev();
 }
 
-// The selection lives in the inventory bar, which fills this in.
-void LevelDocument::prev() {}
+void LevelDocument::prev() { inventory().prev(); }
+
+Inventory& LevelDocument::inventory() {
+  if (!inventory_) inventory_ = std::make_unique<DocumentInventory>(*this);
+  return **inventory_;
+}
+
+void LevelDocument::subtakeInv(int item) { inventory().subtakeInv(item); }
+void LevelDocument::subtakeInv1(int item) { inventory().subtakeInv1(item); }
+void LevelDocument::coomonremo() { inventory().coomonremo(); }
+void LevelDocument::inventrys() { inventory().inventrys(); }
+void LevelDocument::setUpBar() { inventory().setUpBar(); }
+void LevelDocument::captionToEnd() { inventory().bar().captionNone(); }
 
 }  // namespace vel
