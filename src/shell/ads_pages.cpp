@@ -26,6 +26,7 @@ void hideIfPresent(const Container& in, const char* name) {
 
 void Ads::splashPage() {
   hasWifi = false;
+  hideIfPresent(*this, "popUp");
   stop();
   my_VIDEO_ID1 = std::string(settings::kWalkthroughVideos[0]);
   my_VIDEO_ID2 = std::string(settings::kWalkthroughVideos[1]);

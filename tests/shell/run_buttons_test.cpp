@@ -29,8 +29,7 @@ TEST(RunButtons, PlayStartsANewGameAtTheFirstScene) {
   EXPECT_TRUE(game.shell().gametimeStart);
   EXPECT_TRUE(MyVar::monopen);
   EXPECT_FALSE(game.shell().LevelCompletbg) << "a new game ends the completed mark";
-  EXPECT_FALSE(game.stores().open("VelLoran1").get("lastFrame") &&
-               *game.stores().open("VelLoran1").get("lastFrame") == Value{std::int64_t{7}})
+  EXPECT_NE(game.stores().open("VelLoran1").get("lastFrame"), std::optional<Value>(std::int64_t{7}))
       << "the saved game is gone";
 }
 
