@@ -1,0 +1,119 @@
+#include "app/app.h"
+
+#include <cmath>
+#include <stdexcept>
+#include <string>
+
+#include "app/app_paths.h"
+#include "app/quit_signal.h"
+#include "app/ttf_metrics.h"
+#include "runtime/trace.h"
+
+namespace vel {
+namespace {
+
+constexpr double kTickMs = 1000.0 / FrameLoop::kFramesPerSecond;
+constexpr double kNetworkProbeMs = 1000;
+
+double nowMs() { return SDL_GetPerformanceCounter() * 1000.0 / SDL_GetPerformanceFrequency(); }
+
+WindowHandle openWindow() {
+  SDL_Window* window =
+      SDL_CreateWindow("Velloran", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, static_cast<int>(Stage::kWidth),
+                       static_cast<int>(Stage::kHeight), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (!window) throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
+  return WindowHandle(window);
+}
+
+RendererHandle openRenderer(SDL_Window* window) {
+  // Whatever the system offers best, down to the software renderer.
+  SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, 0);
+  if (!renderer) throw std::runtime_error(std::string("cannot draw in the window: ") + SDL_GetError());
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(renderer, &info) == 0) Trace::line("render", std::string("renderer ") + info.name);
+  return RendererHandle(renderer);
+}
+
+}  // namespace
+
+App::App()
+    : window_(openWindow()),
+      renderer_(openRenderer(window_.get())),
+      fonts_(std::make_shared<FontCache>()),
+      stageRenderer_(std::make_unique<StageRenderer>(renderer_.get(), *fonts_)),
+      sound_((assetDirectory() / "sounds").string()),
+      stores_(dataDirectory()),
+      game_(std::make_unique<Game>(Platform{sound_, stores_, links_, network_, ads_, device_}, assetDirectory())) {
+  Trace::line("app", "saved games in " + stores_.directory().string());
+  if (!game_->loaded()) {
+    std::string message = "the game's content did not load:";
+    for (const std::string& error : game_->loadErrors()) message += "\n  " + error;
+    throw std::runtime_error(message);
+  }
+  router_ = std::make_unique<EventRouter>(game_->stage(), device_, view_);
+  router_->onResize = [this] { resizeView(); };
+  resizeView();
+  TextField::setMetrics(std::make_shared<TtfMetrics>(fonts_));
+  game_->frameLoop().setRenderer([this] { render(); });
+  game_->start();
+}
+
+App::~App() {
+  // The game goes first, while every service it may call is still there.
+  router_.reset();
+  game_.reset();
+  // The installed metrics hold the fonts, which must close before SDL_ttf.
+  TextField::setMetrics(nullptr);
+}
+
+void App::resizeView() {
+  int ww = 0, wh = 0, pw = 0, ph = 0;
+  SDL_GetWindowSize(window_.get(), &ww, &wh);
+  SDL_GetRendererOutputSize(renderer_.get(), &pw, &ph);
+  view_.resize(ww, wh, pw, ph);
+}
+
+void App::render() {
+  // Nothing to see while minimised or hidden.
+  if (!device_.active()) return;
+  stageRenderer_->render(game_->stage(), view_.stageToPixels());
+  SDL_RenderPresent(renderer_.get());
+}
+
+bool App::shouldQuit() const { return router_->closeRequested() || device_.quitRequested() || quitSignalled(); }
+
+int App::run() {
+  double lastTick = nowMs();
+  double nextTick = lastTick;
+  double nextProbe = lastTick + kNetworkProbeMs;
+  while (true) {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) router_->handle(event);
+    if (shouldQuit()) break;
+
+    double now = nowMs();
+    if (now < nextTick) {
+      SDL_Delay(static_cast<Uint32>(std::ceil(nextTick - now)));
+      continue;
+    }
+    // Whole milliseconds; the fraction carries over to the next tick.
+    auto elapsed = static_cast<Clock::Ms>(now - lastTick);
+    lastTick += static_cast<double>(elapsed);
+    game_->frameLoop().tick(elapsed);
+    cursor_.update(game_->stage());
+    // After a stall (a debugger, a suspended laptop) start a fresh rhythm
+    // rather than running the missed frames back to back.
+    nextTick += kTickMs;
+    if (nextTick < now - kTickMs) nextTick = now + kTickMs;
+
+    if (now >= nextProbe) {
+      network_.poll();
+      nextProbe = now + kNetworkProbeMs;
+    }
+  }
+  Trace::line("app", "quitting after " + std::to_string(game_->frameLoop().ticks()) + " frames");
+  if (!stores_.flushAll()) Trace::line("store", "some stores could not be saved");
+  return 0;
+}
+
+}  // namespace vel

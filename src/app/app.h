@@ -1,0 +1,61 @@
+#pragma once
+
+#include <memory>
+
+#include "app/event_router.h"
+#include "app/font_cache.h"
+#include "app/hand_cursor.h"
+#include "app/mixer_sound.h"
+#include "app/sdl_device.h"
+#include "app/sdl_links.h"
+#include "app/sdl_session.h"
+#include "app/stage_renderer.h"
+#include "app/stage_view.h"
+#include "game/game.h"
+#include "runtime/ads.h"
+#include "runtime/posix_network.h"
+#include "runtime/store_directory.h"
+
+namespace vel {
+
+// The desktop app: a resizable window showing the stretched stage, the game's
+// services on SDL, and the main loop that drives the frame tick.
+class App {
+ public:
+  // Throws std::runtime_error when the window, renderer, font or content
+  // cannot be had.
+  App();
+  ~App();
+  App(const App&) = delete;
+  App& operator=(const App&) = delete;
+
+  // Runs until the window closes, the game quits or a quit signal arrives;
+  // flushes every store and returns the exit code.
+  int run();
+
+ private:
+  void resizeView();
+  void render();
+  bool shouldQuit() const;
+
+  SdlSession session_;
+  WindowHandle window_;
+  RendererHandle renderer_;
+  std::shared_ptr<FontCache> fonts_;
+  std::unique_ptr<StageRenderer> stageRenderer_;
+  StageView view_;
+
+  MixerSound sound_;
+  SdlLinks links_;
+  PosixNetwork network_;
+  DesktopAds ads_;
+  SdlDevice device_;
+  StoreDirectory stores_;
+
+  // After the services: the game may still use them while it is torn down.
+  std::unique_ptr<Game> game_;
+  std::unique_ptr<EventRouter> router_;
+  HandCursor cursor_;
+};
+
+}  // namespace vel

@@ -1,0 +1,19 @@
+#include "app/quit_signal.h"
+
+#include <csignal>
+
+namespace vel {
+namespace {
+volatile std::sig_atomic_t signalled = 0;
+
+void onQuitSignal(int) { signalled = 1; }
+}  // namespace
+
+void installQuitSignals() {
+  std::signal(SIGTERM, onQuitSignal);
+  std::signal(SIGINT, onQuitSignal);
+}
+
+bool quitSignalled() { return signalled != 0; }
+
+}  // namespace vel

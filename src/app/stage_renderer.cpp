@@ -1,0 +1,122 @@
+#include "app/stage_renderer.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "app/ttf_metrics.h"
+
+namespace vel {
+namespace {
+
+SDL_Color colourOf(Colour c, double alpha) {
+  return {Uint8(c >> 16), Uint8(c >> 8), Uint8(c), Uint8(std::lround(std::clamp(alpha, 0.0, 1.0) * 255))};
+}
+
+// Pixels per local unit, averaged over both axes.
+double scaleOf(const Matrix& m) { return std::sqrt(std::abs(m.a * m.d - m.b * m.c)); }
+
+Rect boxOf(const Look& look) { return Rect::of(look.x, look.y, look.width, look.height); }
+
+}  // namespace
+
+void StageRenderer::render(const Stage& stage, const Matrix& stageToPixels) {
+  SDL_Color bg = colourOf(kBackground, 1);
+  SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
+  SDL_RenderClear(renderer_);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  viewScale_ = scaleOf(stageToPixels);
+  draw(stage, stageToPixels, 1);
+  shapes_.flush(renderer_);
+  text_.endFrame();
+}
+
+void StageRenderer::draw(const DisplayObject& object, const Matrix& parentToPixels, double parentAlpha) {
+  if (!object.visible) return;
+  double alpha = parentAlpha * std::clamp(object.alpha, 0.0, 1.0);
+  // Children multiply their alpha into this one: nothing below can show.
+  if (alpha <= 0) return;
+  Matrix m = parentToPixels * object.matrix();
+  // A clip keeps `look` at its current frame's look.
+  const Look& look = object.look;
+  if (object.glow) drawGlow(object, look, m, alpha);
+  drawLook(look, m, alpha);
+  if (auto* field = dynamic_cast<const TextField*>(&object)) drawTextField(*field, m, alpha);
+  if (const Container* container = object.asContainer()) {
+    for (const auto& child : container->children()) draw(*child, m, alpha);
+  }
+}
+
+void StageRenderer::drawLook(const Look& look, const Matrix& m, double alpha) {
+  if (!look.drawsSomething()) return;
+  Rect box = boxOf(look);
+  if (look.fill) shapes_.fill(look.shape, box, m, colourOf(*look.fill, alpha));
+  if (look.outline) {
+    double scale = scaleOf(m);
+    // Never thinner than a pixel, or a scaled-down outline breaks up.
+    double width = scale > 0 ? std::max(look.outlineWidth, 1 / scale) : look.outlineWidth;
+    shapes_.ring(look.shape, box, width, m, colourOf(*look.outline, alpha));
+  }
+  if (!look.label.empty()) {
+    drawText(look.label, look.labelSize, look.labelColour, TextSpec::Align::Centre, box, true, m, alpha);
+  }
+}
+
+void StageRenderer::drawGlow(const DisplayObject& object, const Look& look, const Matrix& m, double alpha) {
+  const Glow& glow = *object.glow;
+  double scale = scaleOf(m);
+  if (scale <= 0 || glow.blur <= 0 || glow.strength <= 0) return;
+  Look::Shape shape = look.drawsSomething() ? look.shape : Look::Shape::Rect;
+  Rect box = look.drawsSomething() ? boxOf(look) : object.getBounds(&object);
+  if (box.empty) return;
+  // A soft halo: a few widening translucent copies, the widest first. The blur
+  // is in stage units, whatever the object's own scale.
+  constexpr int kLayers = 4;
+  double reach = glow.blur * viewScale_ / scale;
+  SDL_Color colour = colourOf(glow.colour, std::min(1.0, glow.strength) * alpha * 0.25);
+  for (int i = kLayers; i >= 1; --i) {
+    double grow = reach * i / kLayers;
+    Rect layer = Rect::of(box.x - grow, box.y - grow, box.width + 2 * grow, box.height + 2 * grow);
+    shapes_.fill(shape, layer, m, colour);
+  }
+}
+
+void StageRenderer::drawTextField(const TextField& field, const Matrix& m, double alpha) {
+  drawText(field.text, field.size, field.colour, field.align, Rect::of(0, 0, field.width, field.height), false, m,
+           alpha);
+}
+
+void StageRenderer::drawText(const std::string& text, double size, Colour colour, TextSpec::Align align,
+                             const Rect& box, bool centreVertically, const Matrix& m, double alpha) {
+  double scale = scaleOf(m);
+  if (text.empty() || size <= 0 || scale <= 0) return;
+  // Rasterise at the size it appears on screen, so stretched text stays sharp.
+  int pixels = fontPixelSize(size, scale);
+  const TextImage& image = text_.get(text, pixels, colour, align);
+  if (!image.texture) return;
+  double unit = size / pixels;  // local units per texture pixel
+  double w = image.width * unit;
+  double h = image.height * unit;
+  double left = box.x;
+  if (align == TextSpec::Align::Centre) left = box.x + (box.width - w) / 2;
+  if (align == TextSpec::Align::Right) left = box.right() - w;
+  double top = centreVertically ? box.y + (box.height - h) / 2 : box.y;
+
+  std::array<Point, 4> corners{Point{left, top}, Point{left + w, top}, Point{left + w, top + h}, Point{left, top + h}};
+  std::array<SDL_FPoint, 4> uv{SDL_FPoint{0, 0}, SDL_FPoint{1, 0}, SDL_FPoint{1, 1}, SDL_FPoint{0, 1}};
+  Point first = m.apply(corners[0]);
+  // Whole-pixel placement keeps glyph edges crisp.
+  double dx = std::round(first.x) - first.x;
+  double dy = std::round(first.y) - first.y;
+  SDL_Color tint = colourOf(0xFFFFFF, alpha);
+  std::array<SDL_Vertex, 4> v;
+  for (int i = 0; i < 4; ++i) {
+    Point p = m.apply(corners[i]);
+    v[i] = {{float(p.x + dx), float(p.y + dy)}, tint, uv[i]};
+  }
+  static constexpr int kIndices[6] = {0, 1, 2, 0, 2, 3};
+  shapes_.flush(renderer_);
+  SDL_RenderGeometry(renderer_, image.texture, v.data(), 4, kIndices, 6);
+}
+
+}  // namespace vel

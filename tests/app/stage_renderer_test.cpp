@@ -1,0 +1,266 @@
+// Draws small scenes with the software renderer into a surface and reads back
+// pixels at points whose colour follows from the transforms.
+#include "app/stage_renderer.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/font_cache.h"
+#include "app/stage_view.h"
+#include "display/clip.h"
+#include "display/container.h"
+#include "display/text_field.h"
+
+namespace vel {
+namespace {
+
+constexpr Colour kRed = 0xFF0000;
+constexpr Colour kBlue = 0x0000FF;
+constexpr Colour kBlack = 0x000000;
+constexpr Colour kWhite = StageRenderer::kBackground;
+
+std::shared_ptr<Container> shape(Look::Shape s, double x, double y, double w, double h, Colour fill) {
+  auto o = std::make_shared<Container>();
+  o->look.shape = s;
+  o->look.x = x;
+  o->look.y = y;
+  o->look.width = w;
+  o->look.height = h;
+  o->look.fill = fill;
+  return o;
+}
+
+std::shared_ptr<Container> rect(double x, double y, double w, double h, Colour fill) {
+  return shape(Look::Shape::Rect, x, y, w, h, fill);
+}
+
+class Canvas {
+ public:
+  Canvas(int width, int height)
+      : surface_(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888)),
+        renderer_(SDL_CreateSoftwareRenderer(surface_)) {
+    TTF_Init();
+    fonts_ = std::make_unique<FontCache>();
+    stageRenderer_ = std::make_unique<StageRenderer>(renderer_, *fonts_);
+    view_.resize(width, height, width, height);
+  }
+  ~Canvas() {
+    stageRenderer_.reset();
+    fonts_.reset();
+    SDL_DestroyRenderer(renderer_);
+    SDL_FreeSurface(surface_);
+    TTF_Quit();
+  }
+
+  void draw(const Stage& stage) {
+    stageRenderer_->render(stage, view_.stageToPixels());
+    SDL_RenderFlush(renderer_);
+  }
+  Colour at(int x, int y) const {
+    auto* row = static_cast<const Uint8*>(surface_->pixels) + y * surface_->pitch;
+    return reinterpret_cast<const Uint32*>(row)[x] & 0xFFFFFF;
+  }
+  int darkPixelsIn(int x0, int y0, int x1, int y1) const {
+    int n = 0;
+    for (int y = y0; y < y1; ++y)
+      for (int x = x0; x < x1; ++x) n += (at(x, y) & 0xFF) < 0x80;
+    return n;
+  }
+  StageRenderer& renderer() { return *stageRenderer_; }
+
+ private:
+  SDL_Surface* surface_;
+  SDL_Renderer* renderer_;
+  std::unique_ptr<FontCache> fonts_;
+  std::unique_ptr<StageRenderer> stageRenderer_;
+  StageView view_;
+};
+
+struct Probe {
+  int x, y;  // pixels
+  Colour expected;
+};
+
+struct Scene {
+  std::string name;
+  int width = 800, height = 480;
+  std::function<void(Stage&)> build;
+  std::vector<Probe> probes;
+};
+
+// Each channel within a small tolerance: blending rounds.
+bool near(Colour a, Colour b) {
+  for (int shift : {0, 8, 16}) {
+    int d = int((a >> shift) & 0xFF) - int((b >> shift) & 0xFF);
+    if (d < -3 || d > 3) return false;
+  }
+  return true;
+}
+
+const std::vector<Scene>& scenes() {
+  static const std::vector<Scene> all = {
+      {"the stage stretches with separate x and y scales",
+       1600,
+       240,
+       [](Stage& s) {
+         auto r = rect(0, 0, 100, 100, kRed);
+         r->x = 100;
+         r->y = 100;
+         s.addChild(r);
+       },
+       // Stage (150, 150) is pixel (300, 75); stage (95, 150) and (150, 95) lie outside.
+       {{300, 75, kRed}, {190, 75, kWhite}, {300, 47, kWhite}, {398, 98, kRed}}},
+      {"rotation is clockwise and nests through containers",
+       800,
+       480,
+       [](Stage& s) {
+         auto outer = std::make_shared<Container>();
+         outer->x = 400;
+         outer->y = 240;
+         outer->rotation = 45;
+         auto bar = rect(0, -10, 100, 20, kRed);
+         bar->rotation = 45;  // 90 in all: the bar points down the screen
+         outer->addChild(bar);
+         s.addChild(outer);
+       },
+       {{400, 320, kRed}, {480, 240, kWhite}, {320, 240, kWhite}, {400, 160, kWhite}}},
+      {"scale and position combine parent first",
+       800,
+       480,
+       [](Stage& s) {
+         auto parent = std::make_shared<Container>();
+         parent->x = 100;
+         parent->scaleX = 2;
+         auto child = rect(0, 0, 10, 10, kBlue);
+         child->x = 50;  // stage x 200..220
+         parent->addChild(child);
+         s.addChild(parent);
+       },
+       {{215, 5, kBlue}, {195, 5, kWhite}, {225, 5, kWhite}}},
+      {"alpha multiplies down the tree",
+       800,
+       480,
+       [](Stage& s) {
+         auto parent = std::make_shared<Container>();
+         parent->alpha = 0.5;
+         auto child = rect(0, 0, 50, 50, kBlack);
+         child->alpha = 0.5;
+         parent->addChild(child);
+         s.addChild(parent);
+       },
+       {{25, 25, 0xBFBFBF}}},
+      {"hidden objects and their children are not drawn; alpha 0 neither",
+       800,
+       480,
+       [](Stage& s) {
+         auto hidden = rect(0, 0, 50, 50, kRed);
+         hidden->visible = false;
+         hidden->addChild(rect(100, 0, 50, 50, kRed));
+         auto clear = rect(200, 0, 50, 50, kRed);
+         clear->alpha = 0;
+         s.addChild(hidden);
+         s.addChild(clear);
+       },
+       {{25, 25, kWhite}, {125, 25, kWhite}, {225, 25, kWhite}}},
+      {"later children cover earlier ones and their parent",
+       800,
+       480,
+       [](Stage& s) {
+         auto parent = rect(0, 0, 100, 100, kRed);
+         parent->addChild(rect(50, 0, 50, 100, kBlue));
+         s.addChild(parent);
+       },
+       {{25, 50, kRed}, {75, 50, kBlue}}},
+      {"an ellipse leaves its box's corners empty; an outline leaves the inside",
+       800,
+       480,
+       [](Stage& s) {
+         s.addChild(shape(Look::Shape::Ellipse, 0, 0, 200, 100, kRed));
+         auto ring = rect(300, 0, 100, 100, kBlue);
+         ring->look.fill.reset();
+         ring->look.outline = kBlue;
+         ring->look.outlineWidth = 4;
+         s.addChild(ring);
+       },
+       {{100, 50, kRed}, {8, 8, kWhite}, {192, 92, kWhite}, {350, 50, kWhite}, {300, 50, kBlue}, {350, 99, kBlue}}},
+      {"a clip draws the look of the frame it shows",
+       800,
+       480,
+       [](Stage& s) {
+         auto timeline = std::make_shared<Timeline>();
+         timeline->totalFrames = 2;
+         timeline->look = rect(0, 0, 50, 50, kRed)->look;
+         timeline->frameLooks[2] = rect(0, 0, 50, 50, kBlue)->look;
+         auto clip = std::make_shared<Clip>(timeline);
+         s.addChild(clip);
+         clip->gotoAndStop(2);
+       },
+       {{25, 25, kBlue}}},
+  };
+  return all;
+}
+
+TEST(StageRendererTest, DrawsEachSceneWhereItsTransformsPutIt) {
+  for (const Scene& scene : scenes()) {
+    SCOPED_TRACE(scene.name);
+    Canvas canvas(scene.width, scene.height);
+    auto stage = std::make_shared<Stage>();
+    scene.build(*stage);
+    canvas.draw(*stage);
+    for (const Probe& p : scene.probes) {
+      EXPECT_TRUE(near(canvas.at(p.x, p.y), p.expected))
+          << "at (" << p.x << ", " << p.y << "): " << std::hex << canvas.at(p.x, p.y) << ", expected " << p.expected;
+    }
+  }
+}
+
+TEST(StageRendererTest, DrawsLabelsAndTextFieldsInsideTheirBoxes) {
+  Canvas canvas(800, 480);
+  auto stage = std::make_shared<Stage>();
+  auto button = rect(0, 0, 200, 60, 0xFFFFFF);
+  button->look.label = "OK";
+  button->look.labelSize = 30;
+  stage->addChild(button);
+  auto field = std::make_shared<TextField>();
+  field->text = "Right";
+  field->size = 30;
+  field->width = 300;
+  field->height = 50;
+  field->align = TextSpec::Align::Right;
+  field->x = 400;
+  stage->addChild(field);
+  canvas.draw(*stage);
+
+  // The label is centred: ink in the middle of the button, none near its ends.
+  EXPECT_GT(canvas.darkPixelsIn(70, 10, 130, 50), 50);
+  EXPECT_EQ(canvas.darkPixelsIn(0, 0, 50, 60), 0);
+  // The right-aligned field's ink is at its right end.
+  EXPECT_GT(canvas.darkPixelsIn(600, 0, 700, 50), 50);
+  EXPECT_EQ(canvas.darkPixelsIn(400, 0, 550, 50), 0);
+}
+
+TEST(StageRendererTest, KeepsOneTextureForRepeatedTextAndLetsChangingTextGo) {
+  Canvas canvas(800, 480);
+  auto stage = std::make_shared<Stage>();
+  auto field = std::make_shared<TextField>();
+  stage->addChild(field);
+  field->text = "same";
+  for (int frame = 0; frame < 10; ++frame) canvas.draw(*stage);
+  EXPECT_EQ(canvas.renderer().cachedTexts(), 1u);
+
+  // A counter shows a new text every frame; old ones must not pile up.
+  for (int frame = 0; frame < 2000; ++frame) {
+    field->text = std::to_string(frame);
+    canvas.draw(*stage);
+  }
+  EXPECT_LT(canvas.renderer().cachedTexts(), 500u);
+}
+
+}  // namespace
+}  // namespace vel
