@@ -2,7 +2,6 @@
 
 #include <SDL.h>
 
-#include <cstdlib>
 #include <stdexcept>
 #include <string>
 
@@ -10,10 +9,7 @@
 
 namespace vel {
 
-std::filesystem::path assetDirectory() {
-  const char* fromEnvironment = std::getenv("VELLORAN_ASSETS_DIR");
-  return fromEnvironment && *fromEnvironment ? fromEnvironment : VELLORAN_ASSETS_DIR;
-}
+std::filesystem::path assetDirectory() { return VELLORAN_ASSETS_DIR; }
 
 std::filesystem::path dataDirectory() {
   // Asking SDL creates its folder, so ask only when the environment names none.

@@ -4,9 +4,7 @@
 
 namespace vel {
 
-// The content files and sounds: VELLORAN_ASSETS_DIR if set (to try other
-// content, or for tests), else the source tree's assets/ folder the build was
-// made from.
+// The content files and sounds: the source tree's assets/ folder the build was made from.
 std::filesystem::path assetDirectory();
 
 // Where the stores live: VELLORAN_DATA_DIR if set (tests point it at a scratch
