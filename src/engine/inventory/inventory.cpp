@@ -41,14 +41,7 @@ void Inventory::unwireIcons() {
 
 void Inventory::setUpBar() {
   bar_.captionNone();
-  if (level() == 3) {
-    BtextFun();
-    ytextFun();
-    ntxt_fun();
-    ntxt_fun2();
-  } else {
-    same_obj_funs();
-  }
+  refreshCountTexts();
   inventrys();
   if (!held().empty()) relay();
   bar_.captionNone();

@@ -76,7 +76,7 @@ class Inventory {
   void forloop2();
   void funloop();
   void refreshCountsAfterTake();
-  void refreshCountsOnPress();
+  void refreshCountTexts();
   void countedLeaves(int item, int count);
   void showCount(int item, double count, bool makeVisible);
   void pressSelects(Clip& icon, int item);

@@ -69,7 +69,7 @@ void Inventory::refreshCountsAfterTake() {
   }
 }
 
-void Inventory::refreshCountsOnPress() {
+void Inventory::refreshCountTexts() {
   if (level() == 3) {
     BtextFun();
     ytextFun();

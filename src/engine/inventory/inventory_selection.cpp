@@ -32,7 +32,7 @@ void Inventory::pressSelects(Clip& icon, int item) {
   icon.gotoAndStop(2);
   bar_.setHeldSlot(list, item, 2);
   bar_.captionItem(item);
-  refreshCountsOnPress();
+  refreshCountTexts();
 
   Clip* panel = bar_.panel();
   if (!panel) return;
@@ -84,7 +84,7 @@ void Inventory::pressToggles(Clip& icon, int item) {
       }
     }
   }
-  refreshCountsOnPress();
+  refreshCountTexts();
 }
 
 void Inventory::btncloserfuns() {
