@@ -125,10 +125,6 @@ void LevelDocument::GoFun() {
   if (scene && *scene >= 1 && *scene <= totalFrames()) gotoAndStop(static_cast<int>(*scene));
 }
 
-// Restoring from and writing to the persistent store come with the level's save.
-void LevelDocument::loadFun() {}
-void LevelDocument::saveFun() {}
-
 void LevelDocument::EnabledFunc() {
   mouseEnabled = true;
   mouseChildren = true;

@@ -8,6 +8,7 @@
 #include "engine/level_state_access.h"
 #include "engine/scene_scripts.h"
 #include "runtime/interval_slot.h"
+#include "runtime/value.h"
 
 namespace vel {
 
@@ -64,6 +65,12 @@ class LevelDocument : public Clip {
   int total = 52;          // highest item number the selection clearing visits
   int zm = 0;              // finished tweens of a take's first stage
   std::string Rstr, Tstr, Ustr;  // arrow targets (scene labels)
+  std::string min, sec;          // the clock's last minutes and seconds texts; none before its first tick
+  // Kept in the save only: nothing in play changes them.
+  List clueArr{std::string()}, backArray, puzzlearry, arr, dummyarry;
+  int ksk = 0, objectTaken = 0, gesec = 0, sub = 0, mm = 0;
+  std::string pFrame;
+  int ans = 0;  // the item last pressed
 
   // Called by the shell.
   void startFun();  // new-game reset
@@ -78,6 +85,7 @@ class LevelDocument : public Clip {
   void DisabledFunc();
   void playSound(const std::string& name);
   void coomonfunscalls();  // the run's first-scene set-up
+  void gametimer();        // one tick of the level clock; only gid runs it
   void Right_btnFun(Event& e);
   void Left_btnFun(Event& e);
   void Up_btnFun(Event& e);
@@ -107,7 +115,7 @@ class LevelDocument : public Clip {
   // The arrow of the scene shown, or nullptr when the level has none of that kind.
   DisplayObject* arrow(Arrow arrow) const;
   // Steps of the run's set-up that the level clock and the inventory bar fill.
-  void startLevelClock() {}
+  void startLevelClock();
   void setUpBar();
   void captionToEnd();
 

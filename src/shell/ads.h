@@ -90,6 +90,15 @@ class Ads : public Clip, public LevelHost {
   void nc_Fun(Event& e);
   void walk_fun(Event& e);
 
+  // Shell timers, in the held level's handles: the countdown in tInt, the game
+  // tick in gid. Each start first stops what the handle holds.
+  static constexpr int kTimerTickMs = 1000;
+  void initAds();         // the countdown for a run: from 480, or tInt stopped once the level is over
+  void startCountdown();  // going on from the level's timeCnt
+  void startGameTick();
+  void timerFun();        // one tick of the countdown
+  void gametimer();       // one tick of the game tick
+
   bool onMainPage() const { return currentFrameLabel() == kMainLabel; }
 
  private:

@@ -5,9 +5,6 @@
 
 namespace vel {
 
-// The shell's countdown (initAds) and its game tick in gid are started by the
-// shell timers; until they exist, the handles are only cleared here.
-
 void Ads::play_fun(Event&) {
   if (!currentLevel) return;
   LevelDocument& level = *currentLevel;
@@ -15,9 +12,12 @@ void Ads::play_fun(Event&) {
   MyVar::monopen = true;
   level.timeCnt = kCountdownStart;
   level.gametimeStart = true;
+  initAds();
   level.gid.stop();
   AdRecallFun();
+  startGameTick();
   gametimeStart = true;
+  // The first scene's set-up starts the level clock in gid in the tick's place.
   level.gotoAndStop(kMainLabel);
 }
 
@@ -27,10 +27,13 @@ void Ads::loadbtn_fun(Event&) {
   level.gametimeStart = true;
   gametimeStart = true;
   level.tInt.stop();
+  startCountdown();  // its first tick comes after the load has restored timeCnt
   MyVar::monopen = true;
   level.loadFun();
   level.GoFun();
+  // In place of the level clock that the resumed scene's set-up started.
   level.gid.stop();
+  startGameTick();
 }
 
 void Ads::nxtpage(Event&) {
@@ -39,7 +42,9 @@ void Ads::nxtpage(Event&) {
   MyVar::monopen = true;
   level.timeCnt = kCountdownStart;
   level.gametimeStart = true;
+  initAds();
   level.gid.stop();
+  startGameTick();
   level.gotoAndStop(kMainLabel);
 }
 

@@ -14,22 +14,6 @@ namespace {
 template <class>
 inline constexpr bool kAlwaysFalse = false;
 
-const char* valueWord(const Value& value) {
-  static constexpr const char* words[] = {"null", "Boolean", "integer", "real", "text", "list"};
-  return words[value.index()];
-}
-
-Value toValue(const StaticTarget& target) {
-  return std::visit(
-      [](auto* p) -> Value {
-        using T = std::remove_pointer_t<decltype(p)>;
-        if constexpr (std::is_same_v<T, int>) return static_cast<std::int64_t>(*p);
-        else if constexpr (std::is_same_v<T, ClipRef>) return std::monostate{};  // nothing to keep of a live clip
-        else return *p;
-      },
-      target);
-}
-
 // Our own writer stores whole numbers as integers and reals as reals, but a
 // number that converts exactly is the same number either way.
 std::optional<int> asInt(const Value& value) {
@@ -63,8 +47,25 @@ bool isNumberOrTextList(const List& list) {
   return true;
 }
 
-// True when the value was taken.
-bool assign(const StaticTarget& target, const Value& value) {
+}  // namespace
+
+const char* valueWord(const Value& value) {
+  static constexpr const char* words[] = {"null", "Boolean", "integer", "real", "text", "list"};
+  return words[value.index()];
+}
+
+Value storedForm(const StaticTarget& target) {
+  return std::visit(
+      [](auto* p) -> Value {
+        using T = std::remove_pointer_t<decltype(p)>;
+        if constexpr (std::is_same_v<T, int>) return static_cast<std::int64_t>(*p);
+        else if constexpr (std::is_same_v<T, ClipRef>) return std::monostate{};  // nothing to keep of a live clip
+        else return *p;
+      },
+      target);
+}
+
+bool takeStored(const StaticTarget& target, const Value& value) {
   return std::visit(
       [&](auto* p) -> bool {
         using T = std::remove_pointer_t<decltype(p)>;
@@ -93,8 +94,6 @@ bool assign(const StaticTarget& target, const Value& value) {
       },
       target);
 }
-
-}  // namespace
 
 const char* typeWord(const StaticTarget& target) {
   static constexpr const char* words[] = {"Boolean", "int", "real", "text", "list", "clip"};
@@ -147,7 +146,7 @@ void StaticTable::reset() const {
 
 void StaticTable::save(Store& store) const {
   for (const StaticEntry& e : entries_)
-    if (e.saving == Saving::saved) store.set(e.name, toValue(e.target));
+    if (e.saving == Saving::saved) store.set(e.name, storedForm(e.target));
     else if (e.saving == Saving::savedAsNull) store.set(e.name, std::monostate{});
 }
 
@@ -156,7 +155,7 @@ void StaticTable::load(const Store& store) const {
     if (e.saving != Saving::saved && e.saving != Saving::savedByDocument) continue;
     std::optional<Value> stored = store.get(e.name);
     if (!stored) continue;
-    if (!assign(e.target, *stored))
+    if (!takeStored(e.target, *stored))
       Trace::line("save", owner_ + ": ignored stored \"" + e.name + "\": " + valueWord(*stored) +
                               " value for a static of type " + typeWord(e.target));
   }

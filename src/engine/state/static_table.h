@@ -43,6 +43,15 @@ template <class T>
 const char* typeWord() {
   return typeWord(StaticTarget(static_cast<T*>(nullptr)));
 }
+// The word for a stored value's type in traces: "null", "Boolean", "integer", ...
+const char* valueWord(const Value& value);
+
+// The value a target is stored as (a live clip as null).
+Value storedForm(const StaticTarget& target);
+// Takes a stored value into the target when it is of the target's type (a
+// number that converts exactly counts, a list holds only numbers and texts);
+// otherwise leaves the target and gives false.
+bool takeStored(const StaticTarget& target, const Value& value);
 
 template <class T>
 StaticEntry staticEntry(std::string name, T* target, Saving saving, T start) {

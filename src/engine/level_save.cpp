@@ -1,0 +1,146 @@
+// The level's save: the document's own keys, declared once in write order,
+// then the state store's statics; and the load that takes them back.
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "engine/inventory/held_list.h"
+#include "engine/level_document.h"
+#include "engine/state/my_var3.h"
+#include "engine/state/static_table.h"
+#include "runtime/store.h"
+#include "runtime/trace.h"
+
+namespace vel {
+namespace {
+
+using DocumentField = std::variant<bool LevelDocument::*, int LevelDocument::*, double LevelDocument::*,
+                                   std::string LevelDocument::*, List LevelDocument::*>;
+
+enum class Source {
+  field,        // a field of the document, written and read back
+  runTime,      // names a live object or timer of one run: written as null, never read back
+  sceneRecord,  // the state store's lastFrame; the store's own load reads it back
+  heldItems,    // the held list: the document's in levels 1 and 2, the state store's in level 3
+};
+
+struct DocumentKey {
+  const char* name;
+  Source source;
+  DocumentField field = {};
+};
+
+// The same for all three levels. `arr` is written twice, from two fields, so
+// both come back from the one stored list.
+const DocumentKey kDocumentKeys[] = {
+    {"clueArr", Source::field, &LevelDocument::clueArr},
+    {"lastFrame", Source::sceneRecord},
+    {"timeCnt", Source::field, &LevelDocument::timeCnt},
+    {"gameStatus", Source::field, &LevelDocument::gameStatus},
+    {"bgSndObj", Source::runTime},
+    {"gid", Source::runTime},
+    {"cleartimer", Source::runTime},
+    {"backArray", Source::field, &LevelDocument::backArray},
+    {"sizingMc", Source::runTime},
+    {"dummymovieclip", Source::runTime},
+    {"min", Source::field, &LevelDocument::min},
+    {"sec", Source::field, &LevelDocument::sec},
+    {"ksk", Source::field, &LevelDocument::ksk},
+    {"objectTaken", Source::field, &LevelDocument::objectTaken},
+    {"timerunss", Source::field, &LevelDocument::timerunss},
+    {"subSoundObj", Source::runTime},
+    {"score", Source::field, &LevelDocument::score},
+    {"anothermov", Source::runTime},
+    {"ans", Source::field, &LevelDocument::ans},
+    {"pFrame", Source::field, &LevelDocument::pFrame},
+    {"gesec", Source::field, &LevelDocument::gesec},
+    {"puzzlearry", Source::field, &LevelDocument::puzzlearry},
+    {"arr", Source::field, &LevelDocument::arr},
+    {"arr", Source::field, &LevelDocument::dummyarry},
+    {"sub", Source::field, &LevelDocument::sub},
+    {"mm", Source::field, &LevelDocument::mm},
+    {"array", Source::heldItems},
+};
+
+StaticTarget targetIn(LevelDocument& level, const DocumentField& field) {
+  return std::visit([&](auto member) -> StaticTarget { return &(level.*member); }, field);
+}
+
+bool heldInStateStore(const LevelDocument& level) { return level.config().number == 3; }
+
+List asList(const std::vector<int>& numbers) {
+  List list;
+  list.reserve(numbers.size());
+  for (int number : numbers) list.emplace_back(static_cast<std::int64_t>(number));
+  return list;
+}
+
+// Only a list of item numbers is a held list.
+bool takeHeldItems(std::vector<int>& held, const Value& stored) {
+  auto* list = std::get_if<List>(&stored);
+  if (!list) return false;
+  std::vector<int> numbers;
+  numbers.reserve(list->size());
+  for (const Scalar& element : *list) {
+    int number = 0;
+    if (!scalarNumber(element, number)) return false;
+    numbers.push_back(number);
+  }
+  held = std::move(numbers);
+  return true;
+}
+
+Value storedValue(LevelDocument& level, const DocumentKey& key) {
+  switch (key.source) {
+    case Source::field: return storedForm(targetIn(level, key.field));
+    case Source::runTime: return std::monostate{};
+    case Source::sceneRecord: return static_cast<std::int64_t>(*level.config().state.lastFrame);
+    case Source::heldItems: return heldInStateStore(level) ? Value(MyVar3::array) : Value(asList(level.array));
+  }
+  return std::monostate{};
+}
+
+std::string ownerName(const LevelDocument& level) { return "Velloran" + std::to_string(level.config().number); }
+
+void reportIgnored(const LevelDocument& level, const DocumentKey& key, const Value& stored, const char* wanted) {
+  Trace::line("save", ownerName(level) + ": ignored stored \"" + key.name + "\": " + valueWord(stored) +
+                          " value for a field of type " + wanted);
+}
+
+// Reads one key back into the document. Keys that the state store reads, and
+// run-time keys, are left alone.
+void loadKey(LevelDocument& level, const Store& store, const DocumentKey& key) {
+  const bool documentReads =
+      key.source == Source::field || (key.source == Source::heldItems && !heldInStateStore(level));
+  if (!documentReads) return;
+  std::optional<Value> stored = store.get(key.name);
+  if (!stored) return;  // a missing key leaves its field as it is
+  if (key.source == Source::heldItems) {
+    if (!takeHeldItems(level.array, *stored)) reportIgnored(level, key, *stored, "list of item numbers");
+    return;
+  }
+  const StaticTarget target = targetIn(level, key.field);
+  if (!takeStored(target, *stored)) reportIgnored(level, key, *stored, typeWord(target));
+}
+
+}  // namespace
+
+void LevelDocument::saveFun() {
+  // Before the run's first scene there is nothing of this run to keep.
+  if (!once) return;
+  Store& store = persistentStore();
+  for (const DocumentKey& key : kDocumentKeys) store.set(key.name, storedValue(*this, key));
+  config_.state.saveStatics(store);
+  // A failed flush leaves the last good save on disk; play goes on.
+  store.flush();
+}
+
+void LevelDocument::loadFun() {
+  const Store& store = persistentStore();
+  // No save holds `once`: the scene that GoFun enters next runs the first-scene set-up.
+  once = false;
+  for (const DocumentKey& key : kDocumentKeys) loadKey(*this, store, key);
+  config_.state.loadStatics(store);
+}
+
+}  // namespace vel
