@@ -46,6 +46,7 @@ LevelDocument::LevelDocument(std::shared_ptr<const Timeline> timeline, LevelConf
   for (int frame = kFirstSceneFrame + 6; frame <= totalFrames(); ++frame) {
     addFrameScript(frame, [this] { stop(); });
   }
+  addFrameScript(config_.endPageFrame, [this] { endPage(); });
 }
 
 LevelDocument::~LevelDocument() = default;

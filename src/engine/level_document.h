@@ -98,12 +98,18 @@ class LevelDocument : public Clip {
   void subtakeInv1(int item);
   void coomonremo();
   void inventrys();
+  // The end of a run (engine/end_page.cpp): the exit door's teardown, the end
+  // page's reset of the run and the end page's again button.
+  void allremovedfuns();
+  void FinResetFun();
+  void playNow(Event& e);
 
   // The level's persistent store ("VelLoran1" ..).
   Store& persistentStore() const;
 
  private:
   void startPage();
+  void endPage();
   void resetRunState();
   void showResumeLook();
   void applyStageSettings();

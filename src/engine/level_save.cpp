@@ -1,10 +1,13 @@
 // The level's save: the document's own keys, declared once in write order,
 // then the state store's statics; and the load that takes them back.
+#include <algorithm>
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
 
 #include "engine/inventory/held_list.h"
+#include "engine/inventory/inventory_rules.h"
 #include "engine/level_document.h"
 #include "engine/state/my_var3.h"
 #include "engine/state/static_table.h"
@@ -75,19 +78,21 @@ List asList(const std::vector<int>& numbers) {
   return list;
 }
 
-// Only a list of item numbers is a held list.
-bool takeHeldItems(std::vector<int>& held, const Value& stored) {
+// A held list is item numbers that the bar has icons for, each held once:
+// anything else would send the bar's lay-out after icons that do not exist.
+std::optional<std::vector<int>> heldItemsIn(const Value& stored, int level) {
   auto* list = std::get_if<List>(&stored);
-  if (!list) return false;
+  if (!list) return std::nullopt;
+  const int icons = inventoryIconTotal(level);
   std::vector<int> numbers;
   numbers.reserve(list->size());
   for (const Scalar& element : *list) {
     int number = 0;
-    if (!scalarNumber(element, number)) return false;
+    if (!scalarNumber(element, number) || number < 1 || number > icons) return std::nullopt;
+    if (std::find(numbers.begin(), numbers.end(), number) != numbers.end()) return std::nullopt;
     numbers.push_back(number);
   }
-  held = std::move(numbers);
-  return true;
+  return numbers;
 }
 
 Value storedValue(LevelDocument& level, const DocumentKey& key) {
@@ -108,19 +113,26 @@ void reportIgnored(const LevelDocument& level, const DocumentKey& key, const Val
 }
 
 // Reads one key back into the document. Keys that the state store reads, and
-// run-time keys, are left alone.
-void loadKey(LevelDocument& level, const Store& store, const DocumentKey& key) {
-  const bool documentReads =
-      key.source == Source::field || (key.source == Source::heldItems && !heldInStateStore(level));
-  if (!documentReads) return;
+// run-time keys, are left alone; so is a stored value of the wrong type, which
+// is traced. Gives false when it refused the stored value.
+bool loadKey(LevelDocument& level, const Store& store, const DocumentKey& key) {
+  if (key.source == Source::runTime || key.source == Source::sceneRecord) return true;
   std::optional<Value> stored = store.get(key.name);
-  if (!stored) return;  // a missing key leaves its field as it is
+  if (!stored) return true;  // a missing key leaves its field as it is
   if (key.source == Source::heldItems) {
-    if (!takeHeldItems(level.array, *stored)) reportIgnored(level, key, *stored, "list of item numbers");
-    return;
+    std::optional<std::vector<int>> held = heldItemsIn(*stored, level.config().number);
+    if (!held) {
+      reportIgnored(level, key, *stored, "list of item numbers");
+      return false;
+    }
+    // Level 3's list is a static: the state store's load takes it.
+    if (!heldInStateStore(level)) level.array = std::move(*held);
+    return true;
   }
   const StaticTarget target = targetIn(level, key.field);
-  if (!takeStored(target, *stored)) reportIgnored(level, key, *stored, typeWord(target));
+  if (takeStored(target, *stored)) return true;
+  reportIgnored(level, key, *stored, typeWord(target));
+  return false;
 }
 
 }  // namespace
@@ -139,8 +151,14 @@ void LevelDocument::loadFun() {
   const Store& store = persistentStore();
   // No save holds `once`: the scene that GoFun enters next runs the first-scene set-up.
   once = false;
-  for (const DocumentKey& key : kDocumentKeys) loadKey(*this, store, key);
+  bool heldRefused = false;
+  for (const DocumentKey& key : kDocumentKeys)
+    if (!loadKey(*this, store, key) && key.source == Source::heldItems) heldRefused = true;
+  // The statics' load checks only that level 3's held list is a list; one the
+  // document refused does not get in.
+  const List held = MyVar3::array;
   config_.state.loadStatics(store);
+  if (heldRefused && heldInStateStore(*this)) MyVar3::array = held;
 }
 
 }  // namespace vel

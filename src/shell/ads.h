@@ -13,6 +13,7 @@ namespace vel {
 class Container;
 class LevelButton;
 class LevelDocument;
+class LevelEndOverlay;
 
 // The app's root document. Its four pages are frames 1 to 4: the splash, the
 // title, the instructions and, labelled "main", the level select with the
@@ -69,6 +70,11 @@ class Ads : public Clip, public LevelHost {
   // already holds adds nothing, so it may be called at any time.
   void ListenerFun() override;
   void setLevelCompleted() override { LevelCompletbg = true; }
+
+  // The level-end overlay on page 4 (nullptr elsewhere) and the follow-up of
+  // its interstitial, which hands the level over to its end page.
+  LevelEndOverlay* nMc() const;
+  void FianlGoFun();
 
   // Level creation and the shared buttons' handlers.
   void m_load(Event& e);

@@ -13,6 +13,8 @@ namespace vel::test {
 // The game from its start, with the shell's pages reached as a player reaches them.
 class ShellDriver : public GameDriver {
  public:
+  using GameDriver::GameDriver;
+
   // A little past the splash's end: a second of waiting, then its frames at 30 a second.
   static constexpr Clock::Ms kSplashMs = 6800;
 

@@ -1,0 +1,171 @@
+#!/usr/bin/env python3
+"""Writes the placeholder art of level 1's scene wrappers, hub 1 and its close-ups:
+assets/level1_hub1.json.
+
+Run from anywhere: python3 assets/make_level1_hub1_art.py
+"""
+import json
+import os
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+
+# Close-ups fill this stage box, clear of the inventory bar on the left, the
+# clock above and the shared buttons below.
+ZOOM_X, ZOOM_Y, ZOOM_W, ZOOM_H = 150, 52, 570, 360
+BACK = (610, 356)  # the wrapper's back button, over the close-up's lower right corner
+
+INK = "#202020"
+
+
+def box(w, h, fill, label="", size=16, x=0, y=0, outline=INK):
+    look = {"width": w, "height": h, "fill": fill, "label": label, "labelSize": size}
+    if outline:
+        look.update({"outline": outline, "outlineWidth": 2})
+    if x or y:
+        look.update({"x": x, "y": y})
+    return look
+
+
+def child(name, x, y, first=None, last=None, symbol=None, look=None, text=None, **more):
+    c = {"name": name}
+    if symbol:
+        c["symbol"] = symbol
+    elif look:
+        c["look"] = look
+    else:
+        c["text"] = text
+    c.update({"x": x, "y": y})
+    if first is not None:
+        c["frames"] = {"first": first, "last": last if last is not None else first}
+    c.update(more)
+    return c
+
+
+def note(text, x, y, first, last=None, width=520, size=18):
+    return child("", x, y, first, last, text={"text": text, "width": width, "height": 26, "size": size,
+                                               "align": "centre"})
+
+
+def button(w, h, label, fill="#FFE08A"):
+    return box(w, h, fill, label, 18)
+
+
+def item(label):
+    return box(110, 48, "#FFFFFF", label, 16, outline="#B03020")
+
+
+def zoom_panel(title, frames):
+    """The close-up's backdrop and title, at its own origin (the zoom box's corner)."""
+    return [child("bg", 0, 0, 1, frames, look=box(ZOOM_W, ZOOM_H, "#F6EEDC", "", outline="#5A4A30")),
+            note(title, 25, 12, 1, frames, size=22)]
+
+
+def spot(frames, scene_look, closeup_symbol, at, more=None, frame_looks=None, labels=None):
+    """A spot of the hub at stage point `at`: frame 1 in the scene, frame 2 its close-up."""
+    sx, sy = at
+    s = {"totalFrames": frames, "look": scene_look,
+         "frameLooks": {"2": {"shape": "none", "label": ""}}, "children": []}
+    if frame_looks:
+        s["frameLooks"].update(frame_looks)
+    if labels:
+        s["labels"] = labels
+    if closeup_symbol:
+        s["children"].append(child("zoom", ZOOM_X - sx, ZOOM_Y - sy, 2, 2, symbol=closeup_symbol))
+    s["children"].extend(more or [])
+    return s
+
+
+SPOTS = {  # stage places of hub 1's spots
+    "m1": (240, 70), "m2": (420, 150), "m3": (240, 330), "m4": (560, 70), "m5": (430, 270)}
+
+
+def symbols():
+    s = {}
+    # Wrappers: hub 1 on "main", empty hubs elsewhere for now.
+    for scene in range(1, 7):
+        hub = "L1SceneHub1" if scene == 1 else "EmptySceneHub"
+        s[f"L1SceneWrapper{scene}"] = {"children": [
+            child("dor", 0, 0, symbol=hub),
+            child("Down_btn", BACK[0], BACK[1], symbol="SceneBackButton")]}
+
+    s["L1SceneHub1"] = {"children": [
+        child("m1", *SPOTS["m1"], symbol="L1Bookshelf"),
+        child("m2", *SPOTS["m2"], symbol="L1PotView"),
+        child("m3", *SPOTS["m3"], symbol="L1Mat"),
+        child("m4", *SPOTS["m4"], symbol="L1ExitDoorSpot"),
+        child("m5", *SPOTS["m5"], symbol="L1HeartCodeLockView"),
+        child("spoon", 440, 372, look=item("Spoon")),
+    ]}
+
+    # m1: the bookshelf; its puzzle comes later, so it opens on an empty close-up.
+    s["L1Bookshelf"] = spot(2, box(140, 150, "#8D6E63", "Bookshelf", 18), "L1BookshelfCloseup", SPOTS["m1"])
+    s["L1BookshelfCloseup"] = {"children": zoom_panel("Bookshelf", 1) + [
+        note("The books sit tight on their shelves.", 25, 160, 1)]}
+
+    # m2: the pot, and its view once the lid is off.
+    s["L1PotView"] = spot(3, box(110, 90, "#A1887F", "Pot", 18), "L1PotCloseup", SPOTS["m2"],
+                          more=[child("lighter", 30, 50, 3, 3, look=box(70, 30, "#FFFFFF", "Lighter", 12))],
+                          frame_looks={"3": {"shape": "rect", "label": "Pot (open)"}})
+    s["L1PotCloseup"] = {"totalFrames": 3, "children": zoom_panel("Pot", 3) + [
+        child("mm", 70, 70, 1, 1, look=box(230, 150, "#8D6E63", "Pot with its lid on", 16)),
+        child("lock", 70, 70, 1, 3, look=box(230, 150, "#BCAAA4", "Pot, lid off", 16)),
+        child("cc", 360, 90, 1, 1, look=button(170, 64, "Lift the lid")),
+        child("lock1", 70, 240, 2, 3, look=box(230, 80, "#D7CCC8", "Pot tipped over", 16)),
+        child("cc1", 360, 170, 2, 2, look=button(170, 64, "Tip the pot")),
+        child("lighter", 130, 256, 3, 3, look=item("Lighter")),
+    ]}
+
+    # m3: the mat, a plain spot.
+    s["L1Mat"] = spot(2, box(170, 70, "#C62828", "Mat", 18), "L1MatCloseup", SPOTS["m3"])
+    s["L1MatCloseup"] = {"totalFrames": 2, "children": zoom_panel("Mat", 2) + [
+        child("mm", 60, 150, 1, 1, look=box(300, 130, "#C62828", "Mat, lying flat", 16)),
+        child("lock", 60, 60, 1, 2, look=box(300, 70, "#E57373", "Mat, rolled back", 16)),
+        child("mm1", 60, 150, 1, 2, look=box(300, 130, "#6D4C41", "Bare floor", 16)),
+        child("cc", 380, 150, 1, 1, look=button(160, 64, "Lift the mat")),
+        child("obj1", 150, 190, 2, 2, look=item("Charm")),
+    ]}
+
+    # m4: the exit door, with the keyhole on frame 2 and the opening after it.
+    door_looks = {"3": {"shape": "rect", "label": "Door opening", "fill": "#5D4037"},
+                  "45": {"label": "Open door", "fill": "#212121", "labelColour": "#FFFFFF"}}
+    s["L1ExitDoorSpot"] = spot(45, box(130, 250, "#6D4C41", "Exit door", 18), "L1ExitKeyhole", SPOTS["m4"],
+                               frame_looks=door_looks, labels={"a3": 45})
+    s["L1ExitKeyhole"] = {"totalFrames": 5, "labels": {"a3": 5},
+                          "frameLooks": {},
+                          "children": zoom_panel("Door lock", 5) + [
+        child("w1", 190, 110, 1, 1, look=button(190, 110, "Keyhole: use the key", "#CFD8DC")),
+        note("The key turns...", 25, 160, 2, 4),
+        note("Unlocked.", 25, 160, 5, 5),
+    ]}
+
+    # m5: the heart lock and its view.
+    s["L1HeartCodeLockView"] = spot(3, box(110, 90, "#F48FB1", "Heart box", 16), "L1HeartCodeLockCloseup",
+                                    SPOTS["m5"],
+                                    more=[child("piece1", 15, 50, 3, 3,
+                                                look=box(80, 30, "#FFFFFF", "Key piece", 12))],
+                                    frame_looks={"3": {"shape": "rect", "label": "Heart box (open)"}})
+    digits = [child(f"d{k}", 50 + (k - 1) * 95, 120, 2, 2, symbol="L1HeartDigit") for k in range(1, 6)]
+    s["L1HeartCodeLockCloseup"] = {"totalFrames": 4, "children": zoom_panel("Heart lock", 4) + [
+        child("cc", 170, 110, 1, 1, look=button(230, 110, "Open the heart's cover", "#F8BBD0")),
+        note("Tap a digit to turn it on.", 25, 240, 2, 2),
+    ] + digits + [
+        note("The heart opens.", 25, 60, 4, 4),
+        child("piece1", 230, 150, 4, 4, look=item("Key piece")),
+    ]}
+    s["L1HeartDigit"] = {"totalFrames": 9, "frameNumberLabel": True,
+                         "look": {"width": 80, "height": 80, "fill": "#FFFFFF", "outline": INK,
+                                  "outlineWidth": 2, "labelSize": 36}}
+    return s
+
+
+def main():
+    doc = {"format": "velloran-content", "version": 1, "symbols": symbols()}
+    path = os.path.join(HERE, "level1_hub1.json")
+    with open(path, "w") as f:
+        f.write("// Level 1: the scene wrappers, hub 1 and its close-ups. Made by make_level1_hub1_art.py.\n")
+        json.dump(doc, f, indent=1)
+        f.write("\n")
+
+
+if __name__ == "__main__":
+    main()

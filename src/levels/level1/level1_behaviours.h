@@ -1,0 +1,16 @@
+#pragma once
+
+namespace vel {
+
+class BehaviourRegistry;
+
+// Binds level 1's props: the scene wrappers, the hubs and their spots.
+void registerLevel1Behaviours(BehaviourRegistry& registry);
+
+// One per hub or puzzle.
+void registerL1Scenes(BehaviourRegistry& registry);
+void registerL1SceneHub1(BehaviourRegistry& registry);
+void registerL1HeartCodeLock(BehaviourRegistry& registry);
+void registerL1ExitDoor(BehaviourRegistry& registry);
+
+}  // namespace vel

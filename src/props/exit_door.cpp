@@ -1,0 +1,97 @@
+#include "props/exit_door.h"
+
+#include <algorithm>
+
+#include "engine/level_document.h"
+#include "props/level_link.h"
+#include "props/scene_hub.h"
+#include "shell/ads.h"
+#include "shell/level_end_overlay.h"
+
+namespace vel {
+
+ExitDoor::ExitDoor(std::shared_ptr<const Timeline> timeline, DoorTable table)
+    : Clip(std::move(timeline)), table_(std::move(table)) {
+  addFrameScript(1, [this] {
+    stop();
+    if (*table_.keyUsed) gotoAndStop(table_.openFrame);
+  });
+  addFrameScript(2, [this] { stop(); });
+  for (int frame : table_.rightArrowFrames) {
+    addFrameScript(frame, [this, frame] {
+      if (frame == table_.teardownFrame) tearDown();
+      if (LevelDocument* level = levelOf(*this)) {
+        if (DisplayObject* right = level->getChildByName("Right_btn")) right->visible = true;
+      }
+    });
+  }
+  if (table_.teardownFrame > 0) {
+    auto& frames = table_.rightArrowFrames;
+    if (std::find(frames.begin(), frames.end(), table_.teardownFrame) == frames.end()) {
+      addFrameScript(table_.teardownFrame, [this] { tearDown(); });
+    }
+  }
+  addFrameScript(table_.openFrame, [this] {
+    stop();
+    endLevel();
+  });
+}
+
+SceneHub* ExitDoor::hub() const { return dynamic_cast<SceneHub*>(parent()); }
+
+void ExitDoor::openDoor() {
+  if (SceneHub* h = hub()) h->endFun1();
+  gotoAndPlay(table_.openingFrame);
+}
+
+void ExitDoor::tearDown() {
+  if (tornDown_ || table_.teardownFrame == 0) return;
+  tornDown_ = true;
+  LevelDocument* level = levelOf(*this);
+  if (!level) return;
+  level->DisabledFunc();
+  level->allremovedfuns();
+}
+
+void ExitDoor::endLevel() {
+  // Reached without the opening (the zoom closed during the key's turn, or a
+  // resumed game): the run ends as it would have on the way.
+  tearDown();
+  if (overlayStarted_) return;
+  overlayStarted_ = true;
+  Ads* shell = Ads::of(this);
+  if (LevelEndOverlay* overlay = shell ? shell->nMc() : nullptr) overlay->startLevelEnd();
+}
+
+ExitKeyhole::ExitKeyhole(std::shared_ptr<const Timeline> timeline, KeyholeTable table)
+    : Clip(std::move(timeline)), table_(table) {
+  addFrameScript(1, [this] {
+    stop();
+    if (*table_.keyUsed) {
+      gotoAndStop(table_.turnedFrame);
+      return;
+    }
+    clickfun1();
+  });
+  addFrameScript(table_.turnedFrame, [this] {
+    stop();
+    if (auto* door = dynamic_cast<ExitDoor*>(parent())) door->openDoor();
+  });
+}
+
+void ExitKeyhole::clickfun1() {
+  if (DisplayObject* target = child("w1")) {
+    target->buttonMode = true;
+    target->tabEnabled = false;
+    target->addEventListener(EventType::Click, this, &ExitKeyhole::w1_fun11);
+  }
+}
+
+void ExitKeyhole::w1_fun11(Event&) {
+  if (*table_.keyUsed || !itemSelected(*this, table_.key)) return;
+  *table_.keyUsed = true;
+  if (LevelDocument* level = levelOf(*this)) level->coomonremo();
+  gotoAndPlay(table_.turnFrom);
+}
+
+}  // namespace vel

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "display/clip.h"
+
+namespace vel {
+
+class SceneHub;
+
+struct DoorTable {
+  bool* keyUsed = nullptr;  // the level's last flag: the final key was used
+  int openingFrame = 3;     // the opening plays from here
+  int openFrame = 45;       // "a3": the open door; the level end starts here
+  // The frame whose script turns input off and tears the run down; 0 for a
+  // door that leaves the teardown to the end page.
+  int teardownFrame = 3;
+  std::vector<int> rightArrowFrames{3, 6};  // frames that show the level's right arrow
+};
+
+// The exit door as a spot of its hub: frame 1 the closed door, 2 the keyhole
+// close-up, then the opening, played, to the open frame, where the shell's
+// level-end overlay takes over. However the open frame is reached (the
+// opening played, a closed zoom or a resumed game finding the key used), the
+// run is torn down once and the overlay started once.
+class ExitDoor : public Clip {
+ public:
+  ExitDoor(std::shared_ptr<const Timeline> timeline, DoorTable table);
+  const DoorTable& table() const { return table_; }
+  SceneHub* hub() const;
+  // The keyhole's turn has ended: the zoom closes and the door opens.
+  void openDoor();
+
+ private:
+  void tearDown();
+  void endLevel();
+
+  DoorTable table_;
+  bool tornDown_ = false;
+  bool overlayStarted_ = false;
+};
+
+struct KeyholeTable {
+  int key = 6;              // the final key's item number
+  bool* keyUsed = nullptr;  // set by the key's use
+  int turnFrom = 2;
+  int turnedFrame = 5;      // "a3"
+};
+
+// The keyhole close-up on the door's frame 2: the key selected and tapped on
+// `w1` turns (played, input on), and the turned frame hands over to the door.
+class ExitKeyhole : public Clip {
+ public:
+  ExitKeyhole(std::shared_ptr<const Timeline> timeline, KeyholeTable table);
+  void clickfun1();
+  void w1_fun11(Event& e);
+
+ private:
+  KeyholeTable table_;
+};
+
+}  // namespace vel

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <initializer_list>
+#include <utility>
+#include <vector>
+
+namespace vel {
+
+class Clip;
+class DisplayObject;
+class LevelDocument;
+
+// A prop's way to the level it stands in: its nearest level document ancestor,
+// else the shell's running level; nullptr when there is none.
+LevelDocument* levelOf(const DisplayObject& prop);
+
+// Whether the item's icon in the level's bar shows its selected frame.
+bool itemSelected(const DisplayObject& prop, int item);
+
+// Progress flags joined by "and": every one set. No flags at all never holds,
+// so a condition left empty never finishes anything.
+struct AllOf {
+  std::vector<bool*> flags;
+  AllOf() = default;
+  AllOf(std::initializer_list<bool*> f) : flags(f) {}
+  explicit AllOf(std::vector<bool*> f) : flags(std::move(f)) {}
+  bool holds() const;
+  bool empty() const { return flags.empty(); }
+};
+
+// The clip's timeline child of that name, reported as a content error when missing.
+Clip* childClip(const Clip& parent, const char* name);
+
+}  // namespace vel

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "display/event.h"
+
+namespace vel {
+
+class Clip;
+class DisplayObject;
+class Inventory;
+
+// One item lying in a hub, a close-up stage or a holder clip: the child named
+// after its flag stem, taken with one press.
+struct PickupRow {
+  std::string name;     // the child, e.g. "spoon"
+  int item = 0;         // its number in the bar
+  bool* taken = nullptr;  // "<stem>_taken"
+  // Transforming: the examined item's remover (e.g. "keyfun") runs before the take.
+  std::string remover{};
+  // Stage-advancing: the holder (the pick-up's parent) then shows this frame.
+  int advanceTo = 0;
+  // Counted: the copies held behind one icon, and the icon's count text.
+  double* count = nullptr;
+  void (Inventory::*showCount)() = nullptr;
+  // Counted copies that, once all are taken, make a remover take another item away.
+  std::vector<bool*> group{};
+  std::string groupRemover{};
+};
+
+// The pick-ups of one clip: hidden once taken, otherwise pressed to take.
+class Pickups {
+ public:
+  Pickups(Clip& holder, std::vector<PickupRow> rows) : holder_(holder), rows_(std::move(rows)) {}
+
+  // Sets up every row whose child exists on the frame shown.
+  void setUp();
+  const std::vector<PickupRow>& rows() const { return rows_; }
+
+ private:
+  void press(Event& e);
+  void take(DisplayObject& pickup, const PickupRow& row);
+
+  Clip& holder_;
+  std::vector<PickupRow> rows_;
+};
+
+}  // namespace vel

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "content/behaviour_registry.h"
+#include "props/code_lock.h"
+#include "props/exit_door.h"
+#include "props/item_pickup.h"
+#include "props/scene_hub.h"
+#include "props/spot_closeup.h"
+#include "props/spot_view.h"
+
+namespace vel {
+
+// Binds the families' own symbols (the empty scene hub of scenes whose hub is
+// still to come).
+void registerPropBehaviours(BehaviourRegistry& registry);
+
+// Each binds a level's symbol to a family with that prop's table, and declares
+// what the table makes the prop look up, so the content check finds gaps.
+void bindSceneWrapper(BehaviourRegistry& registry, const std::string& symbol);
+void bindSceneHub(BehaviourRegistry& registry, const std::string& symbol, HubTable table);
+void bindSpotCloseup(BehaviourRegistry& registry, const std::string& symbol, CloseupStages stages);
+void bindSpotView(BehaviourRegistry& registry, const std::string& symbol, ViewTable table);
+void bindItemPickup(BehaviourRegistry& registry, const std::string& symbol, std::vector<PickupRow> rows);
+void bindCodeLock(BehaviourRegistry& registry, const std::string& symbol, LockTable table);
+void bindExitDoor(BehaviourRegistry& registry, const std::string& symbol, DoorTable table);
+void bindExitKeyhole(BehaviourRegistry& registry, const std::string& symbol, KeyholeTable table);
+
+}  // namespace vel

@@ -1,0 +1,146 @@
+#include "props/scene_hub.h"
+
+#include "engine/level_document.h"
+#include "props/scene_wrapper.h"
+#include "runtime/scheduler.h"
+#include "runtime/services.h"
+
+namespace vel {
+
+SceneHub::SceneHub(std::shared_ptr<const Timeline> timeline, HubTable table)
+    : Clip(std::move(timeline)), table_(std::move(table)), values_(table_.spots.size()), pickups_(*this, table_.pickups) {
+  addFrameScript(1, [this] {
+    stop();
+    MoveFuns1();
+    clipFuns1();
+    pickups_.setUp();
+  });
+}
+
+Clip* SceneHub::spot(int k) const {
+  if (k < 1 || k > spotCount()) return nullptr;
+  return child<Clip>("m" + std::to_string(k));
+}
+
+SceneHub::Tap SceneHub::tapOf(int k) {
+  static constexpr Tap taps[kMaxSpots] = {&SceneHub::m1_fun1, &SceneHub::m2_fun1, &SceneHub::m3_fun1,
+                                          &SceneHub::m4_fun1, &SceneHub::m5_fun1, &SceneHub::m6_fun1};
+  return taps[k - 1];
+}
+
+int& SceneHub::topCount() const {
+  if (table_.state.topCount) return *table_.state.topCount;
+  LevelDocument* level = levelOf(*this);
+  if (level && level->config().state.topCount) return *level->config().state.topCount;
+  static int none = 0;
+  none = 0;
+  return none;
+}
+
+void SceneHub::setHitClip(bool open) {
+  if (table_.state.hitClip) *table_.state.hitClip = open;
+}
+
+SceneWrapper* SceneHub::wrapper() const { return dynamic_cast<SceneWrapper*>(parent()); }
+
+void SceneHub::MoveFuns1() {
+  for (int k = 1; k <= spotCount(); ++k) {
+    Clip* s = spot(k);
+    if (!s) continue;
+    SpotValues& v = values_[k - 1];
+    v.select = false;
+    s->gotoAndStop(1);
+    v.num = k;
+    v.ind = getChildIndex(s);
+  }
+}
+
+void SceneHub::clipFuns1() {
+  const int open = topCount();
+  // A number this hub has no spot for opens nothing here and is kept for the
+  // hub it belongs to.
+  if (open >= 1 && spot(open)) {
+    showZoomControls(true);
+    setHitClip(true);
+    Clip* s = spot(open);
+    s->gotoAndStop(2);
+    if (s->parent() == this) setChildIndex(s, numChildren() - 1);
+    return;
+  }
+  for (int k = 1; k <= spotCount(); ++k) {
+    Clip* s = spot(k);
+    if (!s) continue;
+    if (finished(k)) {
+      s->buttonMode = false;
+      s->removeEventListener(EventType::Click, this, tapOf(k));
+    } else {
+      s->buttonMode = true;
+      s->tabEnabled = false;
+      s->addEventListener(EventType::Click, this, tapOf(k));
+    }
+  }
+}
+
+void SceneHub::openSpot(int k) {
+  Clip* s = spot(k);
+  if (!s || finished(k)) return;
+  s->removeEventListener(EventType::Click, this, tapOf(k));
+  s->buttonMode = false;
+  setChildIndex(s, numChildren() - 1);
+  setHitClip(true);
+  values_[k - 1].select = true;
+  // Bound to the spot: a scene left within the delay opens nothing.
+  services().scheduler.setTimeout(kOpeningDelayMs, Owner(s), [this, s] {
+    tween_fun();
+    setFun();
+    s->gotoAndStop(2);
+  });
+}
+
+void SceneHub::showZoomControls(bool open) {
+  if (LevelDocument* level = levelOf(*this)) {
+    for (const char* arrow : {"Left_btn", "Right_btn"}) {
+      if (DisplayObject* a = level->getChildByName(arrow)) a->visible = !open;
+    }
+  }
+  if (SceneWrapper* w = wrapper()) {
+    if (DisplayObject* back = w->backButton()) back->visible = open;
+  }
+}
+
+void SceneHub::tween_fun() { showZoomControls(true); }
+
+void SceneHub::setFun() {
+  for (int k = 1; k <= spotCount(); ++k) {
+    if (values_[k - 1].select) topCount() = values_[k - 1].num;
+  }
+}
+
+void SceneHub::endFun() {
+  showZoomControls(false);
+  for (int k = 1; k <= spotCount(); ++k) {
+    Clip* s = spot(k);
+    if (!s) continue;
+    values_[k - 1].select = false;
+    setChildIndex(s, std::min(values_[k - 1].ind, numChildren() - 1));
+    s->gotoAndStop(1);
+  }
+  topCount() = 0;
+  setHitClip(false);
+  clipFuns1();
+}
+
+void SceneHub::endFun1() {
+  for (int k = 1; k <= spotCount(); ++k) {
+    Clip* s = spot(k);
+    if (!s) continue;
+    values_[k - 1].select = false;
+    setChildIndex(s, std::min(values_[k - 1].ind, numChildren() - 1));
+  }
+  showZoomControls(false);
+  topCount() = 0;
+  setHitClip(false);
+  clipFuns1();
+}
+
+}  // namespace vel

@@ -1,0 +1,181 @@
+#include "props/spot_closeup.h"
+
+#include "engine/inventory/inventory.h"
+#include "engine/level_document.h"
+#include "props/level_link.h"
+#include "runtime/scheduler.h"
+#include "runtime/services.h"
+#include "runtime/tweens.h"
+
+namespace vel {
+namespace {
+
+std::vector<PickupRow> pickupsOf(const CloseupStages& stages) {
+  std::vector<PickupRow> rows;
+  for (const CloseupStage& s : stages) rows.insert(rows.end(), s.pickups.begin(), s.pickups.end());
+  return rows;
+}
+
+}  // namespace
+
+SpotCloseup::SpotCloseup(std::shared_ptr<const Timeline> timeline, CloseupStages stages)
+    : Clip(std::move(timeline)), stages_(std::move(stages)), pickups_(*this, pickupsOf(stages_)) {
+  for (const CloseupStage& stage : stages_) {
+    addFrameScript(stage.frame, [this, &stage] { enterStage(stage); });
+    if (stage.stretch && stage.stretch->blocksInput) {
+      addFrameScript(stage.stretch->last, [this] { endStretch(); });
+    }
+  }
+}
+
+const CloseupStage* SpotCloseup::stageOn(int frame) const {
+  for (const CloseupStage& s : stages_) {
+    if (s.frame == frame) return &s;
+  }
+  return nullptr;
+}
+
+void SpotCloseup::enterStage(const CloseupStage& stage) {
+  stop();
+  if (stage.flag && *stage.flag) {
+    if (stage.next > 0) gotoAndStop(stage.next);
+    return;
+  }
+  if (stage.fade) {
+    if (DisplayObject* layer = child(stage.fade->layer)) layer->alpha = 0;
+    for (const auto& [name, alpha] : stage.fade->others) {
+      if (DisplayObject* other = child(name); other && alpha > 0) other->alpha = 0;
+    }
+  }
+  if (stage.counted) {
+    for (int p = 0; p < 2; ++p) {
+      if (DisplayObject* copy = child(stage.counted->copies[p])) copy->visible = *stage.counted->places[p];
+    }
+  }
+  if (!stage.control.empty()) {
+    if (DisplayObject* control = child(stage.control)) {
+      control->buttonMode = true;
+      control->tabEnabled = false;
+      control->addEventListener(EventType::Click, this, &SpotCloseup::tapFun);
+    }
+  }
+  pickups_.setUp();
+}
+
+void SpotCloseup::tapFun(Event& e) {
+  const CloseupStage* stage = stageOn(currentFrame());
+  if (!stage || !e.currentTarget || e.currentTarget->name != stage->control) return;
+  if (stage->flag && *stage->flag) return;
+  if (stage->counted) {
+    useCounted(*stage);
+    return;
+  }
+  if (stage->item > 0) {
+    if (!useItem(*stage)) return;
+  } else if (stage->flag) {
+    *stage->flag = true;
+  }
+  moveOn(*stage);
+}
+
+bool SpotCloseup::useItem(const CloseupStage& stage) {
+  LevelDocument* level = levelOf(*this);
+  if (!level || !itemSelected(*this, stage.item)) return false;
+  if (stage.flag) *stage.flag = true;
+  if (stage.places.empty() || AllOf(stage.places).holds()) {
+    level->coomonremo();
+    return true;
+  }
+  // Wanted at another place too: it stays in the bar, deselected, and is
+  // faded out there until this step ends.
+  level->prev();
+  if (Clip* icon = level->inventory().bar().icon(stage.item)) icon->alpha = 0;
+  dimmedIcon_ = stage.item;
+  return true;
+}
+
+void SpotCloseup::useCounted(const CloseupStage& stage) {
+  LevelDocument* level = levelOf(*this);
+  if (!level) return;
+  level->playSound(kTapSound);
+  const CountedUse& use = *stage.counted;
+  if (!itemSelected(*this, stage.item) || *use.count < 1) return;
+  int place = !*use.places[0] ? 0 : (!*use.places[1] ? 1 : -1);
+  if (place < 0) return;
+  Inventory& inventory = level->inventory();
+  *use.places[place] = true;
+  if (Clip* icon = inventory.bar().icon(stage.item)) icon->gotoAndStop(1);
+  *use.count -= 1;
+  inventory.bar().clearSlots(inventory.bar().lastSlot() + 1);
+  inventory.bar().captionNone();
+  if (*use.count >= 1) {
+    if (use.refresh) (inventory.*use.refresh)();
+  } else if (!use.remover.empty()) {
+    inventory.runRemover(use.remover);
+  }
+  if (DisplayObject* copy = child(use.copies[place])) copy->visible = true;
+  if (*use.places[0] && *use.places[1]) {
+    if (stage.flag) *stage.flag = true;
+    const int next = stage.next;
+    services().scheduler.setTimeout(use.nextDelayMs, Owner(this), [this, next] {
+      if (next > 0) gotoAndStop(next);
+    });
+  }
+}
+
+void SpotCloseup::moveOn(const CloseupStage& stage) {
+  if (stage.fade) {
+    fadeFun1(stage);
+  } else if (stage.stretch) {
+    if (stage.stretch->blocksInput) block_.begin(*this);
+    gotoAndPlay(stage.stretch->from);
+  } else {
+    restoreIcon();
+    if (stage.next > 0) gotoAndStop(stage.next);
+  }
+}
+
+void SpotCloseup::fadeFun1(const CloseupStage& stage) {
+  block_.begin(*this);
+  Tweens& tweens = services().tweens;
+  DisplayObject* layer = child(stage.fade->layer);
+  for (const auto& [name, alpha] : stage.fade->others) {
+    if (DisplayObject* other = child(name)) tweens.to(other, kFadeSeconds, TweenValues{.alpha = alpha}, {.owner = Owner(this)});
+  }
+  const int next = stage.next;
+  if (!layer) {
+    fadeFun2(next);
+    return;
+  }
+  tweens.to(layer, kFadeSeconds, TweenValues{.alpha = 1.0},
+            {.onComplete = [this, next] { fadeFun2(next); }, .owner = Owner(this)});
+}
+
+void SpotCloseup::fadeFun2(int next) {
+  block_.end();
+  const CloseupStage* stage = stageOn(currentFrame());
+  if (stage && stage->fade) {
+    if (DisplayObject* layer = child(stage->fade->layer)) layer->alpha = 1;
+  }
+  restoreIcon();
+  if (next > 0) gotoAndStop(next);
+}
+
+void SpotCloseup::endStretch() {
+  block_.end();
+  restoreIcon();
+}
+
+void SpotCloseup::restoreIcon() {
+  if (dimmedIcon_ == 0) return;
+  const int item = dimmedIcon_;
+  dimmedIcon_ = 0;
+  LevelDocument* level = levelOf(*this);
+  if (!level) return;
+  for (const CloseupStage& s : stages_) {
+    if (s.item == item && !s.places.empty() && AllOf(s.places).holds()) return;
+  }
+  if (Clip* icon = level->inventory().bar().icon(item)) icon->alpha = 1;
+}
+
+}  // namespace vel

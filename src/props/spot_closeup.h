@@ -1,0 +1,93 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "display/clip.h"
+#include "props/input_block.h"
+#include "props/pickups.h"
+
+namespace vel {
+
+class Inventory;
+
+// A 0.3 s fade: `layer` (the changed look) fades in, the others go to their
+// alpha with it; the stage moves on when `layer` is opaque.
+struct FadeStep {
+  std::string layer = "lock";
+  std::vector<std::pair<std::string, double>> others{};
+};
+
+// Frames played from `from`; the script of `last` turns input on again and
+// the frame after it is the next stage. A few stretches keep input on.
+struct PlayedStretch {
+  int from = 0;
+  int last = 0;
+  bool blocksInput = true;
+};
+
+// A counted item (held as several copies behind one icon) put down twice at
+// the control `pp`, filling the places `copies` one after the other.
+struct CountedUse {
+  double* count = nullptr;
+  std::array<bool*, 2> places{};
+  std::array<const char*, 2> copies{"d1", "d2"};
+  void (Inventory::*refresh)() = nullptr;  // the count text on the icon
+  std::string remover{};                   // takes the icon away at count 0
+  int nextDelayMs = 300;
+};
+
+// One stage of a close-up: the frame it stops on, the flag its action sets
+// (it is passed when that flag is set; the last stage has none), what the tap
+// on its control needs and how the close-up gets to the next stage.
+struct CloseupStage {
+  int frame = 1;
+  bool* flag = nullptr;
+  std::string control{};
+  int item = 0;                 // the item to be used; 0 for a plain tap
+  std::vector<bool*> places{};  // an item used at several places: every place's flag
+  std::optional<CountedUse> counted{};
+  std::optional<FadeStep> fade{};
+  std::optional<PlayedStretch> stretch{};
+  int next = 0;  // the next stage's frame
+  std::vector<PickupRow> pickups{};
+};
+
+using CloseupStages = std::vector<CloseupStage>;
+
+// The close-up of a spot (or of an item in the panel), in stages gated by
+// progress flags: each visit falls through the finished stages to the first
+// one whose flag is clear.
+class SpotCloseup : public Clip {
+ public:
+  static constexpr double kFadeSeconds = 0.3;
+  static constexpr const char* kTapSound = "numtext";
+
+  SpotCloseup(std::shared_ptr<const Timeline> timeline, CloseupStages stages);
+
+  const CloseupStages& stages() const { return stages_; }
+  // The tap handler of every stage's control.
+  void tapFun(Event& e);
+
+ private:
+  const CloseupStage* stageOn(int frame) const;
+  void enterStage(const CloseupStage& stage);
+  bool useItem(const CloseupStage& stage);
+  void useCounted(const CloseupStage& stage);
+  void moveOn(const CloseupStage& stage);
+  void fadeFun1(const CloseupStage& stage);
+  void fadeFun2(int next);
+  void endStretch();
+  void restoreIcon();
+
+  CloseupStages stages_;
+  Pickups pickups_;
+  InputBlock block_;
+  int dimmedIcon_ = 0;  // an item of several places, faded out in the bar until the step ends
+};
+
+}  // namespace vel

@@ -1,0 +1,69 @@
+#include "shell/level_end_overlay.h"
+
+#include "engine/level_document.h"
+#include "shell/ads.h"
+
+namespace vel {
+
+LevelEndAnimation::LevelEndAnimation(std::shared_ptr<const Timeline> timeline) : Clip(std::move(timeline)) {
+  addFrameScript(1, [this] { stop(); });
+  addFrameScript(kAdFrame, [this] {
+    // The interstitial itself belongs to the advertising flow: off Android
+    // nothing shows and no follow-up is scheduled, so frame 48 hands over.
+    if (Ads* shell = Ads::of(this)) shell->FinalAdShow = true;
+  });
+  addFrameScript(kHandOverFrame, [this] {
+    if (Ads* shell = Ads::of(this)) shell->FianlGoFun();
+  });
+}
+
+LevelEndOverlay::LevelEndOverlay(std::shared_ptr<const Timeline> timeline) : Clip(std::move(timeline)) {
+  addFrameScript(kIdleFrame, [this] { stop(); });
+  addFrameScript(kRunningFrame, [this] { stop(); });
+  addFrameScript(kHandOverFrame, [this] { handOver(); });
+}
+
+LevelEndAnimation* LevelEndOverlay::ins() const {
+  return currentFrame() == kRunningFrame ? child<LevelEndAnimation>("ins") : nullptr;
+}
+
+bool LevelEndOverlay::running() const {
+  if (currentLabel() != kRunningLabel) return false;
+  LevelEndAnimation* animation = ins();
+  return animation && animation->currentFrame() >= 2;
+}
+
+void LevelEndOverlay::startLevelEnd() {
+  if (running()) return;
+  gotoAndStop(kRunningFrame);
+  if (LevelEndAnimation* animation = ins()) animation->gotoAndPlay(2);
+}
+
+void LevelEndOverlay::holdAnimation() {
+  if (running()) ins()->stop();
+}
+
+void LevelEndOverlay::releaseAnimation() {
+  if (running()) ins()->play();
+}
+
+void LevelEndOverlay::handOver() {
+  stop();
+  Ads* shell = Ads::of(this);
+  if (shell) {
+    shell->ListenerFun();
+    if (shell->FinalAdShow) {
+      shell->FinalAdShow = false;
+      if (shell->currentLevel) shell->currentLevel->gotoAndStop("finalpages");
+    }
+  }
+  gotoAndStop(kIdleFrame);
+}
+
+void Ads::FianlGoFun() {
+  if (LevelEndOverlay* overlay = nMc()) overlay->gotoAndStop(LevelEndOverlay::kHandOverFrame);
+}
+
+LevelEndOverlay* Ads::nMc() const { return dynamic_cast<LevelEndOverlay*>(getChildByName("nMc")); }
+
+}  // namespace vel
