@@ -9,6 +9,7 @@
 #include "engine/level_host.h"
 #include "runtime/services.h"
 #include "runtime/sound.h"
+#include "runtime/trace.h"
 
 namespace vel {
 namespace {
@@ -123,7 +124,11 @@ void LevelDocument::startFun() {
 
 void LevelDocument::GoFun() {
   std::optional<std::int64_t> scene = wholeNumber(persistentStore().get("lastFrame"));
-  if (scene && *scene >= 1 && *scene <= totalFrames()) gotoAndStop(static_cast<int>(*scene));
+  // Only a scene can be resumed; a damaged record must not send the level to
+  // its start or end page.
+  constexpr int kLastSceneFrame = kFirstSceneFrame + 5;
+  if (scene && *scene >= kFirstSceneFrame && *scene <= kLastSceneFrame) gotoAndStop(static_cast<int>(*scene));
+  else Trace::line("save", "no scene to resume at the stored \"lastFrame\"");
 }
 
 void LevelDocument::EnabledFunc() {

@@ -272,6 +272,8 @@ TEST(SaveDamage, WrongTypedValuesAreIgnoredAndTraced) {
       {3, "clueArr", std::string("x"), [](const LevelDocument& l) { return l.clueArr == List{std::string()}; }},
       {3, "array", List{std::string("x")}, [](const LevelDocument&) { return MyVar3::array.empty(); }},
       {3, "array", List{std::int64_t{0}}, [](const LevelDocument&) { return MyVar3::array.empty(); }},
+      // A scene record that names no scene resumes nowhere.
+      {1, "lastFrame", std::int64_t{10}, [](const LevelDocument& l) { return l.currentFrame() == 2; }},
       // A run-time key is never read, whatever it holds.
       {1, "gid", std::string("junk"), [](const LevelDocument& l) { return l.gid.running(); }, false},
   };
@@ -292,6 +294,7 @@ TEST(SaveDamage, WrongTypedValuesAreIgnoredAndTraced) {
     LevelDocument& level = *game.level();
     EXPECT_TRUE(c.leftOut(level));
     EXPECT_EQ(traced.mention("\"" + c.key + "\""), c.traced);
+    if (c.key == "lastFrame") continue;
     EXPECT_EQ(level.currentFrame(), 5) << "the level still resumes";
     EXPECT_TRUE(level.once);
     // The keys after it still come back.
