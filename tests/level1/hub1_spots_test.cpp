@@ -138,3 +138,23 @@ TEST(Hub1, TheOtherScenesShowAWrapperWithAnEmptyHub) {
 
 }  // namespace
 }  // namespace vel::test
+
+namespace vel::test {
+namespace {
+
+TEST(Hub1, ASceneLeftDuringASpotsOpeningOpensNothing) {
+  Hub1Driver game;
+  game.play();
+  ASSERT_TRUE(game.click(Hub1Driver::spot(2)));
+  ASSERT_TRUE(game.click("red.level.Left_btn")) << "the arrows still show during the delay";
+  game.advanceFrames(2);
+  EXPECT_EQ(game.level()->currentLabel(), "f1");
+  EXPECT_EQ(MyVar1::TopCount, 0);
+  EXPECT_TRUE(game.level()->mouseEnabled);
+  ASSERT_TRUE(game.click("red.level.Left_btn"));
+  EXPECT_EQ(game.clip(Hub1Driver::spot(2))->currentFrame(), 1);
+  EXPECT_TRUE(game.reachable(Hub1Driver::spot(2)));
+}
+
+}  // namespace
+}  // namespace vel::test
