@@ -156,14 +156,51 @@ TEST(ExitDoor, TheKeyholeTurnsOnlyForTheKey) {
     game.play();
     game.give(c.give);
     ASSERT_TRUE(game.open(kDoorSpot));
-    if (c.select) ASSERT_TRUE(game.select(c.select));
+    if (c.select) { ASSERT_TRUE(game.select(c.select)); }
     ASSERT_TRUE(game.click(keyhole() + ".w1"));
     game.advanceFrames(5);
     EXPECT_FALSE(V::key_hit);
     EXPECT_EQ(game.clip(keyhole())->currentFrame(), 1);
     EXPECT_EQ(game.level()->array, std::vector<int>{c.give});
-    if (c.select) EXPECT_EQ(game.clip(Hub1Driver::icon(c.select))->currentFrame(), 2) << "still selected";
+    if (c.select) { EXPECT_EQ(game.clip(Hub1Driver::icon(c.select))->currentFrame(), 2) << "still selected"; }
   }
+}
+
+}  // namespace
+}  // namespace vel::test
+
+namespace vel::test {
+namespace {
+
+TEST(LevelEndOverlay, ASecondStartWhileItRunsChangesNothing) {
+  Hub1Driver game;
+  game.play();
+  LevelEndOverlay& overlay = *game.shell().nMc();
+  EXPECT_FALSE(overlay.running());
+  overlay.startLevelEnd();
+  game.advanceFrames(10);
+  overlay.startLevelEnd();
+  EXPECT_EQ(overlay.ins()->currentFrame(), 12) << "not started again";
+  game.advanceFrames(35);
+  EXPECT_TRUE(game.shell().FinalAdShow) << "frame 37 asked for the interstitial";
+  game.advanceFrames(1);
+  EXPECT_FALSE(game.shell().FinalAdShow) << "the hand-over cleared it";
+  EXPECT_EQ(game.level()->currentLabel(), "finalpages");
+  EXPECT_EQ(overlay.currentFrame(), 1);
+}
+
+TEST(LevelEndOverlay, AHeldAnimationWaitsUntilItIsReleased) {
+  Hub1Driver game;
+  game.play();
+  LevelEndOverlay& overlay = *game.shell().nMc();
+  overlay.startLevelEnd();
+  game.advanceFrames(5);
+  overlay.holdAnimation();
+  game.advanceFrames(100);
+  EXPECT_EQ(overlay.ins()->currentFrame(), 7);
+  overlay.releaseAnimation();
+  game.advanceFrames(41);
+  EXPECT_EQ(game.level()->currentLabel(), "finalpages");
 }
 
 }  // namespace

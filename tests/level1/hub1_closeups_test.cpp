@@ -94,7 +94,7 @@ TEST(Hub1Pot, TheViewAndTheCloseupFollowTheFlags) {
     game.leaveAndComeBack();
     Clip* view = game.clip(Hub1Driver::spot(kPot));
     EXPECT_EQ(view->currentFrame(), c.viewFrame);
-    if (c.viewFrame == 3) EXPECT_EQ(game.find(Hub1Driver::spot(kPot) + ".lighter")->visible, c.lighterCopy);
+    if (c.viewFrame == 3) { EXPECT_EQ(game.find(Hub1Driver::spot(kPot) + ".lighter")->visible, c.lighterCopy); }
     if (c.opensOn == 0) {
       EXPECT_FALSE(view->buttonMode);
       continue;

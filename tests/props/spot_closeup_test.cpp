@@ -38,7 +38,7 @@ TEST(SpotCloseup, FallsThroughEveryFinishedStageAtOnce) {
     EXPECT_EQ(closeup.currentFrame(), c.frame);
     EXPECT_FALSE(closeup.playing());
     EXPECT_TRUE(f.inputOn()) << "no animation on the way";
-    if (c.frame == 1) EXPECT_EQ(f.find("lock")->alpha, 0) << "the fading-in layer waits transparent";
+    if (c.frame == 1) { EXPECT_EQ(f.find("lock")->alpha, 0) << "the fading-in layer waits transparent"; }
   }
 }
 
@@ -71,12 +71,12 @@ TEST(SpotCloseup, AnItemUseNeedsTheRightItemSelected) {
     f.give(c.give);
     ThreeStages s{true};
     auto& closeup = f.add<SpotCloseup>(ThreeStages::art(), s.stages());
-    if (c.select) ASSERT_TRUE(f.select(c.select));
+    if (c.select) { ASSERT_TRUE(f.select(c.select)); }
     ASSERT_TRUE(f.click("w1"));
     EXPECT_EQ(s.used, c.used);
     EXPECT_EQ(closeup.currentFrame(), c.used ? 3 : 2);
     EXPECT_EQ(f.held().empty(), c.used) << "a use takes the item away; a wrong tap leaves the bar alone";
-    if (c.select && !c.used) EXPECT_EQ(f.icon(c.select)->currentFrame(), 2) << "still selected";
+    if (c.select && !c.used) { EXPECT_EQ(f.icon(c.select)->currentFrame(), 2) << "still selected"; }
   }
 }
 
