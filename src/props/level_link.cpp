@@ -30,6 +30,4 @@ bool AllOf::holds() const {
   return true;
 }
 
-Clip* childClip(const Clip& parent, const char* name) { return parent.child<Clip>(name); }
-
 }  // namespace vel

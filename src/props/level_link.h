@@ -28,7 +28,4 @@ struct AllOf {
   bool empty() const { return flags.empty(); }
 };
 
-// The clip's timeline child of that name, reported as a content error when missing.
-Clip* childClip(const Clip& parent, const char* name);
-
 }  // namespace vel
