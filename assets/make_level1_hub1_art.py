@@ -81,11 +81,10 @@ SPOTS = {  # stage places of hub 1's spots
 
 def symbols():
     s = {}
-    # Wrappers: hub 1 on "main", empty hubs elsewhere for now.
+    # Wrappers: hub N on scene N ("main", "f1" .. "f5"); each hub's own file defines it.
     for scene in range(1, 7):
-        hub = "L1SceneHub1" if scene == 1 else "EmptySceneHub"
         s[f"L1SceneWrapper{scene}"] = {"children": [
-            child("dor", 0, 0, symbol=hub),
+            child("dor", 0, 0, symbol=f"L1SceneHub{scene}"),
             child("Down_btn", BACK[0], BACK[1], symbol="SceneBackButton")]}
 
     s["L1SceneHub1"] = {"children": [

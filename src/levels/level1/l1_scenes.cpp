@@ -1,5 +1,4 @@
-// The wrappers of level 1's six scenes: hub 1 on "main"; the other scenes
-// show an empty hub until theirs are made.
+// The wrappers of level 1's six scenes: hub N on scene N ("main", "f1" .. "f5").
 #include <string>
 
 #include "levels/level1/level1_behaviours.h"

@@ -10,6 +10,11 @@ void registerLevel1Behaviours(BehaviourRegistry& registry);
 // One per hub or puzzle.
 void registerL1Scenes(BehaviourRegistry& registry);
 void registerL1SceneHub1(BehaviourRegistry& registry);
+void registerL1SceneHub2(BehaviourRegistry& registry);
+void registerL1SceneHub3(BehaviourRegistry& registry);
+void registerL1SceneHub4(BehaviourRegistry& registry);
+void registerL1SceneHub5(BehaviourRegistry& registry);
+void registerL1SceneHub6(BehaviourRegistry& registry);
 void registerL1HeartCodeLock(BehaviourRegistry& registry);
 void registerL1ExitDoor(BehaviourRegistry& registry);
 
