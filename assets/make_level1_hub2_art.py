@@ -1,0 +1,152 @@
+#!/usr/bin/env python3
+"""Writes the placeholder art of level 1's hub 2 and its close-ups:
+assets/level1_hub2.json.
+
+Run from anywhere: python3 assets/make_level1_hub2_art.py
+"""
+import json
+import os
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
+sys.dont_write_bytecode = True  # no cache folder among the assets
+
+# The drawing helpers and the close-up's box are those of the first hub, so
+# every scene's close-ups look and sit alike.
+from make_level1_hub1_art import box, button, child, item, note, spot, zoom_panel  # noqa: E402
+
+SPOTS = {  # stage places of hub 2's spots, clear of the arrows, the clock and the back button
+    "m1": (230, 72), "m2": (560, 130), "m3": (230, 200), "m4": (400, 140), "m5": (400, 280), "m6": (230, 320)}
+
+# The colour dials' frames: each shows one colour; the lock wants frames 6, 3 and 4.
+DIAL_COLOURS = [("Red", "#E53935"), ("Orange", "#FB8C00"), ("Yellow", "#FDD835"), ("Green", "#43A047"),
+                ("Blue", "#1E88E5"), ("Purple", "#8E24AA"), ("White", "#FFFFFF"), ("Black", "#212121")]
+
+
+def stretch_note(text, first, last):
+    """What a played stretch shows, below the picture and clear of the back button."""
+    return note(text, 25, 290, first, last, width=420)
+
+
+def copy(name, label, x, y):
+    """A pick-up's copy on a view's finished look."""
+    return child(name, x, y, 3, 3, look=box(90, 30, "#FFFFFF", label, 12, outline="#B03020"))
+
+
+def colour_lock(s):
+    s["L1ColorCodeLockView"] = spot(3, box(130, 100, "#90A4AE", "Colour box", 18), "L1ColorCodeLockCloseup",
+                                    SPOTS["m1"], more=[copy("spary", "Spray can", 20, 60)],
+                                    frame_looks={"3": {"shape": "rect", "label": "Colour box (open)"}})
+    dials = [child(f"d{k}", 90 + (k - 1) * 140, 110, 2, 2, symbol="L1ColorDial") for k in range(1, 4)]
+    s["L1ColorCodeLockCloseup"] = {"totalFrames": 4, "children": zoom_panel("Colour box", 4) + [
+        child("cc", 170, 110, 1, 1, look=button(230, 110, "Lift the box's cover", "#B0BEC5")),
+        note("Tap a dial to change its colour.", 25, 250, 2, 2),
+    ] + dials + [
+        note("The box opens.", 25, 60, 4, 4),
+        child("spary", 230, 150, 4, 4, look=item("Spray can")),
+    ]}
+    looks = {}
+    for frame, (name, fill) in enumerate(DIAL_COLOURS, start=1):
+        looks[str(frame)] = {"fill": fill, "label": name,
+                             "labelColour": "#FFFFFF" if name in ("Purple", "Blue", "Black") else "#202020"}
+    first = looks.pop("1")
+    s["L1ColorDial"] = {"totalFrames": len(DIAL_COLOURS),
+                        "look": {"width": 100, "height": 100, "outline": "#202020", "outlineWidth": 2,
+                                 "labelSize": 18, **first},
+                        "frameLooks": looks}
+
+
+def chair(s):
+    s["L1ChairView"] = spot(3, box(120, 150, "#A1887F", "Chair", 18), "L1ChairCloseup", SPOTS["m2"],
+                            more=[copy("obj2", "Coffee beans", 15, 100)],
+                            frame_looks={"3": {"shape": "rect", "label": "Chair (cushion up)"}})
+    s["L1ChairCloseup"] = {"totalFrames": 2, "children": zoom_panel("Chair", 2) + [
+        child("mm", 60, 150, 1, 1, look=box(300, 130, "#8D6E63", "Cushion on the seat", 16)),
+        child("lock", 60, 60, 1, 2, look=box(300, 70, "#BCAAA4", "Cushion tipped up", 16)),
+        child("mm1", 60, 150, 1, 2, look=box(300, 130, "#6D4C41", "Bare seat", 16)),
+        child("cc", 380, 150, 1, 1, look=button(160, 64, "Lift the cushion")),
+        child("obj2", 150, 190, 2, 2, look=item("Coffee beans")),
+    ]}
+
+
+def cupboard(s):
+    s["L1Obj3TapView"] = spot(3, box(140, 100, "#6D4C41", "Cupboard", 18), "L1Obj3TapCloseup", SPOTS["m3"],
+                              more=[copy("tap", "Tap handle", 25, 60)],
+                              frame_looks={"3": {"shape": "rect", "label": "Cupboard (box gone)"}})
+    s["L1Obj3TapCloseup"] = {"totalFrames": 3, "children": zoom_panel("Cupboard", 3) + [
+        child("", 60, 60, 1, 1, look=box(300, 200, "#5D4037", "Cupboard shelf", 16)),
+        child("obj3", 150, 150, 1, 1, look=item("Battery box")),
+        child("lock", 60, 60, 2, 3, look=box(300, 200, "#FFF59D", "Lit cupboard", 16)),
+        child("mm", 60, 60, 2, 2, look=box(300, 200, "#3E2723", "Dark cupboard", 16)),
+        child("mmm", 60, 270, 2, 3, look=box(300, 40, "#FFEB3B", "Lamp glowing", 14)),
+        child("cc", 390, 120, 2, 2, look=button(160, 64, "Switch on the light")),
+        child("tap", 150, 150, 3, 3, look=item("Tap handle")),
+    ]}
+
+
+def screwed_panel(s):
+    s["L1ScrewedPanel"] = spot(2, box(130, 110, "#78909C", "Screwed panel", 16), "L1SpoonCutterCloseup",
+                               SPOTS["m4"])
+    s["L1SpoonCutterCloseup"] = {"totalFrames": 44, "labels": {"a3": 25, "a4": 26, "a5": 44},
+                                 "children": zoom_panel("Screwed panel", 44) + [
+        child("", 60, 60, 1, 24, look=box(300, 220, "#90A4AE", "Panel, screwed shut", 16)),
+        child("w1", 380, 120, 1, 1, look=button(160, 90, "Screws: use the spoon", "#CFD8DC")),
+        stretch_note("Turning the screws...", 2, 24),
+        child("", 60, 60, 25, 43, look=box(300, 220, "#546E7A", "Panel open: a wire", 16)),
+        child("w2", 380, 120, 25, 25, look=button(160, 90, "Wire: use the cutter", "#CFD8DC")),
+        stretch_note("Cutting the wire...", 26, 43),
+        child("fus", 150, 150, 44, 44, look=item("Fuse")),
+    ]}
+
+
+def parcel(s):
+    s["L1KnifeTapeView"] = spot(3, box(140, 90, "#D7CCC8", "Parcel", 18), "L1KnifeTapeCloseup", SPOTS["m5"],
+                                more=[copy("tape", "Tape", 25, 50)],
+                                frame_looks={"3": {"shape": "rect", "label": "Parcel (cut open)"}})
+    s["L1KnifeTapeCloseup"] = {"totalFrames": 29, "labels": {"a3": 29}, "children": zoom_panel("Parcel", 29) + [
+        child("", 60, 60, 1, 28, look=box(300, 200, "#BCAAA4", "Parcel tied with a cord", 16)),
+        child("w1", 380, 120, 1, 1, look=button(160, 90, "Cord: use the knife", "#CFD8DC")),
+        stretch_note("Cutting the cord...", 2, 28),
+        child("", 60, 60, 29, 29, look=box(300, 200, "#EFEBE9", "Parcel, open", 16)),
+        child("tape", 150, 150, 29, 29, look=item("Tape")),
+    ]}
+
+
+def high_shelf(s):
+    s["L1HighShelf"] = spot(2, box(140, 90, "#A5D6A7", "High shelf", 18), "L1StickBananaCloseup", SPOTS["m6"])
+    s["L1StickBananaCloseup"] = {"totalFrames": 7, "labels": {"a3": 7}, "children": zoom_panel("High shelf", 7) + [
+        child("", 60, 60, 1, 6, look=box(300, 80, "#81C784", "A banana out of reach", 16)),
+        child("w1", 380, 120, 1, 1, look=button(160, 90, "Shelf: use the stick", "#CFD8DC")),
+        stretch_note("Knocking it down...", 2, 6),
+        child("banana", 150, 190, 7, 7, look=item("Banana")),
+    ]}
+
+
+def symbols():
+    s = {"L1SceneHub2": {"children": [
+        child("m1", *SPOTS["m1"], symbol="L1ColorCodeLockView"),
+        child("m2", *SPOTS["m2"], symbol="L1ChairView"),
+        child("m3", *SPOTS["m3"], symbol="L1Obj3TapView"),
+        child("m4", *SPOTS["m4"], symbol="L1ScrewedPanel"),
+        child("m5", *SPOTS["m5"], symbol="L1KnifeTapeView"),
+        child("m6", *SPOTS["m6"], symbol="L1HighShelf"),
+        child("broom", 560, 300, look=item("Broom")),
+        child("buget", 520, 72, look=item("Bucket")),
+    ]}}
+    for add in (colour_lock, chair, cupboard, screwed_panel, parcel, high_shelf):
+        add(s)
+    return s
+
+
+def main():
+    doc = {"format": "velloran-content", "version": 1, "symbols": symbols()}
+    path = os.path.join(HERE, "level1_hub2.json")
+    with open(path, "w") as f:
+        f.write("// Level 1: hub 2 of scene 2 and its close-ups. Made by make_level1_hub2_art.py.\n")
+        json.dump(doc, f, indent=1)
+        f.write("\n")
+
+
+if __name__ == "__main__":
+    main()
