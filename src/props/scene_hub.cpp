@@ -22,6 +22,12 @@ Clip* SceneHub::spot(int k) const {
   return child<Clip>("m" + std::to_string(k));
 }
 
+bool SceneHub::gated(int k) const {
+  if (k < 1 || k > static_cast<int>(table_.gates.size())) return false;
+  const AllOf& gate = table_.gates[k - 1];
+  return !gate.empty() && !gate.holds();
+}
+
 SceneHub::Tap SceneHub::tapOf(int k) {
   static constexpr Tap taps[kMaxSpots] = {&SceneHub::m1_fun1, &SceneHub::m2_fun1, &SceneHub::m3_fun1,
                                           &SceneHub::m4_fun1, &SceneHub::m5_fun1, &SceneHub::m6_fun1};
@@ -73,7 +79,7 @@ void SceneHub::clipFuns1() {
     if (finished(k)) {
       s->buttonMode = false;
       s->removeEventListener(EventType::Click, this, tapOf(k));
-    } else {
+    } else if (!gated(k)) {
       s->buttonMode = true;
       s->tabEnabled = false;
       s->addEventListener(EventType::Click, this, tapOf(k));

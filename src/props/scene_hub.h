@@ -23,6 +23,9 @@ struct HubTable {
   HubState state;
   std::vector<AllOf> spots;  // spot k+1 is finished when spots[k] holds
   std::vector<PickupRow> pickups{};
+  // Spot k+1 is wired only once gates[k] holds; a missing or empty gate lets
+  // it be wired at once. An unfinished spot behind its gate is left as it is.
+  std::vector<AllOf> gates{};
 };
 
 // The clip of one scene: opens one spot at a time on a tap, keeps the open
@@ -40,6 +43,7 @@ class SceneHub : public Clip {
   // Spot k (1..N), or nullptr when the content lacks it.
   Clip* spot(int k) const;
   bool finished(int k) const { return table_.spots[k - 1].holds(); }
+  bool gated(int k) const;  // spot k waits behind a gate that does not hold yet
 
   void MoveFuns1();
   void clipFuns1();

@@ -1,9 +1,103 @@
-// Level 1's hub 6: no spots yet; scene 6 shows it empty.
+// Level 1's hub 6: the log the axe blade splits, the three flaps, the wall
+// panel, the stamp lock, the soap box cabinet and the torch bracket, with the
+// plate lying in the open. The flaps open only once the panel is done.
+#include "engine/state/my_var1.h"
+#include "levels/level1/l1_stamp_code_lock.h"
 #include "levels/level1/level1_behaviours.h"
 #include "props/prop_behaviours.h"
 
 namespace vel {
+namespace {
 
-void registerL1SceneHub6(BehaviourRegistry& registry) { bindSceneHub(registry, "L1SceneHub6", HubTable{}); }
+using V = MyVar1;
+
+HubTable hub6() {
+  return {
+      .state = {&V::TopCount, &V::HitClip},
+      .spots =
+          {
+              {&V::wood2_taken, &V::gan_taken},  // m1 the log
+              {&V::colordone},                   // m2 the flaps, until hub 2's colour lock opens
+              {&V::click2},                      // m3 the wall panel
+              {&V::stamp_taken},                 // m4 the stamp lock
+              {&V::soapbox_taken},               // m5 the cabinet
+              {&V::num6497},                     // m6 the torch bracket, until hub 5's candle lock opens
+          },
+      .pickups = {{.name = "plate", .item = 31, .taken = &V::plate_taken}},
+      .gates = {{}, {&V::click2}},
+  };
+}
+
+// The blade's second place: it stays in the bar until both places have it.
+CloseupStages logTarget() {
+  return {
+      {.frame = 1,
+       .flag = &V::axeblade1_hit,
+       .control = "w1",
+       .item = 42,
+       .places = {&V::axeblade_hit, &V::axeblade1_hit},
+       .stretch = PlayedStretch{2, 9},
+       .next = 10},
+      {.frame = 10,
+       .pickups = {{.name = "wood2", .item = 10, .taken = &V::wood2_taken},
+                   {.name = "gan", .item = 33, .taken = &V::gan_taken}}},
+  };
+}
+
+// open1 and open2 are shared with hub 3's bowl close-up: a flap done there is
+// done here. Nothing here blocks input.
+CloseupStages flaps() {
+  return {
+      {.frame = 1, .flag = &V::open1, .control = "cc", .next = 2},
+      {.frame = 2, .flag = &V::open2, .control = "cc1", .stretch = PlayedStretch{3, 5, false}, .next = 6},
+      {.frame = 6, .flag = &V::open4, .control = "cc2", .stretch = PlayedStretch{7, 8, false}, .next = 7},
+      {.frame = 8},
+  };
+}
+
+CloseupStages panel() {
+  return {
+      {.frame = 1, .flag = &V::wire_hit, .control = "w1", .item = 16, .fade = FadeStep{}, .next = 2},
+      {.frame = 2, .flag = &V::tape_hit, .control = "w2", .item = 13, .fade = FadeStep{}, .next = 3},
+      {.frame = 3, .flag = &V::click1, .control = "cc", .next = 4},
+      {.frame = 4,
+       .flag = &V::spoon3_hit,
+       .control = "w3",
+       .item = 14,
+       .places = {&V::spoon1_hit, &V::spoon2_hit, &V::spoon3_hit},
+       .stretch = PlayedStretch{5, 17},
+       .next = 18},
+      {.frame = 18, .flag = &V::click2, .control = "mm", .next = 19},
+      {.frame = 19},
+  };
+}
+
+CloseupStages cabinet() {
+  return {
+      {.frame = 1, .flag = &V::opendoor1, .control = "cc", .fade = FadeStep{"lock", {{"mm", 1.0}}}, .next = 2},
+      {.frame = 2, .pickups = {{.name = "soapbox", .item = 49, .taken = &V::soapbox_taken}}},
+  };
+}
+
+CloseupStages torchBracket() {
+  return {{.frame = 1, .flag = &V::torch_hit, .control = "w2", .item = 48, .fade = FadeStep{}, .next = 2}};
+}
+
+}  // namespace
+
+void registerL1SceneHub6(BehaviourRegistry& registry) {
+  bindSceneHub(registry, "L1SceneHub6", hub6());
+  bindSpotCloseup(registry, "L1BladeTargetTwoCloseup", logTarget());
+  bindSpotView(registry, "L1BladeTargetTwoView", {.done = &V::axeblade1_hit, .copies = {{"gan", &V::gan_taken}}});
+  bindSpotCloseup(registry, "L1ThreeFlapClueCloseup", flaps());
+  bindSpotView(registry, "L1ThreeFlapClueView", {.done = &V::open4});
+  bindSpotCloseup(registry, "L1WireTapeSpoonPanelCloseup", panel());
+  bindSpotView(registry, "L1WireTapeSpoonPanelView", {.done = &V::spoon3_hit});
+  registerL1StampCodeLock(registry);
+  bindSpotCloseup(registry, "L1SoapboxCabinetCloseup", cabinet());
+  bindSpotView(registry, "L1SoapboxCabinetView", {.done = &V::opendoor1, .copies = {{"mm", &V::soapbox_taken}}});
+  bindSpotCloseup(registry, "L1TorchSlotCloseup", torchBracket());
+  bindSpotView(registry, "L1TorchSlotView", {.done = &V::torch_hit});
+}
 
 }  // namespace vel

@@ -1,0 +1,209 @@
+#!/usr/bin/env python3
+"""Writes the placeholder art of level 1's hub 6 and its close-ups:
+assets/level1_hub6.json.
+
+Run from anywhere: python3 assets/make_level1_hub6_art.py
+"""
+import json
+import os
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+
+# Close-ups fill this stage box, clear of the inventory bar on the left, the
+# clock above and the shared buttons below; the wrapper's back button sits
+# over its lower right corner (610..710, 356..406), so no control goes there.
+ZOOM_X, ZOOM_Y, ZOOM_W, ZOOM_H = 150, 52, 570, 360
+
+INK = "#202020"
+
+
+def box(w, h, fill, label="", size=16, outline=INK):
+    look = {"width": w, "height": h, "fill": fill, "label": label, "labelSize": size}
+    if outline:
+        look.update({"outline": outline, "outlineWidth": 2})
+    return look
+
+
+def child(name, x, y, first=None, last=None, symbol=None, look=None, text=None):
+    c = {"name": name}
+    if symbol:
+        c["symbol"] = symbol
+    elif look:
+        c["look"] = look
+    else:
+        c["text"] = text
+    c.update({"x": x, "y": y})
+    if first is not None:
+        c["frames"] = {"first": first, "last": last if last is not None else first}
+    return c
+
+
+def note(text, x, y, first, last=None, width=520, size=18):
+    return child("", x, y, first, last, text={"text": text, "width": width, "height": 26, "size": size,
+                                               "align": "centre"})
+
+
+def button(w, h, label, fill="#FFE08A"):
+    return box(w, h, fill, label, 16)
+
+
+def item(label):
+    return box(120, 48, "#FFFFFF", label, 16, outline="#B03020")
+
+
+def zoom_panel(title, frames):
+    """The close-up's backdrop and title, at its own origin (the zoom box's corner)."""
+    return [child("bg", 0, 0, 1, frames, look=box(ZOOM_W, ZOOM_H, "#F6EEDC", "", outline="#5A4A30")),
+            note(title, 25, 12, 1, frames, size=22)]
+
+
+def view(at, closeup, look, done_label, copies=()):
+    """A spot view at stage point `at`: frame 1 in the scene, 2 its close-up, 3 the finished look."""
+    sx, sy = at
+    return {"totalFrames": 3, "look": look,
+            "frameLooks": {"2": {"shape": "none", "label": ""},
+                           "3": {"shape": "rect", "label": done_label}},
+            "children": [child("zoom", ZOOM_X - sx, ZOOM_Y - sy, 2, 2, symbol=closeup)] + list(copies)}
+
+
+SPOT_W, SPOT_H = 160, 110
+SPOTS = {  # stage places of hub 6's spots, over the scene area (150..790, 60..420)
+    "m1": (170, 70), "m2": (360, 70), "m3": (550, 70),
+    "m4": (170, 230), "m5": (360, 230), "m6": (550, 230)}
+
+
+def spot_look(fill, label):
+    return box(SPOT_W, SPOT_H, fill, label, 17)
+
+
+def copy(name, label):
+    """A pick-up's copy on a view's finished look: shown in the scene, not tapped."""
+    return child(name, 20, 62, 3, 3, look=box(120, 34, "#FFFFFF", label, 13, outline="#B03020"))
+
+
+def blade_log(s):
+    s["L1BladeTargetTwoView"] = view(SPOTS["m1"], "L1BladeTargetTwoCloseup", spot_look("#A1887F", "Log"),
+                                     "Log (split)", [copy("gan", "Oil can")])
+    s["L1BladeTargetTwoCloseup"] = {"totalFrames": 10, "labels": {"a3": 10}, "children": zoom_panel("Log", 10) + [
+        child("", 60, 80, 1, 1, look=box(260, 140, "#8D6E63", "Log (whole)", 18)),
+        child("w1", 350, 110, 1, 1, look=button(180, 80, "Log: use the axe blade")),
+        note("The blade splits the log...", 25, 170, 2, 9),
+        child("", 60, 80, 10, 10, look=box(260, 140, "#BCAAA4", "Log (split)", 18)),
+        child("wood2", 80, 250, 10, 10, look=item("Wood stick")),
+        child("gan", 260, 250, 10, 10, look=item("Oil can")),
+    ]}
+
+
+def flaps(s):
+    s["L1ThreeFlapClueView"] = view(SPOTS["m2"], "L1ThreeFlapClueCloseup", spot_look("#90A4AE", "Three flaps"),
+                                    "Three flaps (all open)")
+    w, h, y = 150, 150, 70
+    xs = (40, 210, 380)
+
+    def flap(k, closed_until, opening, open_from, mark):
+        parts = [child("", xs[k], y, 1, closed_until, look=box(w, h, "#78909C", f"Flap {k + 1} (closed)", 15))]
+        if opening:
+            parts.append(child("", xs[k], y, opening[0], opening[1],
+                               look=box(w, h, "#B0BEC5", f"Flap {k + 1} (opening)", 15)))
+        parts.append(child("", xs[k], y, open_from, 8, look=box(w, h, "#ECEFF1", f"Flap {k + 1} (open): {mark}", 15)))
+        return parts
+
+    # The marks under the flaps are the colour lock's answer in hub 2.
+    s["L1ThreeFlapClueCloseup"] = {"totalFrames": 8, "labels": {"a3": 6, "a4": 7},
+                                   "children": zoom_panel("Three flaps", 8)
+                                   + flap(0, 1, None, 2, "6") + flap(1, 2, (3, 5), 6, "3") + flap(2, 6, None, 7, "4")
+                                   + [
+        child("cc", xs[0], 240, 1, 1, look=button(w, 60, "Open flap 1")),
+        child("cc1", xs[1], 240, 2, 2, look=button(w, 60, "Open flap 2")),
+        child("cc2", xs[2], 240, 6, 6, look=button(w, 60, "Open flap 3")),
+        note("All three flaps are open.", 25, 250, 7, 8),
+    ]}
+
+
+def panel(s):
+    s["L1WireTapeSpoonPanelView"] = view(SPOTS["m3"], "L1WireTapeSpoonPanelCloseup",
+                                         spot_look("#B0BEC5", "Wall panel"), "Wall panel (working)")
+    done = [  # what earlier stages left, on every later frame
+        child("", 40, 60, 2, 19, look=box(150, 60, "#C8E6C9", "Fuse in place", 14)),
+        child("", 210, 60, 3, 19, look=box(150, 60, "#C8E6C9", "Cable taped", 14)),
+        child("", 380, 60, 4, 19, look=box(150, 60, "#C8E6C9", "Door open", 14)),
+        child("", 380, 140, 18, 19, look=box(150, 60, "#C8E6C9", "Screw out", 14)),
+    ]
+    s["L1WireTapeSpoonPanelCloseup"] = {"totalFrames": 19, "labels": {"a3": 18, "a4": 19},
+                                        "children": zoom_panel("Wall panel", 19) + done + [
+        child("lock", 40, 60, 1, 1, look=box(150, 60, "#C8E6C9", "Fuse in place", 14)),
+        child("w1", 40, 150, 1, 1, look=button(230, 80, "Loose wires: use the fuse")),
+        child("lock", 210, 60, 2, 2, look=box(150, 60, "#C8E6C9", "Cable taped", 14)),
+        child("w2", 40, 150, 2, 2, look=button(230, 80, "Cracked cable: use the tape")),
+        child("cc", 40, 150, 3, 3, look=button(230, 80, "Open the panel door")),
+        child("w3", 40, 150, 4, 4, look=button(230, 80, "Stiff screw: use the spoon")),
+        note("The spoon turns the screw...", 25, 250, 5, 17),
+        child("mm", 40, 150, 18, 18, look=button(230, 80, "Press the switch")),
+        note("The switch clicks: the panel hums.", 25, 250, 19, 19),
+    ]}
+
+
+def stamp_lock(s):
+    s["L1StampCodeLockView"] = view(SPOTS["m4"], "L1StampCodeLockCloseup", spot_look("#CE93D8", "Stamp box"),
+                                    "Stamp box (open)", [copy("stamp", "Stamp")])
+    dials = [child(f"d{k}", 90 + (k - 1) * 130, 120, 2, 2, symbol="L1StampDial") for k in range(1, 4)]
+    s["L1StampCodeLockCloseup"] = {"totalFrames": 4, "children": zoom_panel("Stamp box", 4) + [
+        child("cc", 170, 110, 1, 1, look=button(230, 110, "Lift the box's cover", "#E1BEE7")),
+        note("Tap a dial to turn it on.", 25, 250, 2, 2),
+    ] + dials + [
+        note("The box opens.", 25, 60, 4, 4),
+        child("stamp", 220, 150, 4, 4, look=item("Stamp")),
+    ]}
+    s["L1StampDial"] = {"totalFrames": 4, "frameNumberLabel": True,
+                        "look": {"width": 90, "height": 90, "fill": "#FFFFFF", "outline": INK,
+                                 "outlineWidth": 2, "labelSize": 36}}
+
+
+def cabinet(s):
+    s["L1SoapboxCabinetView"] = view(SPOTS["m5"], "L1SoapboxCabinetCloseup", spot_look("#FFCC80", "Cabinet"),
+                                     "Cabinet (open)", [copy("mm", "Soap box")])
+    s["L1SoapboxCabinetCloseup"] = {"totalFrames": 2, "children": zoom_panel("Cabinet", 2) + [
+        child("", 60, 70, 1, 1, look=box(250, 220, "#FFB74D", "Cabinet (closed)", 18)),
+        child("lock", 60, 70, 1, 2, look=box(250, 220, "#FFE0B2", "Cabinet (open)", 18)),
+        child("mm", 90, 150, 1, 2, look=box(190, 40, "#FFF3E0", "A shelf", 14)),
+        child("cc", 350, 130, 1, 1, look=button(170, 70, "Open the cabinet")),
+        child("soapbox", 125, 200, 2, 2, look=item("Soap box")),
+    ]}
+
+
+def torch_bracket(s):
+    s["L1TorchSlotView"] = view(SPOTS["m6"], "L1TorchSlotCloseup", spot_look("#BCAAA4", "Torch bracket"),
+                                "Torch bracket (lit)")
+    s["L1TorchSlotCloseup"] = {"totalFrames": 2, "children": zoom_panel("Torch bracket", 2) + [
+        child("lock", 60, 70, 1, 2, look=box(250, 200, "#FFD54F", "Torch in the bracket", 18)),
+        child("w2", 350, 120, 1, 1, look=button(190, 80, "Empty bracket: use the torch")),
+        note("The torch burns in its bracket.", 25, 290, 2, 2),
+    ]}
+
+
+def symbols():
+    s = {"L1SceneHub6": {"children": [
+        child("m1", *SPOTS["m1"], symbol="L1BladeTargetTwoView"),
+        child("m2", *SPOTS["m2"], symbol="L1ThreeFlapClueView"),
+        child("m3", *SPOTS["m3"], symbol="L1WireTapeSpoonPanelView"),
+        child("m4", *SPOTS["m4"], symbol="L1StampCodeLockView"),
+        child("m5", *SPOTS["m5"], symbol="L1SoapboxCabinetView"),
+        child("m6", *SPOTS["m6"], symbol="L1TorchSlotView"),
+        child("plate", 190, 370, look=item("Plate")),
+    ]}}
+    for part in (blade_log, flaps, panel, stamp_lock, cabinet, torch_bracket):
+        part(s)
+    return s
+
+
+def main():
+    doc = {"format": "velloran-content", "version": 1, "symbols": symbols()}
+    path = os.path.join(HERE, "level1_hub6.json")
+    with open(path, "w") as f:
+        f.write("// Level 1: hub 6 and its close-ups. Made by make_level1_hub6_art.py.\n")
+        json.dump(doc, f, indent=1)
+        f.write("\n")
+
+
+if __name__ == "__main__":
+    main()
