@@ -116,10 +116,10 @@ void SpotCloseup::useCounted(const CloseupStage& stage) {
   if (DisplayObject* copy = child(use.copies[place])) copy->visible = true;
   if (*use.places[0] && *use.places[1]) {
     if (stage.flag) *stage.flag = true;
-    const int next = stage.next;
-    services().scheduler.setTimeout(use.nextDelayMs, Owner(this), [this, next] {
-      if (next > 0) gotoAndStop(next);
-    });
+    // After the wait the stage moves on its own way: straight to the next
+    // stage, or through its played stretch.
+    const CloseupStage* done = &stage;
+    services().scheduler.setTimeout(use.nextDelayMs, Owner(this), [this, done] { moveOn(*done); });
   }
 }
 

@@ -31,7 +31,9 @@ struct PlayedStretch {
 };
 
 // A counted item (held as several copies behind one icon) put down twice at
-// the control `pp`, filling the places `copies` one after the other.
+// the control `pp`, filling the places `copies` one after the other. Once both
+// are filled the stage waits `nextDelayMs`, then moves on as any stage does
+// (its stretch, when it has one).
 struct CountedUse {
   double* count = nullptr;
   std::array<bool*, 2> places{};
