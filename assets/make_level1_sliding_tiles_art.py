@@ -1,0 +1,91 @@
+#!/usr/bin/env python3
+"""Writes the placeholder art of level 1's tile board (hub 3, spot m1): its
+close-up and its small picture in the scene, assets/level1_sliding_tiles.json.
+
+The close-up is drawn from its own origin, the zoom box's corner (150, 52) on
+the stage, 570 x 360, like hub 1's close-ups.
+
+Run from anywhere: python3 assets/make_level1_sliding_tiles_art.py
+"""
+import json
+import os
+
+from make_level1_hub1_art import box, button, child, item, note, zoom_panel
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+
+FRAMES = 12          # 1 cover, 2 board, 3..11 the opening, 12 ("a3") the drawer
+BOARD_LAST = 11      # the cells stay while the opening plays
+CELL, STEP = 62, 66  # a cell's size and the distance between cells
+BOARD_X, BOARD_Y = 40, 50
+TEXT_X = 320
+
+# A cell's frames: the gap, a plain tile, then the four pictures. The solved
+# right-hand column reads I, II, III, IV from the top (frames 6, 3, 4, 5).
+TILE_LOOKS = {
+    1: ("#4E342E", "", "#FFFFFF"),
+    2: ("#D7CCC8", "tile", "#6D4C41"),
+    3: ("#90CAF9", "II Moon", "#000000"),
+    4: ("#A5D6A7", "III Star", "#000000"),
+    5: ("#FFCC80", "IV Leaf", "#000000"),
+    6: ("#F48FB1", "I Sun", "#000000"),
+}
+
+
+def tile_symbol():
+    looks = {str(f): {"fill": fill, "label": label, "labelColour": ink} for f, (fill, label, ink) in TILE_LOOKS.items()}
+    first = looks.pop("1")
+    base = box(CELL, CELL, first["fill"], first["label"], 13)
+    base["labelColour"] = first["labelColour"]
+    return {"totalFrames": len(TILE_LOOKS), "look": base, "frameLooks": looks}
+
+
+def cells():
+    out = []
+    for k in range(1, 17):
+        row, col = divmod(k - 1, 4)
+        out.append(child(f"m{k}", BOARD_X + col * STEP, BOARD_Y + row * STEP, 2, BOARD_LAST, symbol="L1SlidingTile"))
+    return out
+
+
+def hint(lines, first, last, top=70):
+    return [note(text, TEXT_X, top + i * 26, first, last, width=235, size=14) for i, text in enumerate(lines)]
+
+
+def closeup():
+    frame = BOARD_X - 6, BOARD_Y - 6, 4 * STEP + 8
+    return {"totalFrames": FRAMES, "labels": {"a3": FRAMES}, "children": zoom_panel("Tile board", FRAMES) + [
+        child("cloth", 120, 70, 1, 1, look=box(330, 230, "#8D6E63", "A board under a cloth", 16)),
+        child("cc", 180, 215, 1, 1, look=button(210, 70, "Lift the cloth")),
+        child("board", frame[0], frame[1], 2, BOARD_LAST, look=box(frame[2], frame[2], "#6D4C41", "")),
+    ] + cells() + hint(["Tap a tile beside the gap", "to slide it in.", "Line the marked tiles up",
+                        "in the right-hand column:", "I at the top, IV at the bottom."], 2, 2)
+      + hint(["Click! The board swings", "aside..."], 3, BOARD_LAST) + [
+        child("drawer", 120, 70, FRAMES, FRAMES, look=box(330, 230, "#A1887F", "Drawer (open)", 16)),
+        child("piece2", 230, 200, FRAMES, FRAMES, look=item("Key piece 2")),
+    ]}
+
+
+def view():
+    """The board as the scene shows it; open, with the piece until it is taken, once solved."""
+    return {"totalFrames": 3, "look": box(140, 130, "#8D6E63", "Tile board", 16),
+            "frameLooks": {"3": {"fill": "#D7CCC8", "label": "Tile board (open)"}},
+            "children": [child("piece2", 30, 90, 3, 3, look=box(80, 30, "#FFFFFF", "Key piece 2", 12))]}
+
+
+def symbols():
+    return {"L1SlidingTilePuzzleCloseup": closeup(), "L1SlidingTilePuzzleView": view(), "L1SlidingTile": tile_symbol()}
+
+
+def main():
+    doc = {"format": "velloran-content", "version": 1, "symbols": symbols()}
+    path = os.path.join(HERE, "level1_sliding_tiles.json")
+    with open(path, "w") as f:
+        f.write("// Level 1: hub 3's tile board, its close-up and its small picture. "
+                "Made by make_level1_sliding_tiles_art.py.\n")
+        json.dump(doc, f, indent=1)
+        f.write("\n")
+
+
+if __name__ == "__main__":
+    main()

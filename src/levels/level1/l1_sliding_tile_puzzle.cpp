@@ -1,0 +1,159 @@
+// The sliding tile puzzle of hub 3's spot m1 and its small picture in the scene.
+#include "levels/level1/l1_sliding_tile_puzzle.h"
+
+#include <string>
+
+#include "engine/state/my_var1.h"
+#include "levels/level1/level1_behaviours.h"
+#include "props/prop_behaviours.h"
+#include "runtime/services.h"
+#include "runtime/tweens.h"
+
+namespace vel {
+namespace {
+
+using V = MyVar1;
+
+std::string cellName(int k) { return "m" + std::to_string(k); }
+
+}  // namespace
+
+L1SlidingTilePuzzle::L1SlidingTilePuzzle(std::shared_ptr<const Timeline> timeline)
+    : Clip(std::move(timeline)), prize_(*this, {{.name = "piece2", .item = kPrizeItem, .taken = &V::piece2_taken}}) {
+  addFrameScript(kCoverFrame, [this] {
+    stop();
+    if (V::puzzle) {
+      gotoAndStop(kPrizeLabel);
+      return;
+    }
+    if (DisplayObject* cover = child("cc")) {
+      cover->buttonMode = true;
+      cover->tabEnabled = false;
+      cover->addEventListener(EventType::Click, this, &L1SlidingTilePuzzle::mcs);
+    }
+  });
+  addFrameScript(kBoardFrame, [this] {
+    stop();
+    correctCount_ = 0;
+    MoveFun1();
+  });
+  addFrameScript(kOpeningFrom, [this] { block_.begin(*this); });
+  addFrameScript(kOpeningLast, [this] { block_.end(); });
+  addFrameScript(kPrizeLabel, [this] {
+    stop();
+    prize_.setUp();
+  });
+}
+
+Clip* L1SlidingTilePuzzle::cell(int k) const { return child<Clip>(cellName(k)); }
+
+std::vector<int> L1SlidingTilePuzzle::neighbours(int k) {
+  const int row = (k - 1) / kSide, col = (k - 1) % kSide;
+  std::vector<int> out;
+  if (row > 0) out.push_back(k - kSide);
+  if (col > 0) out.push_back(k - 1);
+  if (col < kSide - 1) out.push_back(k + 1);
+  if (row < kSide - 1) out.push_back(k + kSide);
+  return out;
+}
+
+void L1SlidingTilePuzzle::mcs(Event&) { gotoAndStop(kBoardFrame); }
+
+void L1SlidingTilePuzzle::MoveFun1() {
+  for (int k = 1; k <= kCells; ++k) {
+    Clip* c = cell(k);
+    if (!c) continue;
+    c->gotoAndStop(kStartFrames[k - 1]);
+    c->buttonMode = true;
+    c->tabEnabled = false;
+    marks_[k] = {.dx = c->x, .dy = c->y};
+    c->addEventListener(EventType::Click, this, &L1SlidingTilePuzzle::fun1);
+  }
+}
+
+int L1SlidingTilePuzzle::numberOf(const DisplayObject* target) const {
+  for (int k = 1; k <= kCells; ++k) {
+    if (target && cell(k) == target) return k;
+  }
+  return 0;
+}
+
+void L1SlidingTilePuzzle::fun1(Event& e) {
+  const int k = numberOf(e.currentTarget);
+  Clip* tile = cell(k);
+  if (!tile || temp_ != 0 || tile->currentFrame() == kGap) return;
+  int gap = 0;
+  for (int n : neighbours(k)) {
+    if (Clip* c = cell(n); c && c->currentFrame() == kGap) {
+      gap = n;
+      break;
+    }
+  }
+  if (gap == 0) return;
+  Clip* hole = cell(gap);
+  clip_ = k;
+  temp_ = gap;
+  tile->glow = slideGlow();
+  marks_[k].fm = tile->currentFrame();
+  marks_[gap].fm = hole->currentFrame();
+  block_.begin(*this);
+  const double tileX = tile->x, tileY = tile->y;
+  Tweens& tweens = services().tweens;
+  // The gap's tween has no length: it completes inside to(), so the move's
+  // bookkeeping waits for the tile's.
+  tweens.to(tile, kSlideSeconds, TweenValues{.x = hole->x, .y = hole->y},
+            {.onComplete = [this] { endFun(); }, .owner = Owner(this)});
+  tweens.to(hole, 0, TweenValues{.x = tileX, .y = tileY}, {.onComplete = [this] { endFun(); }, .owner = Owner(this)});
+}
+
+void L1SlidingTilePuzzle::endFun() {
+  if (++correctCount_ < 2) return;
+  Clip* tile = cell(clip_);
+  Clip* hole = cell(temp_);
+  if (tile && hole) {
+    tile->glow.reset();
+    tile->x = marks_[clip_].dx;
+    tile->y = marks_[clip_].dy;
+    hole->x = marks_[temp_].dx;
+    hole->y = marks_[temp_].dy;
+    tile->gotoAndStop(kGap);
+    hole->gotoAndStop(marks_[clip_].fm);
+  }
+  temp_ = 0;
+  correctCount_ = 0;
+  block_.end();
+  checkFun();
+}
+
+void L1SlidingTilePuzzle::checkFun() {
+  for (const auto& [k, frame] : kSolution) {
+    Clip* c = cell(k);
+    if (!c || c->currentFrame() != frame) return;
+  }
+  if (!V::heart) return;
+  unwireCells();
+  V::puzzle = true;
+  gotoAndPlay(kOpeningFrom);
+}
+
+void L1SlidingTilePuzzle::unwireCells() {
+  for (int k = 1; k <= kCells; ++k) {
+    if (Clip* c = cell(k)) {
+      c->buttonMode = false;
+      c->removeEventListener(EventType::Click, this, &L1SlidingTilePuzzle::fun1);
+    }
+  }
+}
+
+void registerL1SlidingTilePuzzle(BehaviourRegistry& registry) {
+  std::vector<std::string> cells;
+  for (int k = 1; k <= L1SlidingTilePuzzle::kCells; ++k) cells.push_back(cellName(k));
+  registry.bind<L1SlidingTilePuzzle>("L1SlidingTilePuzzleCloseup")
+      .childrenOn(L1SlidingTilePuzzle::kCoverFrame, {"cc"})
+      .childrenOn(L1SlidingTilePuzzle::kBoardFrame, cells)
+      .childrenOn(std::string(L1SlidingTilePuzzle::kPrizeLabel), {"piece2"})
+      .labels({L1SlidingTilePuzzle::kPrizeLabel});
+  bindSpotView(registry, "L1SlidingTilePuzzleView", {.done = &V::puzzle, .copies = {{"piece2", &V::piece2_taken}}});
+}
+
+}  // namespace vel

@@ -1,0 +1,348 @@
+// Hub 3's tile board, played: the cover, the slides, the column that opens the
+// drawer once the heart lock is open, the prize, revisits and the small picture.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <deque>
+#include <set>
+#include <vector>
+
+#include "display/stage.h"
+#include "hub1_driver.h"
+#include "levels/level1/l1_sliding_tile_puzzle.h"
+
+namespace vel::test {
+namespace {
+
+using V = MyVar1;
+using Board = std::array<int, 16>;
+using Puzzle = L1SlidingTilePuzzle;
+
+constexpr Clock::Ms kSlideMs = 450;    // a little more than a slide
+constexpr Clock::Ms kOpeningMs = 500;  // the drawer's opening, played
+constexpr Board kStart = Puzzle::kStartFrames;
+// One slide (m15 to the right) from the solved column; m16 is the gap.
+constexpr Board kOneShort{2, 2, 2, 6, 2, 2, 2, 3, 2, 2, 2, 4, 2, 2, 5, 1};
+// The column solved, the gap and the plain tiles elsewhere.
+constexpr Board kColumnStanding{1, 2, 2, 6, 2, 2, 2, 3, 2, 2, 2, 4, 2, 2, 2, 5};
+// The column's pictures in another order.
+constexpr Board kColumnWrong{2, 2, 2, 3, 2, 2, 2, 6, 2, 2, 2, 4, 2, 2, 5, 1};
+
+// Level 1 with the tile board's close-up laid over it where a spot's zoom
+// stands, opened and closed as hub 3's spot opens and closes it.
+class TileBoard : public Hub1Driver {
+ public:
+  static constexpr const char* kBoard = "red.level.tiles";
+
+  TileBoard() { play(); }
+  void openBoard() {
+    std::shared_ptr<Clip> board = game().library().create("L1SlidingTilePuzzleCloseup");
+    ASSERT_NE(board, nullptr);
+    board->name = "tiles";
+    board->x = 150;
+    board->y = 52;
+    level()->addChild(board);
+  }
+  void closeBoard() { level()->removeChild(level()->getChildByName("tiles")); }
+  void openFace() {
+    openBoard();
+    ASSERT_TRUE(click(part("cc")));
+    ASSERT_EQ(frame(), Puzzle::kBoardFrame);
+  }
+  static std::string part(const std::string& name) { return std::string(kBoard) + "." + name; }
+  static std::string cellPath(int k) { return part("m" + std::to_string(k)); }
+  Clip* cell(int k) const { return clip(cellPath(k)); }
+  int frame() const { return clip(kBoard)->currentFrame(); }
+  Board board() const {
+    Board b{};
+    for (int k = 1; k <= 16; ++k) b[k - 1] = cell(k) ? cell(k)->currentFrame() : 0;
+    return b;
+  }
+  // A test setting: the board as if slid into this layout.
+  void lay(const Board& b) {
+    for (int k = 1; k <= 16; ++k) cell(k)->gotoAndStop(b[k - 1]);
+  }
+  bool slide(int k) {
+    if (!click(cellPath(k))) return false;
+    advanceMs(kSlideMs);
+    return true;
+  }
+  bool inputOn() const { return level()->mouseEnabled && level()->mouseChildren; }
+};
+
+Point placeOf(const DisplayObject* o) { return {o->x, o->y}; }
+
+Board swapped(Board b, int k, int n) {
+  std::swap(b[k - 1], b[n - 1]);
+  return b;
+}
+
+// The taps that bring a board to the solved column: breadth first over where
+// the gap and the four pictures stand (the plain tiles are all alike).
+std::vector<int> solve(const Board& from) {
+  auto key = [](const std::array<int, 5>& at) {
+    int v = 0;
+    for (int i = 4; i >= 0; --i) v = v * 16 + at[i];
+    return v;
+  };
+  auto unpack = [](int v) {
+    std::array<int, 5> at{};
+    for (int& p : at) {
+      p = v % 16;
+      v /= 16;
+    }
+    return at;
+  };
+  std::array<int, 5> start{};  // cells (0-based) of the gap and of frames 3, 4, 5, 6
+  for (int c = 0; c < 16; ++c) {
+    if (from[c] == 1) start[0] = c;
+    if (from[c] >= 3) start[from[c] - 2] = c;
+  }
+  const std::array<int, 5> goal{-1, 7, 11, 15, 3};  // the gap may stand anywhere
+  std::vector<int> previous(1 << 20, -1), tapped(1 << 20, 0);
+  std::deque<int> queue{key(start)};
+  previous[key(start)] = key(start);
+  while (!queue.empty()) {
+    const int v = queue.front();
+    queue.pop_front();
+    const std::array<int, 5> at = unpack(v);
+    if (std::equal(at.begin() + 1, at.end(), goal.begin() + 1)) {
+      std::vector<int> taps;
+      for (int u = v; u != key(start); u = previous[u]) taps.push_back(tapped[u]);
+      std::reverse(taps.begin(), taps.end());
+      return taps;
+    }
+    const int g = at[0], row = g / 4, col = g % 4;
+    for (int n : {row > 0 ? g - 4 : -1, col > 0 ? g - 1 : -1, col < 3 ? g + 1 : -1, row < 3 ? g + 4 : -1}) {
+      if (n < 0) continue;
+      std::array<int, 5> next = at;
+      next[0] = n;
+      for (int i = 1; i < 5; ++i) {
+        if (next[i] == n) next[i] = g;
+      }
+      const int w = key(next);
+      if (previous[w] >= 0) continue;
+      previous[w] = v;
+      tapped[w] = n + 1;
+      queue.push_back(w);
+    }
+  }
+  return {};
+}
+
+TEST(SlidingTiles, TheCoverOpensOntoTheStartLayout) {
+  TileBoard game;
+  game.openBoard();
+  EXPECT_EQ(game.frame(), Puzzle::kCoverFrame);
+  EXPECT_FALSE(game.exists(TileBoard::cellPath(1)));
+  ASSERT_TRUE(game.click(TileBoard::part("cc")));
+  EXPECT_EQ(game.frame(), Puzzle::kBoardFrame);
+  EXPECT_EQ(game.board(), kStart);
+  EXPECT_FALSE(V::puzzle);
+}
+
+// From the start layout only m9 (above the gap m13) and m14 (right of it) slide.
+TEST(SlidingTiles, OnlyATileBesideTheGapSlidesIntoIt) {
+  TileBoard game;
+  const std::set<int> movable{9, 14};
+  for (int k = 1; k <= 16; ++k) {
+    SCOPED_TRACE("tapped m" + std::to_string(k));
+    game.openFace();
+    Clip* tile = game.cell(k);
+    Clip* gap = game.cell(13);
+    const Point tileHome = placeOf(tile), gapHome = placeOf(gap);
+    ASSERT_TRUE(game.click(TileBoard::cellPath(k)));
+    if (!movable.count(k)) {
+      EXPECT_FALSE(tile->glow.has_value());
+      EXPECT_TRUE(game.inputOn());
+      EXPECT_EQ(game.board(), kStart);
+      game.closeBoard();
+      continue;
+    }
+    EXPECT_EQ(tile->glow, Puzzle::slideGlow());
+    EXPECT_FALSE(game.inputOn()) << "one move at a time";
+    EXPECT_EQ(gap->x, tileHome.x) << "the gap jumps to the tile's place at once";
+    EXPECT_EQ(gap->y, tileHome.y);
+    game.advanceMs(200);
+    EXPECT_NE(placeOf(tile), tileHome) << "the tile is on its way";
+    EXPECT_NE(placeOf(tile), gapHome);
+    EXPECT_EQ(game.board(), kStart) << "the frames change when the slide ends";
+    game.advanceMs(kSlideMs - 200);
+    EXPECT_TRUE(game.inputOn());
+    EXPECT_FALSE(tile->glow.has_value());
+    EXPECT_EQ(placeOf(tile), tileHome) << "cells never change places";
+    EXPECT_EQ(placeOf(gap), gapHome);
+    EXPECT_EQ(game.board(), swapped(kStart, k, 13));
+    game.closeBoard();
+  }
+}
+
+TEST(SlidingTiles, TheColumnOpensTheDrawerOnlyAfterAMoveWithTheHeartLockOpen) {
+  struct Case {
+    const char* what;
+    Board layout;
+    int tap;
+    bool heart;
+    bool opens;
+  };
+  const Case cases[] = {
+      {"the last picture slides in", kOneShort, 15, true, true},
+      {"the last picture slides in, the heart lock shut", kOneShort, 15, false, false},
+      {"a plain tile moves with the column standing", kColumnStanding, 2, true, true},
+      {"the pictures in another order", kColumnWrong, 15, true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TileBoard game;
+    V::heart = c.heart;
+    game.openFace();
+    game.lay(c.layout);
+    game.advanceMs(kSlideMs);
+    EXPECT_EQ(game.frame(), Puzzle::kBoardFrame) << "a column standing is not noticed before a move";
+    ASSERT_TRUE(game.click(TileBoard::cellPath(c.tap)));
+    game.advanceMs(kSlideMs);
+    EXPECT_EQ(V::puzzle, c.opens);
+    if (!c.opens) {
+      game.advanceMs(kOpeningMs);
+      EXPECT_EQ(game.frame(), Puzzle::kBoardFrame);
+      EXPECT_TRUE(game.inputOn());
+      EXPECT_TRUE(game.reachable(TileBoard::cellPath(c.tap))) << "still playable";
+      continue;
+    }
+    EXPECT_GE(game.frame(), Puzzle::kOpeningFrom);
+    EXPECT_LE(game.frame(), Puzzle::kOpeningLast);
+    EXPECT_FALSE(game.inputOn()) << "input off while the drawer opens";
+    for (int k = 1; k <= 16; ++k) {
+      ASSERT_NE(game.cell(k), nullptr) << "the board stays while the drawer opens";
+      EXPECT_FALSE(game.cell(k)->hasEventListener(EventType::Click)) << k;
+    }
+    game.advanceMs(kOpeningMs);
+    EXPECT_EQ(game.clip(TileBoard::kBoard)->currentFrameLabel(), "a3");
+    EXPECT_TRUE(game.inputOn());
+    ASSERT_TRUE(game.press(TileBoard::part("piece2")));
+    EXPECT_TRUE(V::piece2_taken);
+    EXPECT_FALSE(game.find(TileBoard::part("piece2"))->visible);
+    game.advanceMs(Hub1Driver::kTakeMs);
+    EXPECT_EQ(game.level()->array, std::vector<int>{Puzzle::kPrizeItem});
+  }
+}
+
+// The heart lock is won elsewhere; until then every move tests the column again.
+TEST(SlidingTiles, WithoutTheHeartLockEveryMoveTestsAgain) {
+  TileBoard game;
+  game.openFace();
+  game.lay(kOneShort);
+  ASSERT_TRUE(game.slide(15));
+  ASSERT_TRUE(game.slide(16));
+  EXPECT_EQ(game.board(), kOneShort);
+  V::heart = true;
+  ASSERT_TRUE(game.slide(15));
+  EXPECT_TRUE(V::puzzle);
+}
+
+TEST(SlidingTiles, TheStartLayoutIsSolvedByTapsAlone) {
+  TileBoard game;
+  V::heart = true;
+  game.openFace();
+  const std::vector<int> taps = solve(kStart);
+  ASSERT_FALSE(taps.empty());
+  for (int k : taps) {
+    ASSERT_FALSE(V::puzzle);
+    ASSERT_TRUE(game.slide(k)) << "m" << k;
+  }
+  EXPECT_TRUE(V::puzzle);
+  game.advanceMs(kOpeningMs);
+  EXPECT_TRUE(game.reachable(TileBoard::part("piece2")));
+}
+
+TEST(SlidingTiles, EveryVisitStartsOnTheCoverWithTheBoardReset) {
+  TileBoard game;
+  game.openFace();
+  ASSERT_TRUE(game.slide(9));
+  ASSERT_TRUE(game.slide(5));
+  game.closeBoard();
+  game.openFace();
+  EXPECT_EQ(game.board(), kStart);
+}
+
+TEST(SlidingTiles, AVisitAfterTheSolutionShowsTheDrawerAtOnce) {
+  struct Case {
+    bool taken;
+    bool piece2;
+  };
+  for (const Case c : {Case{false, true}, Case{true, false}}) {
+    SCOPED_TRACE(c.taken ? "piece taken" : "piece lying");
+    TileBoard game;
+    V::puzzle = true;
+    V::piece2_taken = c.taken;
+    game.openBoard();
+    EXPECT_EQ(game.clip(TileBoard::kBoard)->currentFrameLabel(), "a3");
+    EXPECT_TRUE(game.inputOn()) << "no opening played";
+    EXPECT_EQ(game.reachable(TileBoard::part("piece2")), c.piece2);
+  }
+}
+
+// A slide cut short by the close-up going away (the scene left, say) must not
+// leave the level without input.
+TEST(SlidingTiles, ABoardDiscardedMidSlideGivesInputBack) {
+  TileBoard game;
+  game.openFace();
+  ASSERT_TRUE(game.click(TileBoard::cellPath(14)));
+  ASSERT_FALSE(game.inputOn());
+  game.closeBoard();
+  EXPECT_TRUE(game.inputOn());
+  game.advanceMs(kSlideMs);
+  game.openFace();
+  EXPECT_EQ(game.board(), kStart);
+}
+
+TEST(SlidingTilesView, ShowsTheOpenBoardOnceSolvedAndThePieceUntilTaken) {
+  struct Case {
+    bool puzzle, taken;
+    int frame;
+    bool piece;
+  };
+  const Case cases[] = {{false, false, 1, false}, {true, false, 3, true}, {true, true, 3, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.puzzle ? "solved" : "unsolved") + (c.taken ? ", taken" : ""));
+    TileBoard game;
+    V::puzzle = c.puzzle;
+    V::piece2_taken = c.taken;
+    std::shared_ptr<Clip> view = game.game().library().create("L1SlidingTilePuzzleView");
+    view->name = "tilesView";
+    game.level()->addChild(view);
+    EXPECT_EQ(view->currentFrame(), c.frame);
+    DisplayObject* piece = game.find("red.level.tilesView.piece2");
+    EXPECT_EQ(piece && piece->visible, c.piece);
+  }
+}
+
+// Every control that shows is on the stage, clear of the bar, of the back
+// button and the shared buttons, big enough for a finger and uncovered.
+TEST(SlidingTilesArt, EveryControlCanBeTapped) {
+  const Rect back = Rect::of(610, 356, 100, 50);
+  auto expectTappable = [&](TileBoard& game, const std::string& path) {
+    SCOPED_TRACE(path);
+    const Rect box = game.find(path)->getBounds(nullptr);
+    EXPECT_GE(box.x, 140);
+    EXPECT_LE(box.right(), Stage::kWidth);
+    EXPECT_GE(box.y, 0);
+    EXPECT_LE(box.bottom(), 428);
+    EXPECT_GE(std::min(box.width, box.height), 40);
+    EXPECT_TRUE(box.right() <= back.x || box.bottom() <= back.y) << "clear of the back button";
+    EXPECT_TRUE(game.reachable(path));
+  };
+  TileBoard game;
+  game.openBoard();
+  expectTappable(game, TileBoard::part("cc"));
+  ASSERT_TRUE(game.click(TileBoard::part("cc")));
+  for (int k = 1; k <= 16; ++k) expectTappable(game, TileBoard::cellPath(k));
+  game.closeBoard();
+  V::puzzle = true;
+  game.openBoard();
+  expectTappable(game, TileBoard::part("piece2"));
+}
+
+}  // namespace
+}  // namespace vel::test
