@@ -79,6 +79,65 @@ SPOTS = {  # stage places of hub 1's spots
     "m1": (240, 70), "m2": (420, 150), "m3": (240, 330), "m4": (560, 70), "m5": (430, 270)}
 
 
+# The bookshelf close-up's places, as (x, y) of a piece's centre in the close-up.
+BOOK_W, BOOK_H = 46, 64
+THING_W, THING_H = 56, 50
+BOOKS = [("Red", "#E53935"), ("Blue", "#1E88E5"), ("Green", "#43A047"), ("Yellow", "#FDD835"),
+         ("Black", "#263238"), ("White", "#FAFAFA"), ("Brown", "#6D4C41"), ("Grey", "#9E9E9E"),
+         ("Pink", "#F06292")]
+THINGS = ["Clock", "Globe", "Vase"]  # frames 1 .. 3
+
+
+def centred(w, h, fill, label, size=12, colour=None):
+    look = box(w, h, fill, label, size, x=-w // 2, y=-h // 2)
+    if colour:
+        look["labelColour"] = colour
+    return look
+
+
+def bookshelf_symbols():
+    s = {}
+    book_looks = {str(k + 1): centred(BOOK_W, BOOK_H, fill, name, colour="#FFFFFF" if name == "Black" else None)
+                  for k, (name, fill) in enumerate(BOOKS)}
+    book_looks["10"] = centred(BOOK_W, BOOK_H, "#D7CCC8", "empty", 10)
+    s["L1Book"] = {"totalFrames": 10, "look": book_looks["1"], "frameLooks": book_looks}
+    thing_looks = {str(k + 1): centred(THING_W, THING_H, "#B3E5FC", name) for k, name in enumerate(THINGS)}
+    thing_looks["4"] = centred(THING_W, THING_H, "#ECEFF1", "empty", 10)
+    s["L1ShelfThing"] = {"totalFrames": 4, "look": thing_looks["1"], "frameLooks": thing_looks}
+
+    last = 24
+    kids = zoom_panel("Bookshelf", last) + [
+        # The drop zones are the shelves and the tray themselves.
+        child("hit1", 20, 44, 1, last, look=box(126, 92, "#A1887F", "", outline="#4E342E")),
+        child("hit2", 160, 44, 1, last, look=box(390, 92, "#A1887F", "", outline="#4E342E")),
+        child("hit3", 20, 146, 1, last, look=box(200, 84, "#BCAAA4", "", outline="#4E342E")),
+        note("Small shelf", 20, 42, 1, last, width=126, size=12),
+        note("Long shelf", 160, 42, 1, last, width=390, size=12),
+        note("Tray", 20, 144, 1, last, width=200, size=12),
+    ]
+    for k in range(1, 10):  # b1, b2 on the small shelf; b3 .. b9 on the long one
+        x = 54 + (k - 1) * 56 if k <= 2 else 192 + (k - 3) * 54
+        kids.append(child(f"b{k}", x, 100, 1, last, symbol="L1Book"))
+    for k in range(1, 4):
+        kids.append(child(f"t{k}", 54 + (k - 1) * 66, 198, 1, last, symbol="L1ShelfThing"))
+    kids.append(note("Drag every book onto a shelf and every object onto the tray.", 25, 236, 1, size=14))
+    for k in range(1, 10):
+        kids.append(child(f"d{k}", 43 + (k - 1) * 48, 300, 1, 1, symbol="L1Book"))
+    for k in range(1, 4):
+        kids.append(child(f"f{k}", 290 + (k - 1) * 68, 198, 1, 1, symbol="L1ShelfThing"))
+    kids += [
+        child("ii", 40, 250, 2, 2, look=button(260, 64, "Dusty back panel: use an item", "#CFD8DC")),
+        note("Scrubbing the back panel...", 25, 270, 3, 12),
+        child("mm", 40, 250, 13, 13, look=button(260, 64, "Open the hidden drawer")),
+        note("The drawer slides out...", 25, 270, 14, 23),
+        note("A note lies in the drawer.", 25, 244, 24, 24, size=14),
+        child("clue1", 60, 276, 24, 24, look=item("Clue note")),
+    ]
+    s["L1BookshelfPuzzleCloseup"] = {"totalFrames": last, "labels": {"a3": 13, "a4": 14, "a5": 24},
+                                     "children": kids}
+    return s
+
+
 def symbols():
     s = {}
     # Wrappers: hub N on scene N ("main", "f1" .. "f5"); each hub's own file defines it.
@@ -96,10 +155,10 @@ def symbols():
         child("spoon", 440, 372, look=item("Spoon")),
     ]}
 
-    # m1: the bookshelf; its puzzle comes later, so it opens on an empty close-up.
-    s["L1Bookshelf"] = spot(2, box(140, 150, "#8D6E63", "Bookshelf", 18), "L1BookshelfCloseup", SPOTS["m1"])
-    s["L1BookshelfCloseup"] = {"children": zoom_panel("Bookshelf", 1) + [
-        note("The books sit tight on their shelves.", 25, 160, 1)]}
+    # m1: the bookshelf, its drag puzzle and the stages after it.
+    s["L1Bookshelf"] = spot(2, box(140, 150, "#8D6E63", "Bookshelf", 18), "L1BookshelfPuzzleCloseup",
+                            SPOTS["m1"])
+    s.update(bookshelf_symbols())
 
     # m2: the pot, and its view once the lid is off.
     s["L1PotView"] = spot(3, box(110, 90, "#A1887F", "Pot", 18), "L1PotCloseup", SPOTS["m2"],

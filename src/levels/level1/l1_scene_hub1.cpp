@@ -1,6 +1,7 @@
 // Level 1's first scene: the bookshelf, the pot, the mat, the exit door and
 // the heart lock, with the spoon lying in the open.
 #include "engine/state/my_var1.h"
+#include "levels/level1/l1_bookshelf_puzzle.h"
 #include "levels/level1/level1_behaviours.h"
 #include "props/prop_behaviours.h"
 
@@ -51,6 +52,7 @@ ViewTable potView() {
 
 void registerL1SceneHub1(BehaviourRegistry& registry) {
   bindSceneHub(registry, "L1SceneHub1", hub1());
+  registerL1BookshelfPuzzle(registry);
   bindSpotCloseup(registry, "L1MatCloseup", mat());
   bindSpotCloseup(registry, "L1PotCloseup", pot());
   bindSpotView(registry, "L1PotView", potView());
