@@ -66,6 +66,14 @@ void Pickups::take(DisplayObject& pickup, const PickupRow& row) {
   level->subtakeInv(row.item);
   pickup.visible = false;
   if (row.advanceTo > 0) holder_.gotoAndStop(row.advanceTo);
+  if (row.advanceParentTo > 0) {
+    if (auto* outer = dynamic_cast<Clip*>(holder_.parent())) {
+      // The move discards this holder, and these rows with it.
+      const int frame = row.advanceParentTo;
+      std::shared_ptr<DisplayObject> keep = holder_.shared_from_this();
+      outer->gotoAndStop(frame);
+    }
+  }
 }
 
 }  // namespace vel

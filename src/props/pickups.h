@@ -27,6 +27,9 @@ struct PickupRow {
   // Counted copies that, once all are taken, make a remover take another item away.
   std::vector<bool*> group{};
   std::string groupRemover{};
+  // Stage-advancing inside a holder of stages: the clip that holds the
+  // pick-up's close-up then shows this frame, which discards the close-up.
+  int advanceParentTo = 0;
 };
 
 // The pick-ups of one clip: hidden once taken, otherwise pressed to take.

@@ -4,11 +4,14 @@ namespace vel {
 
 SpotView::SpotView(std::shared_ptr<const Timeline> timeline, ViewTable table)
     : Clip(std::move(timeline)), table_(std::move(table)) {
-  addFrameScript(1, [this] {
-    stop();
-    if (table_.done && *table_.done) gotoAndStop(table_.doneFrame);
-  });
-  addFrameScript(2, [this] { stop(); });
+  // A view of one frame is its finished look from the start.
+  if (table_.doneFrame > 1) {
+    addFrameScript(1, [this] {
+      stop();
+      if (table_.done && *table_.done) gotoAndStop(table_.doneFrame);
+    });
+    addFrameScript(2, [this] { stop(); });
+  }
   addFrameScript(table_.doneFrame, [this] {
     stop();
     showCopies();

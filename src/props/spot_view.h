@@ -19,7 +19,7 @@ struct ViewCopy {
 struct ViewTable {
   bool* done = nullptr;  // the close-up's first change
   std::vector<ViewCopy> copies{};
-  int doneFrame = 3;
+  int doneFrame = 3;  // 1 for a view of one frame, which only shows its copies
 };
 
 // A spot clip with behaviour of its own: frame 1 the place in the scene,

@@ -1,9 +1,131 @@
-// Level 1's hub 3: no spots yet; scene 3 shows it empty.
+// Level 1's third scene: the tile puzzle (m1), the broom cupboard (m2), the
+// sink with its two stages (m3), the bowl and candle table (m4), the trunk
+// (m5) and the powder box (m6), with the bowl, the shovel and the funnel
+// lying in the open. m1's and m4's own props are bound in their own files.
+#include "engine/state/my_var1.h"
 #include "levels/level1/level1_behaviours.h"
 #include "props/prop_behaviours.h"
 
 namespace vel {
+namespace {
 
-void registerL1SceneHub3(BehaviourRegistry& registry) { bindSceneHub(registry, "L1SceneHub3", HubTable{}); }
+using V = MyVar1;
+
+HubTable hub3() {
+  return {
+      .state = {&V::TopCount, &V::HitClip},
+      .spots =
+          {
+              {&V::piece2_taken},                   // m1 the tile puzzle
+              {&V::blade_taken},                    // m2 the broom cupboard
+              {&V::buget1_taken},                   // m3 the sink
+              {&V::wood1_taken},                    // m4 the bowl and candle table
+              {&V::handle_taken, &V::opener_taken}, // m5 the trunk
+              {&V::powder_taken},                   // m6 the powder box
+          },
+      .pickups =
+          {
+              {.name = "bowl", .item = 22, .taken = &V::bowl_taken},
+              {.name = "shavel", .item = 23, .taken = &V::shavel_taken},
+              {.name = "founal", .item = 21, .taken = &V::founal_taken},
+          },
+  };
+}
+
+// m3's first stage: the spoon, the oil (one of its two uses) and the brush free the spoon1.
+CloseupStages spoonStage() {
+  return {
+      {.frame = 1, .flag = &V::spoons_hit, .control = "w1", .item = 3, .fade = FadeStep{}, .next = 2},
+      {.frame = 2,
+       .flag = &V::oil1_hit,
+       .control = "w2",
+       .item = 33,
+       .places = {&V::oil1_hit, &V::oil2_hit},
+       .stretch = PlayedStretch{.from = 3, .last = 19},
+       .next = 20},
+      {.frame = 20,
+       .flag = &V::brush_hit,
+       .control = "w3",
+       .item = 34,
+       .stretch = PlayedStretch{.from = 21, .last = 34},
+       .next = 35},
+      // Taking it shows the holder's second stage without closing the spot.
+      {.frame = 35, .pickups = {{.name = "spoon1", .item = 14, .taken = &V::spoon1_taken, .advanceParentTo = 2}}},
+  };
+}
+
+// m3's second stage: the tap, a turn of it, the bucket and the soaps free the buget1.
+CloseupStages bugetStage() {
+  return {
+      {.frame = 1, .flag = &V::tap_hit, .control = "w1", .item = 18, .fade = FadeStep{}, .next = 2},
+      {.frame = 2, .flag = &V::tapclick, .control = "cc", .fade = FadeStep{}, .next = 3},
+      {.frame = 3, .flag = &V::buget_hit, .control = "w2", .item = 8, .fade = FadeStep{}, .next = 4},
+      {.frame = 4,
+       .flag = &V::soap_hit,
+       .control = "w2",
+       .item = 35,
+       .stretch = PlayedStretch{.from = 5, .last = 34},
+       .next = 35},
+      // Taken, it leaves the stage on its empty frame 36 ("a6").
+      {.frame = 35, .pickups = {{.name = "buget1", .item = 36, .taken = &V::buget1_taken, .advanceTo = 36}}},
+  };
+}
+
+// m6: two lids and four items; its one stretch, two frames long, keeps input on.
+CloseupStages powderBox() {
+  return {
+      {.frame = 1, .flag = &V::nut_hit, .control = "w1", .item = 28, .next = 2},
+      {.frame = 2, .flag = &V::topclick, .control = "cc", .next = 3},
+      {.frame = 3,
+       .flag = &V::coffee_hit,
+       .control = "w2",
+       .item = 29,
+       .stretch = PlayedStretch{.from = 4, .last = 5, .blocksInput = false},
+       .next = 6},
+      {.frame = 6, .flag = &V::topclick1, .control = "cc1", .next = 7},
+      {.frame = 7, .flag = &V::lock_hit, .control = "w1", .item = 30, .next = 8},
+      {.frame = 8, .flag = &V::plate_hit, .control = "w3", .item = 31, .next = 9},
+      {.frame = 9, .pickups = {{.name = "powder", .item = 32, .taken = &V::powder_taken}}},
+  };
+}
+
+// m5: one tap opens the trunk on the handle and the opener, taken in either order.
+CloseupStages trunk() {
+  return {
+      {.frame = 1, .flag = &V::bowlclick, .control = "cc", .stretch = PlayedStretch{.from = 2, .last = 14}, .next = 15},
+      {.frame = 15,
+       .pickups = {{.name = "handle", .item = 24, .taken = &V::handle_taken},
+                   {.name = "opener", .item = 25, .taken = &V::opener_taken}}},
+  };
+}
+
+// m2: the broom sweeps the blade out from under the cupboard.
+CloseupStages broomCupboard() {
+  return {
+      {.frame = 1,
+       .flag = &V::broom_hit,
+       .control = "w1",
+       .item = 27,
+       .stretch = PlayedStretch{.from = 2, .last = 9},
+       .next = 10},
+      {.frame = 10, .pickups = {{.name = "blade", .item = 26, .taken = &V::blade_taken}}},
+  };
+}
+
+}  // namespace
+
+void registerL1SceneHub3(BehaviourRegistry& registry) {
+  bindSceneHub(registry, "L1SceneHub3", hub3());
+  bindSpotCloseup(registry, "L1BroomBladeCloseup", broomCupboard());
+  // One frame on m2's small picture: the blade shows from the broom's use until it is taken.
+  bindSpotView(registry, "L1BroomBladeView",
+               {.copies = {{"blade", &V::blade_taken, &V::broom_hit}}, .doneFrame = 1});
+  // m3's holder: its second stage (frame 2) once the spoon1 is taken.
+  bindSpotView(registry, "L1SpoonBugetSpotHolder", {.done = &V::spoon1_taken, .doneFrame = 2});
+  bindSpotCloseup(registry, "L1Spoon1StageCloseup", spoonStage());
+  bindSpotCloseup(registry, "L1Buget1StageCloseup", bugetStage());
+  bindSpotCloseup(registry, "L1HandleOpenerCloseup", trunk());
+  bindSpotCloseup(registry, "L1PowderBoxCloseup", powderBox());
+}
 
 }  // namespace vel

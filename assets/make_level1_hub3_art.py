@@ -1,0 +1,174 @@
+#!/usr/bin/env python3
+"""Writes the placeholder art of level 1's hub 3 and the close-ups of its spots
+m2, m3, m5 and m6: assets/level1_hub3.json. Spots m1 and m4 place the tile
+puzzle's and the bowl and candle table's symbols, whose art has files of its own.
+
+Run from anywhere: python3 assets/make_level1_hub3_art.py
+"""
+import json
+import os
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.dont_write_bytecode = True  # no cache left next to the art
+sys.path.insert(0, HERE)
+from make_level1_hub1_art import box, button, child, item, note, spot, zoom_panel  # noqa: E402
+
+SPOTS = {  # stage places of hub 3's spots
+    "m1": (170, 70), "m2": (340, 70), "m3": (500, 70), "m4": (170, 230), "m5": (370, 250), "m6": (560, 230)}
+
+# A close-up's picture of the place, on the left; its controls stand on the right.
+PLACE = (40, 70, 270, 170)
+CONTROL_X = 340
+
+
+def place(label, first, last, fill="#D7CCC8", name="place"):
+    x, y, w, h = PLACE
+    return child(name, x, y, first, last, look=box(w, h, fill, label, 16))
+
+
+def fade_layer(label, frame):
+    """The overlay `lock` of one fade: the changed look, over the place."""
+    return place(label, frame, frame, "#FFF8E1", name="lock")
+
+
+def control(name, label, row, first, last=None, w=200):
+    return child(name, CONTROL_X, 70 + row * 80, first, last, look=button(w, 64, label))
+
+
+def prize(name, label, first, last=None, x=110, y=250):
+    return child(name, x, y, first, last, look=item(label))
+
+
+def broom_cupboard():
+    return {"totalFrames": 10, "labels": {"a3": 10}, "children": zoom_panel("Broom cupboard", 10) + [
+        place("Cupboard: something glints beneath", 1, 9, "#A1887F"),
+        control("w1", "Sweep under it (use an item)", 0, 1, 1, w=210),
+        note("Sweeping under the cupboard...", 25, 300, 2, 9, width=400),
+        place("Cupboard: swept clean", 10, 10, "#BCAAA4"),
+        prize("blade", "Blade", 10),
+    ]}
+
+
+def broom_view():
+    return {"children": [child("blade", 20, 110, look=box(80, 30, "#FFFFFF", "Blade", 12))]}
+
+
+def spoon_stage():
+    return {"totalFrames": 35, "labels": {"a3": 20, "a4": 21, "a5": 35}, "children": zoom_panel("Sink", 35) + [
+        place("Sink: drain cover shut", 1, 1),
+        fade_layer("Drain cover prised off", 1),
+        control("w1", "Drain cover (use an item)", 0, 1, 1, w=210),
+        place("Sink: the pipe is stuck", 2, 19, "#BCAAA4"),
+        control("w2", "Stuck pipe (use an item)", 1, 2, 2, w=210),
+        note("Oiling the pipe...", 25, 300, 3, 19, width=400),
+        place("Sink: pipe loose, full of grime", 20, 34, "#A1887F"),
+        control("w3", "Grime (use an item)", 2, 20, 20, w=210),
+        note("Scrubbing the pipe...", 25, 300, 21, 34, width=400),
+        place("Sink: a spoon in the clean pipe", 35, 35, "#EFEBE9"),
+        prize("spoon1", "Small spoon", 35),
+    ]}
+
+
+def buget_stage():
+    return {"totalFrames": 36, "labels": {"a5": 35, "a6": 36}, "children": zoom_panel("Sink", 36) + [
+        place("Sink: the tap is missing", 1, 1),
+        fade_layer("Tap fitted", 1),
+        control("w1", "Tap pipe (use an item)", 0, 1, 1, w=210),
+        place("Sink: tap fitted, shut", 2, 2, "#BCAAA4"),
+        fade_layer("Water running", 2),
+        control("cc", "Turn the tap", 0, 2, 2),
+        place("Sink: water running", 3, 3, "#B3E5FC"),
+        fade_layer("A bucket under the tap", 3),
+        control("w2", "Under the tap (use an item)", 1, 3, 4, w=210),
+        place("Sink: the bucket fills", 4, 34, "#81D4FA"),
+        note("Soap suds rise...", 25, 300, 5, 34, width=400),
+        place("Sink: a bucket of suds", 35, 35, "#E1F5FE"),
+        prize("buget1", "Bucket of suds", 35),
+        place("Sink: empty", 36, 36, "#EFEBE9"),
+    ]}
+
+
+def powder_box():
+    states = ["Box: a bolt without its nut", "Box: first lid shut", "Box: an empty slot",
+              "Box: the coffee seeps in", "Box: the coffee seeps in", "Box: second lid shut",
+              "Box: an open hasp", "Box: an empty recess", "Box: open, powder inside"]
+    parts = [place(label, f, f, "#D7CCC8" if f % 2 else "#BCAAA4") for f, label in enumerate(states, 1)]
+    return {"totalFrames": 9, "labels": {"a4": 4, "a5": 6}, "children": zoom_panel("Powder box", 9) + parts + [
+        control("w1", "Bolt (use an item)", 0, 1, 1),
+        control("cc", "Lift the first lid", 0, 2, 2),
+        control("w2", "Slot (use an item)", 1, 3, 3),
+        control("cc1", "Lift the second lid", 1, 6, 6),
+        control("w1", "Hasp (use an item)", 0, 7, 7),
+        control("w3", "Recess (use an item)", 2, 8, 8),
+        prize("powder", "Powder", 9),
+    ]}
+
+
+def trunk():
+    return {"totalFrames": 15, "labels": {"a3": 15}, "children": zoom_panel("Trunk", 15) + [
+        place("Trunk: lid shut", 1, 1, "#8D6E63"),
+        control("cc", "Open the trunk", 0, 1, 1),
+        place("Trunk: the lid creaks open", 2, 14, "#A1887F"),
+        note("Opening the trunk...", 25, 300, 2, 14, width=400),
+        place("Trunk: open", 15, 15, "#D7CCC8"),
+        prize("handle", "Handle", 15, x=60),
+        prize("opener", "Opener", 15, x=190),
+    ]}
+
+
+def symbols():
+    s = {}
+    s["L1SceneHub3"] = {"children": [
+        child("m1", *SPOTS["m1"], symbol="L1TilePuzzleSpot"),
+        child("m2", *SPOTS["m2"], symbol="L1BroomCupboardSpot"),
+        child("m3", *SPOTS["m3"], symbol="L1SinkSpot"),
+        child("m4", *SPOTS["m4"], symbol="L1CandleTableSpot"),
+        child("m5", *SPOTS["m5"], symbol="L1TrunkSpot"),
+        child("m6", *SPOTS["m6"], symbol="L1PowderBoxSpot"),
+        child("bowl", 170, 366, look=item("Bowl")),
+        child("shavel", 310, 366, look=item("Shovel")),
+        child("founal", 450, 366, look=item("Funnel")),
+    ]}
+
+    def view(name, symbol, x=0, y=0):
+        return child(name, x, y, 1, 1, symbol=symbol)
+
+    # m1 and m4 hold the views and close-ups built with their puzzles.
+    s["L1TilePuzzleSpot"] = spot(2, box(140, 130, "#90A4AE", "Tile puzzle", 18), "L1SlidingTilePuzzleCloseup",
+                                 SPOTS["m1"], more=[view("view", "L1SlidingTilePuzzleView")])
+    s["L1CandleTableSpot"] = spot(2, box(160, 110, "#BCAAA4", "Candle table", 18), "L1BowlCandleSpotHolder",
+                                  SPOTS["m4"], more=[view("view", "L1BowlCandleSpotView"),
+                                                     view("flame", "L1LighterFlameView", 110, 10)])
+
+    s["L1BroomCupboardSpot"] = spot(2, box(120, 150, "#795548", "Broom cupboard", 16), "L1BroomBladeCloseup",
+                                    SPOTS["m2"], more=[view("view", "L1BroomBladeView")])
+    s["L1BroomBladeView"] = broom_view()
+    s["L1BroomBladeCloseup"] = broom_cupboard()
+
+    s["L1SinkSpot"] = spot(2, box(160, 120, "#CFD8DC", "Sink", 18), "L1SpoonBugetSpotHolder", SPOTS["m3"])
+    s["L1SpoonBugetSpotHolder"] = {"totalFrames": 2, "children": [
+        child("stage", 0, 0, 1, 1, symbol="L1Spoon1StageCloseup"),
+        child("stage", 0, 0, 2, 2, symbol="L1Buget1StageCloseup")]}
+    s["L1Spoon1StageCloseup"] = spoon_stage()
+    s["L1Buget1StageCloseup"] = buget_stage()
+
+    s["L1TrunkSpot"] = spot(2, box(150, 100, "#6D4C41", "Trunk", 18), "L1HandleOpenerCloseup", SPOTS["m5"])
+    s["L1HandleOpenerCloseup"] = trunk()
+
+    s["L1PowderBoxSpot"] = spot(2, box(130, 100, "#A1887F", "Powder box", 16), "L1PowderBoxCloseup", SPOTS["m6"])
+    s["L1PowderBoxCloseup"] = powder_box()
+    return s
+
+
+def main():
+    doc = {"format": "velloran-content", "version": 1, "symbols": symbols()}
+    path = os.path.join(HERE, "level1_hub3.json")
+    with open(path, "w") as f:
+        f.write("// Level 1: hub 3 of scene 3 and its close-ups. Made by make_level1_hub3_art.py.\n")
+        json.dump(doc, f, indent=1)
+        f.write("\n")
+
+
+if __name__ == "__main__":
+    main()
