@@ -29,6 +29,38 @@ LEVELS = {
 }
 
 
+# Level 1's items by number: the icon's short label (it must be read in a
+# 60-unit tile) and the full name that the caption and the take's picture show.
+# Item 37 lies nowhere; levels 2 and 3 keep numbered labels for now.
+LEVEL1_NAMES = {
+    1: ("Lighter", "Lighter"), 2: ("Charm", "Charm"), 3: ("Spoon", "Spoon"),
+    4: ("Piece 1", "Key piece 1"), 5: ("Candle", "Candle"), 6: ("Key", "Key"),
+    7: ("Battery", "Battery"), 8: ("Bucket", "Bucket"), 9: ("Mug", "Mug"),
+    10: ("Stick", "Stick"), 11: ("Banana", "Banana"), 12: ("Knives", "Set of knives"),
+    13: ("Tape", "Tape"), 14: ("Big spoon", "Big spoon"), 15: ("Cutter", "Wire cutter"),
+    16: ("Fuse", "Fuse"), 17: ("Remote", "Remote control"), 18: ("Tap", "Tap"),
+    19: ("Spray", "Spray can"), 20: ("Piece 2", "Key piece 2"), 21: ("Funnel", "Funnel"),
+    22: ("Bowl", "Bowl"), 23: ("Shovel", "Shovel"), 24: ("Handle", "Handle"),
+    25: ("Opener", "Opener"), 26: ("Blade", "Blade"), 27: ("Broom", "Broom"),
+    28: ("Nut", "Nut"), 29: ("Coffee", "Coffee"), 30: ("Padlock", "Padlock"),
+    31: ("Plate", "Plate"), 32: ("Powder", "Powder"), 33: ("Oil can", "Oil can"),
+    34: ("Brush", "Brush"), 35: ("Soap", "Soap"), 36: ("Wash pail", "Soapy bucket"),
+    38: ("Flame", "Lit lighter"), 39: ("Red bowl", "Red bowl"), 40: ("Log", "Log"),
+    41: ("Charcoal", "Charcoal stick"), 42: ("Sharp axe", "Sharp axe"), 43: ("Torch", "Torch"),
+    44: ("Letter", "Letter"), 45: ("Axe", "Blunt axe"), 46: ("Scrubber", "Scrubber"),
+    47: ("Knife", "Knife"), 48: ("Lit torch", "Lit torch"), 49: ("Soap box", "Soap box"),
+    50: ("Stamp", "Stamp"), 51: ("Wet scrub", "Wet scrubber"), 52: ("Clue", "Clue note"),
+}
+ICON_LABEL_CHARS = 9  # at the icons' label size, what a 60-unit tile holds
+
+
+def item_name(level, n, short=False):
+    names = LEVEL1_NAMES.get(n) if level == 1 else None
+    if not names:
+        return f"Item {n}"
+    return names[0] if short else names[1]
+
+
 def slot_place(k, slots):
     rows = (slots + 1) // 2
     return SLOT_X[k // rows], SLOT_TOP + (k % rows) * ROW_STEP
@@ -43,7 +75,7 @@ def icon_symbol(level, n, counted):
         "totalFrames": 2,
         "labels": {"plain": 1, "selected": 2},
         "look": {"width": TILE_W, "height": TILE_H, "fill": "#E8DCC0", "outline": "#5A4A30",
-                 "label": f"Item {n}", "labelSize": 11},
+                 "label": item_name(level, n, short=True), "labelSize": 11},
         "frameLooks": {"2": {"fill": "#FFF3B0", "outline": "#FFB000", "outlineWidth": 3}},
         **({"children": children} if children else {}),
     }
@@ -84,7 +116,7 @@ def level_symbols(level, spec):
     frames = spec["icons"] + offset + 1
     caption_looks = {}
     for n in range(1, spec["icons"] + 1):
-        caption_looks[str(n + offset)] = {"shape": "rect", "label": f"Item {n}"}
+        caption_looks[str(n + offset)] = {"shape": "rect", "label": item_name(level, n)}
     caption_looks[str(frames)] = {"shape": "none", "label": ""}
     if offset:
         caption_looks.setdefault("1", {"shape": "none", "label": ""})
@@ -99,8 +131,8 @@ def level_symbols(level, spec):
     symbols[f"ItemPicture{level}"] = {
         "totalFrames": spec["icons"],
         "look": {"x": -40, "y": -40, "width": 80, "height": 80, "fill": "#F5DEB3", "outline": "#5A4A30",
-                 "outlineWidth": 2, "label": "Item 1", "labelSize": 14},
-        "frameLooks": {str(n): {"label": f"Item {n}"} for n in range(2, spec["icons"] + 1)},
+                 "outlineWidth": 2, "label": item_name(level, 1), "labelSize": 14},
+        "frameLooks": {str(n): {"label": item_name(level, n)} for n in range(2, spec["icons"] + 1)},
     }
 
     by_frame = {f: n for n, f in spec["closeups"].items()}
@@ -138,6 +170,8 @@ def shared_symbols():
 
 
 def main():
+    too_long = [short for short, _ in LEVEL1_NAMES.values() if len(short) > ICON_LABEL_CHARS]
+    assert not too_long, f"icon labels too long for their tiles: {too_long}"
     for level, spec in LEVELS.items():
         symbols = level_symbols(level, spec)
         if level == 1:

@@ -1,9 +1,95 @@
-// Level 1's hub 5: no spots yet; scene 5 shows it empty.
+// Level 1's hub 5: two patches of earth dug with one shovel, the candle lock,
+// the scrub cabinet, the knife box and the brush nook, with the axe lying in
+// the open and the passage door to the last scene beside them.
+#include "engine/state/my_var1.h"
+#include "levels/level1/l1_hub5_parts.h"
+#include "levels/level1/l1_passage_door.h"
 #include "levels/level1/level1_behaviours.h"
 #include "props/prop_behaviours.h"
 
 namespace vel {
+namespace {
 
-void registerL1SceneHub5(BehaviourRegistry& registry) { bindSceneHub(registry, "L1SceneHub5", HubTable{}); }
+using V = MyVar1;
+
+constexpr int kShovel = 23;
+
+// The knife box's view shows its opened second lock `oo` as a part of its
+// look, not as a pick-up: it is never taken.
+bool neverTaken = false;
+
+HubTable hub5() {
+  return {
+      .state = {&V::TopCount, &V::HitClip},
+      .spots =
+          {
+              {&V::letter_taken},                      // m1 the first patch of earth
+              {&V::candle1_taken, &V::candle2_taken},  // m2 the candle lock
+              {&V::lock_taken},                        // m3 the second patch of earth
+              {&V::scrub_taken},                       // m4 the scrub cabinet
+              {&V::knifes_taken},                      // m5 the knife box
+              {&V::brush_taken},                       // m6 the brush nook
+          },
+      .pickups = {{.name = "axe", .item = 45, .taken = &V::axe_taken}},
+  };
+}
+
+// One patch of earth dug with the shovel, which is wanted at both patches;
+// the dig plays until `unblockAt`, then on to its prize on frame 8 ("a3").
+CloseupStages dig(bool* here, int unblockAt, PickupRow prize) {
+  return {
+      {.frame = 1,
+       .flag = here,
+       .control = "w1",
+       .item = kShovel,
+       .places = {&V::shavel1_hit, &V::shavel2_hit},
+       .stretch = PlayedStretch{.from = 2, .last = unblockAt},
+       .next = 8},
+      {.frame = 8, .pickups = {std::move(prize)}},
+  };
+}
+
+CloseupStages scrubCabinet() {
+  return {
+      {.frame = 1, .flag = &V::opendoor, .control = "cc", .fade = FadeStep{"lock", {{"mm", 1.0}}}, .next = 2},
+      {.frame = 2, .pickups = {{.name = "scrub", .item = 46, .taken = &V::scrub_taken}}},
+  };
+}
+
+// Two item locks, then a long played opening to the knives on frame 67 ("a3").
+CloseupStages knifeBox() {
+  return {
+      {.frame = 1, .flag = &V::knifes, .control = "cc", .item = 47, .fade = FadeStep{}, .next = 2},
+      {.frame = 2, .flag = &V::opener_hit, .control = "w2", .item = 25, .fade = FadeStep{}, .next = 3},
+      {.frame = 3, .flag = &V::knifeclick, .control = "cc", .stretch = PlayedStretch{.from = 4, .last = 66}, .next = 67},
+      {.frame = 67, .pickups = {{.name = "knifes", .item = 12, .taken = &V::knifes_taken}}},
+  };
+}
+
+CloseupStages brushNook() {
+  return {
+      {.frame = 1, .flag = &V::bugclick, .control = "w1", .stretch = PlayedStretch{.from = 2, .last = 9}, .next = 10},
+      {.frame = 10, .pickups = {{.name = "brush", .item = 34, .taken = &V::brush_taken}}},
+  };
+}
+
+}  // namespace
+
+void registerL1SceneHub5(BehaviourRegistry& registry) {
+  bindSceneHub(registry, "L1SceneHub5", hub5());
+  bindSpotCloseup(registry, "L1ShovelTargetOneCloseup",
+                  dig(&V::shavel1_hit, 7, {.name = "letter", .item = 44, .taken = &V::letter_taken}));
+  bindSpotCloseup(registry, "L1ShovelTargetTwoCloseup",
+                  dig(&V::shavel2_hit, 5, {.name = "lock", .item = 30, .taken = &V::lock_taken}));
+  bindSpotView(registry, "L1ShovelTargetOneView", {.done = &V::shavel1_hit, .copies = {{"letter", &V::letter_taken}}});
+  bindSpotCloseup(registry, "L1ScrubCabinetCloseup", scrubCabinet());
+  bindSpotCloseup(registry, "L1KnifeBoxCloseup", knifeBox());
+  bindSpotView(registry, "L1KnifeBoxView",
+               {.done = &V::knifes, .copies = {{"oo", &neverTaken, &V::opener_hit}, {"lock", &V::knifes_taken}}});
+  bindSpotCloseup(registry, "L1BrushNookCloseup", brushNook());
+  bindSpotView(registry, "L1BrushNookView", {.done = &V::bugclick, .copies = {{"brush", &V::brush_taken}}});
+  registerL1CandleCodeLock(registry);
+  registerL1PassageDoor(registry);
+}
 
 }  // namespace vel
