@@ -1,0 +1,180 @@
+#!/usr/bin/env python3
+"""Writes the placeholder art of level 1's hub 4, its close-ups and the
+four-dial lock: assets/level1_hub4.json.
+
+Run from anywhere: python3 assets/make_level1_hub4_art.py
+"""
+import json
+import math
+import os
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
+sys.dont_write_bytecode = True  # no cache folder among the assets
+
+# The drawing helpers and the close-up's box are those of the first hub, so
+# every scene's close-ups look and sit alike.
+from make_level1_hub1_art import box, button, child, item, note, spot, zoom_panel  # noqa: E402
+
+SPOTS = {  # stage places of hub 4's spots, clear of the arrows, the clock and the back button
+    "m1": (180, 80), "m2": (380, 80), "m3": (590, 80), "m4": (200, 240), "m5": (420, 240)}
+
+# The wheels: a disc of this radius turning about its centre, its mark `dd`
+# sticking out over the rim, and fixed marks around it at these angles
+# (degrees, 0 straight up, growing clockwise).
+DISC_R = 70
+MARK_R = 88
+WHEEL_AT = (285, 250)  # the wheel's centre in the lock's close-up
+MARK_ANGLES = {
+    1: {"tt1": -45, "tt2": -135, "tt3": 135, "tt4": 45},
+    2: {"tt1": -100, "tt2": 160, "tt3": 70, "tt4": -10},
+    3: {"tt4": 45, "tt3": 135, "tt2": -135, "tt1": -45, "tt5": 0},
+    4: {"tt4": 90, "tt3": 170, "tt2": -90, "tt1": -30, "tt5": 30},
+}
+COVERS = 14  # over the light, seven by two
+
+
+def ellipse(w, h, fill, label="", size=14):
+    look = box(w, h, fill, label, size, x=-w / 2, y=-h / 2)
+    look["shape"] = "ellipse"
+    return look
+
+
+def view(scene_look, closeup, at, done_label, copy):
+    """A spot view: frame 3 shows the finished look, with a copy of the prize."""
+    more = [child(copy[0], 20, 70, 3, 3, look=box(90, 30, "#FFFFFF", copy[1], 12))]
+    return spot(3, scene_look, closeup, at, more=more, frame_looks={"3": {"shape": "rect", "label": done_label}})
+
+
+def cutter_box(s):
+    s["L1CutterBoxView"] = view(box(140, 110, "#90A4AE", "Cutter box", 18), "L1CutterBoxCloseup", SPOTS["m3"],
+                                "Cutter box (open)", ("cutter", "Cutter"))
+    s["L1CutterBoxCloseup"] = {"totalFrames": 2, "children": zoom_panel("Cutter box", 2) + [
+        child("", 60, 70, 1, 1, look=box(260, 170, "#78909C", "Box (closed)", 16)),
+        child("lock", 60, 70, 1, 2, look=box(260, 170, "#CFD8DC", "Box (open)", 16)),
+        child("ff", 60, 250, 1, 2, look=box(260, 60, "#B0BEC5", "Lid swung aside", 14)),
+        child("cc", 360, 100, 1, 1, look=button(170, 64, "Open the box")),
+        child("cutter", 135, 150, 2, 2, look=item("Cutter")),
+    ]}
+
+
+def blade_target(s):
+    s["L1BladeTargetOneView"] = view(box(150, 110, "#A1887F", "Log on a block", 16), "L1BladeTargetOneCloseup",
+                                     SPOTS["m1"], "Block (log split)", ("wood", "Log"))
+    s["L1BladeTargetOneCloseup"] = {"totalFrames": 10, "labels": {"a3": 10}, "children": zoom_panel("Log on a block", 10) + [
+        child("", 60, 80, 1, 1, look=box(240, 160, "#8D6E63", "Log, whole", 16)),
+        child("w1", 340, 110, 1, 1, look=button(190, 80, "Split it with the sharp axe")),
+        note("The axe bites into the log...", 25, 160, 2, 9),
+        child("", 60, 80, 10, 10, look=box(240, 160, "#D7CCC8", "Log split open", 16)),
+        child("wood", 125, 250, 10, 10, look=item("Log")),
+    ]}
+
+
+def knife_coffee(s):
+    s["L1KnifeCoffeeView"] = view(box(160, 110, "#BCAAA4", "Coffee sack", 16), "L1KnifeCoffeeCloseup",
+                                  SPOTS["m2"], "Coffee sack (cut)", ("coffee", "Coffee"))
+    s["L1KnifeCoffeeCloseup"] = {"totalFrames": 13, "labels": {"a6": 7, "a7": 8, "a3": 13},
+                                 "children": zoom_panel("Coffee sack", 13) + [
+        child("", 60, 80, 1, 1, look=box(240, 160, "#A1887F", "Sack, tied shut", 16)),
+        child("w1", 340, 110, 1, 1, look=button(190, 80, "Cut it with the knives")),
+        note("The knives cut the sack open...", 25, 160, 2, 6),
+        child("", 60, 80, 7, 13, look=box(240, 160, "#6D4C41", "Coffee beans spilled", 16)),
+        child("ii", 340, 110, 7, 7, look=button(190, 80, "Scoop with the mug")),
+        note("Scooping the beans...", 25, 260, 8, 12),
+        child("coffee", 125, 250, 13, 13, look=item("Coffee")),
+    ]}
+
+
+def covered_light(s):
+    s["L1CoveredLight"] = spot(2, box(170, 130, "#FFF59D", "Covered light", 18), "L1CoveredLightCloseup", SPOTS["m5"])
+    covers = []
+    for k in range(1, COVERS + 1):
+        col, row = (k - 1) % 7, (k - 1) // 7
+        covers.append(child(f"d{k}", 40 + col * 70, 80 + row * 70, look=box(70, 70, "#8D6E63", f"Cover {k}", 13)))
+    # The light lies under covers 4 and 11 (the fourth column, both rows).
+    s["L1CoveredLightCloseup"] = {"children": zoom_panel("Covered light", 1) + [
+        child("holder", 255, 90, symbol="L1LightPickup")] + covers + [
+        note("Tap the covers away.", 25, 250, 1)]}
+    s["L1LightPickup"] = {"children": [child("light", 0, 0, look=box(60, 120, "#FFFFFF", "Torch", 14,
+                                                                       outline="#B03020"))]}
+
+
+def wheel(k):
+    marks = []
+    for name, angle in sorted(MARK_ANGLES[k].items()):
+        a = math.radians(angle)
+        marks.append(child(name, round(MARK_R * math.sin(a), 2), round(-MARK_R * math.cos(a), 2),
+                           look=ellipse(24, 24, "#FFE082", name[2:], 12)))
+    return {"children": marks + [
+        child("wheel", 0, 0, symbol="L1DialDisc"),
+        child("ball", 0, 0, look=ellipse(12, 12, "#42A5F5")),
+        note(f"Wheel {k}: drag it round", -260, 70, 1, width=160, size=14),
+    ]}
+
+
+def dial(k):
+    cued = "Cued" if k > 2 else ""
+    return {"totalFrames": 3, "look": box(110, 70, "#B0BEC5", f"Dial {k}", 16),
+            "frameLooks": {"2": {"label": f"Dial {k} opening", "fill": "#E0E0E0"}},
+            "children": [child("aa", 6, 6, 1, 1, symbol="L1DialMarker"),
+                         child("anim", 30, 40, 2, 3, symbol=f"L1DialOpenAnim{cued}")]}
+
+
+def four_dial_lock(s):
+    s["L1FourDialLockView"] = view(box(150, 130, "#9575CD", "Dial lock", 18), "L1FourDialLockCloseup",
+                                   SPOTS["m4"], "Dial lock (open)", ("nut", "Nut"))
+    dials = [child(f"d{k}", 40 + (k - 1) * 125, 48, 2, 6, symbol=f"L1LockDial{k}") for k in range(1, 5)]
+    wheels = [child(f"wheel{k}", *WHEEL_AT, 2 + k, 2 + k, symbol=f"L1DialWheel{k}") for k in range(1, 5)]
+    s["L1FourDialLockCloseup"] = {"totalFrames": 7, "children": zoom_panel("Dial lock", 7) + [
+        child("", 40, 48, 1, 1, look=box(490, 300, "#7E57C2", "Panel (closed)", 16)),
+        child("lock", 40, 48, 1, 7, look=box(490, 300, "#D1C4E9", "Panel (pried open)", 16)),
+        child("w2", 150, 130, 1, 1, look=button(270, 100, "Pry the panel with the big spoon")),
+    ] + dials + [
+        child("overlay", 40, 112, 2, 6, symbol="L1ClickThroughOverlay", alpha=0.7),
+    ] + wheels + [
+        child("", 40, 130, 7, 7, look=box(490, 200, "#EDE7F6", "The dials are open", 16)),
+        child("nut", 230, 200, 7, 7, look=item("Nut")),
+    ]}
+    for k in range(1, 5):
+        s[f"L1LockDial{k}"] = dial(k)
+        s[f"L1DialWheel{k}"] = wheel(k)
+    s["L1DialMarker"] = {"totalFrames": 2, "look": ellipse(20, 20, "#757575"),
+                         "frameLooks": {"2": {"fill": "#FFEB3B"}}}
+    for name in ("L1DialOpenAnim", "L1DialOpenAnimCued"):
+        s[name] = {"totalFrames": 15, "frameNumberLabel": True,
+                   "look": {"width": 50, "height": 24, "fill": "#FFFFFF", "outline": "#202020",
+                            "outlineWidth": 1, "labelSize": 12}}
+    s["L1ClickThroughOverlay"] = {"look": box(490, 30, "#EDE7F6", "Tap a dial, then turn its wheel", 14)}
+    s["L1DialDisc"] = {"look": ellipse(2 * DISC_R, 2 * DISC_R, "#B39DDB", "Wheel", 16),
+                       "children": [child("dd", 0, -DISC_R, look=box(20, 24, "#D32F2F", "", x=-10, y=-12))]}
+
+
+def symbols():
+    s = {"L1SceneHub4": {"children": [
+        child("m1", *SPOTS["m1"], symbol="L1BladeTargetOneView"),
+        child("m2", *SPOTS["m2"], symbol="L1KnifeCoffeeView"),
+        child("m3", *SPOTS["m3"], symbol="L1CutterBoxView"),
+        child("m4", *SPOTS["m4"], symbol="L1FourDialLockView"),
+        child("m5", *SPOTS["m5"], symbol="L1CoveredLight"),
+    ]}}
+    blade_target(s)
+    knife_coffee(s)
+    cutter_box(s)
+    four_dial_lock(s)
+    covered_light(s)
+    return s
+
+
+def main():
+    doc = {"format": "velloran-content", "version": 1, "symbols": symbols()}
+    path = os.path.join(HERE, "level1_hub4.json")
+    with open(path, "w") as f:
+        f.write("// Level 1: hub 4 of scene 4, its close-ups and the four-dial lock. "
+                "Made by make_level1_hub4_art.py.\n")
+        json.dump(doc, f, indent=1)
+        f.write("\n")
+
+
+if __name__ == "__main__":
+    main()
