@@ -66,10 +66,14 @@ def view(at, closeup, look, done_label, copies=()):
             "children": [child("zoom", ZOOM_X - sx, ZOOM_Y - sy, 2, 2, symbol=closeup)] + list(copies)}
 
 
-SPOT_W, SPOT_H = 160, 110
-SPOTS = {  # stage places of hub 6's spots, over the scene area (150..790, 60..420)
-    "m1": (170, 70), "m2": (360, 70), "m3": (550, 70),
-    "m4": (170, 230), "m5": (360, 230), "m6": (550, 230)}
+SPOT_W, SPOT_H = 150, 108
+# Stage places of hub 6's spots over the scene area (150..790, 60..420). The
+# arrows stand at either side of the middle band (y 190..286, x below 214 and
+# above 728), so the rows go above and below it and the plate between them.
+SPOTS = {
+    "m1": (170, 66), "m2": (360, 66), "m3": (550, 66),
+    "m4": (230, 298), "m5": (400, 298), "m6": (570, 298)}
+PLATE = (400, 216)
 
 
 def spot_look(fill, label):
@@ -123,6 +127,12 @@ def flaps(s):
 def panel(s):
     s["L1WireTapeSpoonPanelView"] = view(SPOTS["m3"], "L1WireTapeSpoonPanelCloseup",
                                          spot_look("#B0BEC5", "Wall panel"), "Wall panel (working)")
+    before = [  # what each stage still has to fix, under its fading layer
+        child("", 40, 60, 1, 1, look=box(150, 60, "#FFCDD2", "Wires loose", 14)),
+        child("", 210, 60, 1, 2, look=box(150, 60, "#FFCDD2", "Cable cracked", 14)),
+        child("", 380, 60, 1, 3, look=box(150, 60, "#FFCDD2", "Door shut", 14)),
+        child("", 380, 140, 4, 17, look=box(150, 60, "#FFCDD2", "Screw stuck", 14)),
+    ]
     done = [  # what earlier stages left, on every later frame
         child("", 40, 60, 2, 19, look=box(150, 60, "#C8E6C9", "Fuse in place", 14)),
         child("", 210, 60, 3, 19, look=box(150, 60, "#C8E6C9", "Cable taped", 14)),
@@ -130,7 +140,7 @@ def panel(s):
         child("", 380, 140, 18, 19, look=box(150, 60, "#C8E6C9", "Screw out", 14)),
     ]
     s["L1WireTapeSpoonPanelCloseup"] = {"totalFrames": 19, "labels": {"a3": 18, "a4": 19},
-                                        "children": zoom_panel("Wall panel", 19) + done + [
+                                        "children": zoom_panel("Wall panel", 19) + before + done + [
         child("lock", 40, 60, 1, 1, look=box(150, 60, "#C8E6C9", "Fuse in place", 14)),
         child("w1", 40, 150, 1, 1, look=button(230, 80, "Loose wires: use the fuse")),
         child("lock", 210, 60, 2, 2, look=box(150, 60, "#C8E6C9", "Cable taped", 14)),
@@ -189,7 +199,7 @@ def symbols():
         child("m4", *SPOTS["m4"], symbol="L1StampCodeLockView"),
         child("m5", *SPOTS["m5"], symbol="L1SoapboxCabinetView"),
         child("m6", *SPOTS["m6"], symbol="L1TorchSlotView"),
-        child("plate", 190, 370, look=item("Plate")),
+        child("plate", *PLATE, look=item("Plate")),
     ]}}
     for part in (blade_log, flaps, panel, stamp_lock, cabinet, torch_bracket):
         part(s)

@@ -42,6 +42,8 @@ void CodeLock::mcss(Event&) { gotoAndStop(kFaceFrame); }
 void CodeLock::NumberFun() {
   for (int k = 1; k <= digitCount(); ++k) {
     if (Clip* d = digit(k)) {
+      // A digit has no script of its own: it rests on its frame until tapped.
+      d->stop();
       d->buttonMode = true;
       d->tabEnabled = false;
       d->addEventListener(EventType::Click, this, &CodeLock::FunCall);
