@@ -8,8 +8,7 @@
 #include <set>
 #include <vector>
 
-#include "display/stage.h"
-#include "hub1_driver.h"
+#include "hub3_driver.h"
 #include "levels/level1/l1_sliding_tile_puzzle.h"
 
 namespace vel::test {
@@ -29,22 +28,17 @@ constexpr Board kColumnStanding{1, 2, 2, 6, 2, 2, 2, 3, 2, 2, 2, 4, 2, 2, 2, 5};
 // The column's pictures in another order.
 constexpr Board kColumnWrong{2, 2, 2, 3, 2, 2, 2, 6, 2, 2, 2, 4, 2, 2, 5, 1};
 
-// Level 1 with the tile board's close-up laid over it where a spot's zoom
-// stands, opened and closed as hub 3's spot opens and closes it.
-class TileBoard : public Hub1Driver {
+// Level 1 on hub 3's scene, with spot m1 (the tile board) opened and closed
+// as a player does.
+class TileBoard : public Hub3Driver {
  public:
-  static constexpr const char* kBoard = "red.level.tiles";
+  static constexpr int kSpot = 1;
+  static constexpr const char* kBoard = "red.level.dor3.dor.m1.zoom";
+  static constexpr const char* kView = "red.level.dor3.dor.m1.view";
 
   TileBoard() { play(); }
-  void openBoard() {
-    std::shared_ptr<Clip> board = game().library().create("L1SlidingTilePuzzleCloseup");
-    ASSERT_NE(board, nullptr);
-    board->name = "tiles";
-    board->x = 150;
-    board->y = 52;
-    level()->addChild(board);
-  }
-  void closeBoard() { level()->removeChild(level()->getChildByName("tiles")); }
+  void openBoard() { ASSERT_TRUE(open(kSpot)); }
+  void closeBoard() { ASSERT_TRUE(closeZoom()); }
   void openFace() {
     openBoard();
     ASSERT_TRUE(click(part("cc")));
@@ -68,7 +62,6 @@ class TileBoard : public Hub1Driver {
     advanceMs(kSlideMs);
     return true;
   }
-  bool inputOn() const { return level()->mouseEnabled && level()->mouseChildren; }
 };
 
 Point placeOf(const DisplayObject* o) { return {o->x, o->y}; }
@@ -225,6 +218,10 @@ TEST(SlidingTiles, TheColumnOpensTheDrawerOnlyAfterAMoveWithTheHeartLockOpen) {
     EXPECT_FALSE(game.find(TileBoard::part("piece2"))->visible);
     game.advanceMs(Hub1Driver::kTakeMs);
     EXPECT_EQ(game.level()->array, std::vector<int>{Puzzle::kPrizeItem});
+    game.closeBoard();
+    EXPECT_FALSE(game.clip(Hub3Driver::spot(TileBoard::kSpot))->buttonMode) << "the spot is finished";
+    EXPECT_EQ(game.frameOf(TileBoard::kView), 3);
+    EXPECT_FALSE(game.find(std::string(TileBoard::kView) + ".piece2")->visible);
   }
 }
 
@@ -266,38 +263,49 @@ TEST(SlidingTiles, EveryVisitStartsOnTheCoverWithTheBoardReset) {
   EXPECT_EQ(game.board(), kStart);
 }
 
+// Once solved the spot opens on the drawer; after the piece is taken only a
+// resume that finds the spot open still shows it, with the piece gone.
 TEST(SlidingTiles, AVisitAfterTheSolutionShowsTheDrawerAtOnce) {
   struct Case {
     bool taken;
     bool piece2;
   };
   for (const Case c : {Case{false, true}, Case{true, false}}) {
-    SCOPED_TRACE(c.taken ? "piece taken" : "piece lying");
+    SCOPED_TRACE(c.taken ? "piece taken, spot open on resume" : "piece lying");
     TileBoard game;
     V::puzzle = true;
     V::piece2_taken = c.taken;
-    game.openBoard();
+    if (c.taken) {
+      V::TopCount = TileBoard::kSpot;
+      game.leaveAndComeBackWithSpotOpen();
+    } else {
+      game.openBoard();
+    }
     EXPECT_EQ(game.clip(TileBoard::kBoard)->currentFrameLabel(), "a3");
     EXPECT_TRUE(game.inputOn()) << "no opening played";
     EXPECT_EQ(game.reachable(TileBoard::part("piece2")), c.piece2);
   }
 }
 
-// A slide cut short by the close-up going away (the scene left, say) must not
-// leave the level without input.
+// A slide cut short by the close-up going away (the scene left by the level's
+// own move) must not leave the level without input; back on the scene the
+// spot opens again on its cover, with the board reset.
 TEST(SlidingTiles, ABoardDiscardedMidSlideGivesInputBack) {
   TileBoard game;
   game.openFace();
   ASSERT_TRUE(game.click(TileBoard::cellPath(14)));
   ASSERT_FALSE(game.inputOn());
-  game.closeBoard();
+  game.leaveAndComeBackWithSpotOpen();
   EXPECT_TRUE(game.inputOn());
   game.advanceMs(kSlideMs);
-  game.openFace();
+  EXPECT_EQ(game.frame(), Puzzle::kCoverFrame);
+  ASSERT_TRUE(game.click(TileBoard::part("cc")));
   EXPECT_EQ(game.board(), kStart);
 }
 
-TEST(SlidingTilesView, ShowsTheOpenBoardOnceSolvedAndThePieceUntilTaken) {
+// What spot m1 shows in the scene: the board, then the open board with the
+// piece until it is taken.
+TEST(SlidingTilesView, FollowsTheFlagsOnEveryShowing) {
   struct Case {
     bool puzzle, taken;
     int frame;
@@ -309,31 +317,25 @@ TEST(SlidingTilesView, ShowsTheOpenBoardOnceSolvedAndThePieceUntilTaken) {
     TileBoard game;
     V::puzzle = c.puzzle;
     V::piece2_taken = c.taken;
-    std::shared_ptr<Clip> view = game.game().library().create("L1SlidingTilePuzzleView");
-    view->name = "tilesView";
-    game.level()->addChild(view);
-    EXPECT_EQ(view->currentFrame(), c.frame);
-    DisplayObject* piece = game.find("red.level.tilesView.piece2");
+    game.leaveAndComeBack();
+    EXPECT_EQ(game.frameOf(TileBoard::kView), c.frame);
+    DisplayObject* piece = game.find(std::string(TileBoard::kView) + ".piece2");
     EXPECT_EQ(piece && piece->visible, c.piece);
   }
 }
 
-// Every control that shows is on the stage, clear of the bar, of the back
-// button and the shared buttons, big enough for a finger and uncovered.
+// Every control that shows can be tapped, clear of the back button and of the
+// shared buttons along the bottom.
 TEST(SlidingTilesArt, EveryControlCanBeTapped) {
   const Rect back = Rect::of(610, 356, 100, 50);
   auto expectTappable = [&](TileBoard& game, const std::string& path) {
-    SCOPED_TRACE(path);
+    EXPECT_TRUE(tappable(game, path));
     const Rect box = game.find(path)->getBounds(nullptr);
-    EXPECT_GE(box.x, 140);
-    EXPECT_LE(box.right(), Stage::kWidth);
-    EXPECT_GE(box.y, 0);
-    EXPECT_LE(box.bottom(), 428);
-    EXPECT_GE(std::min(box.width, box.height), 40);
-    EXPECT_TRUE(box.right() <= back.x || box.bottom() <= back.y) << "clear of the back button";
-    EXPECT_TRUE(game.reachable(path));
+    EXPECT_TRUE(box.right() <= back.x || box.bottom() <= back.y) << path << " lies under the back button";
+    EXPECT_LE(box.bottom(), 428) << path;
   };
   TileBoard game;
+  expectTappable(game, Hub3Driver::spot(TileBoard::kSpot));
   game.openBoard();
   expectTappable(game, TileBoard::part("cc"));
   ASSERT_TRUE(game.click(TileBoard::part("cc")));

@@ -12,6 +12,8 @@ void registerLevel1Behaviours(BehaviourRegistry& registry) {
   registerL1SceneHub6(registry);
   registerL1HeartCodeLock(registry);
   registerL1ExitDoor(registry);
+  registerL1BowlCandle(registry);
+  registerL1SlidingTilePuzzle(registry);
 }
 
 }  // namespace vel

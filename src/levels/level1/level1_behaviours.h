@@ -17,5 +17,7 @@ void registerL1SceneHub5(BehaviourRegistry& registry);
 void registerL1SceneHub6(BehaviourRegistry& registry);
 void registerL1HeartCodeLock(BehaviourRegistry& registry);
 void registerL1ExitDoor(BehaviourRegistry& registry);
+void registerL1BowlCandle(BehaviourRegistry& registry);
+void registerL1SlidingTilePuzzle(BehaviourRegistry& registry);
 
 }  // namespace vel
