@@ -1,0 +1,183 @@
+#!/usr/bin/env python3
+"""Writes the placeholder art of level 1's item close-up panel and the close-ups
+its frames hold: assets/level1_item_panel.json.
+
+Run from anywhere: python3 assets/make_level1_item_panel_art.py
+"""
+import json
+import os
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+INK = "#202020"
+
+# The open panel lies at the stage's origin: its box clears the inventory bar on
+# the left and the shared buttons below; the close button sits in its top right.
+PANEL_X, PANEL_Y, PANEL_W, PANEL_H = 150, 20, 630, 400
+CONTENT_X, CONTENT_Y = 170, 70  # the close-up's corner; it draws in 560 x 330
+CONTENT_W, CONTENT_H = 560, 330
+
+
+def box(w, h, fill, label="", size=16, outline=INK):
+    look = {"width": w, "height": h, "fill": fill, "label": label, "labelSize": size}
+    if outline:
+        look.update({"outline": outline, "outlineWidth": 2})
+    return look
+
+
+def child(name, x, y, first, last=None, look=None, text=None, symbol=None):
+    c = {"name": name}
+    if symbol:
+        c["symbol"] = symbol
+    elif look:
+        c["look"] = look
+    else:
+        c["text"] = text
+    c.update({"x": x, "y": y, "frames": {"first": first, "last": last if last is not None else first}})
+    return c
+
+
+def note(text, x, y, first, last=None, width=520, size=18):
+    return child("", x, y, first, last, text={"text": text, "width": width, "height": 26, "size": size,
+                                               "align": "centre"})
+
+
+def control(name, x, y, first, last, label, w=220, h=70):
+    return child(name, x, y, first, last, look=box(w, h, "#FFE08A", label, 16))
+
+
+def layer(name, x, y, first, last, label, fill, w=240, h=130):
+    return child(name, x, y, first, last, look=box(w, h, fill, label, 16))
+
+
+def prize(name, x, y, first, last, label):
+    return child(name, x, y, first, last, look=box(130, 50, "#FFFFFF", label, 16, outline="#B03020"))
+
+
+def stretch(text, first, last):
+    return note(text, 20, 250, first, last)
+
+
+# Each examined item's close-up: its panel frame, title, frame count, labels, parts.
+CLOSEUPS = {
+    "L1ItemPiece1Closeup": (2, "Key piece 1", 20, {"a3": 20}, [
+        layer("mm", 20, 50, 1, 1, "Key piece, a gap in it", "#FFE0B2"),
+        layer("lock", 20, 50, 1, 2, "Key piece 2 fitted in", "#FFCC80"),
+        control("w1", 300, 60, 1, 1, "The gap: use an item"),
+        control("w2", 300, 60, 2, 2, "The bow: use an item"),
+        stretch("The charcoal stick binds the pieces...", 3, 19),
+        layer("", 20, 50, 20, 20, "The key is whole", "#FFCC80"),
+        prize("key1", 320, 80, 20, 20, "Key"),
+    ]),
+    "L1ItemClueCloseup": (3, "Clue note", 2, {}, [
+        layer("", 20, 50, 1, 2, "A blank note", "#FFF9C4"),
+        layer("flour", 20, 190, 1, 2, "Numbers show: 7 5 8 9", "#FFF59D", h=60),
+        control("w1", 300, 60, 1, 1, "Rub the note"),
+    ]),
+    "L1ItemObj3Closeup": (4, "Remote control", 2, {}, [
+        layer("ss", 20, 50, 1, 1, "Back cover on", "#B0BEC5"),
+        layer("lock", 20, 50, 1, 2, "Back cover off", "#CFD8DC"),
+        layer("mm", 20, 190, 1, 2, "Two batteries inside", "#ECEFF1", h=60),
+        control("w1", 300, 60, 1, 1, "Slide the cover"),
+        prize("battery1", 300, 60, 2, 2, "Battery"),
+        prize("battery2", 300, 140, 2, 2, "Battery"),
+    ]),
+    "L1ItemPowderCloseup": (6, "Powder", 12, {"a3": 12}, [
+        layer("", 20, 50, 1, 1, "A heap of powder", "#F5F5F5"),
+        control("ii", 300, 60, 1, 1, "The powder: use an item"),
+        stretch("Spraying the powder...", 2, 11),
+        layer("", 20, 50, 12, 12, "Red marks show in the powder", "#FFCDD2"),
+    ]),
+    "L1ItemBugetCloseup": (7, "Soapy bucket", 11, {"a3": 11}, [
+        layer("", 20, 50, 1, 1, "Soapy water", "#B3E5FC"),
+        control("ii", 300, 60, 1, 1, "The water: use an item"),
+        stretch("Soaking the scrubber...", 2, 10),
+        layer("", 20, 50, 11, 11, "The water is grey now", "#90A4AE"),
+        prize("scarb1", 320, 80, 11, 11, "Wet scrubber"),
+    ]),
+    "L1ItemLetterCloseup": (8, "Letter", 12, {"a3": 6, "a4": 7, "a5": 11, "a6": 12}, [
+        layer("", 20, 50, 1, 5, "A sealed letter", "#FFF8E1"),
+        control("ii", 300, 60, 1, 1, "The seal: use an item"),
+        stretch("Dripping red wax on it...", 2, 5),
+        layer("", 20, 50, 6, 11, "Red wax on the seal", "#FFCDD2"),
+        control("w2", 300, 60, 6, 6, "The wax: use an item"),
+        stretch("Pressing the stamp in...", 7, 10),
+        control("cc", 300, 60, 11, 11, "Open the letter"),
+        layer("", 20, 50, 12, 12, "It reads: 1 8 7 6 5", "#FFF8E1"),
+    ]),
+    "L1ItemLighterCloseup": (9, "Lighter", 11, {"a3": 11}, [
+        layer("", 20, 50, 1, 10, "An unlit lighter", "#CFD8DC"),
+        control("ii", 300, 60, 1, 1, "Strike the wheel"),
+        stretch("Sparks...", 2, 10),
+        prize("lighters", 320, 80, 11, 11, "Lit lighter"),
+    ]),
+    "L1ItemLightCloseup": (10, "Torch", 3, {}, [
+        layer("", 20, 50, 1, 1, "Torch, cap on", "#B0BEC5"),
+        control("cc", 300, 60, 1, 1, "Unscrew the cap"),
+        layer("", 20, 50, 2, 2, "Two empty battery places", "#CFD8DC"),
+        child("d1", 40, 110, 2, 2, look=box(90, 50, "#FFF176", "Battery", 14)),
+        child("d2", 150, 110, 2, 2, look=box(90, 50, "#FFF176", "Battery", 14)),
+        control("pp", 300, 60, 2, 2, "Put a battery in"),
+        layer("", 20, 50, 3, 3, "The torch shines", "#FFF59D"),
+        prize("torch1", 320, 80, 3, 3, "Lit torch"),
+    ]),
+    "L1ItemAxeCloseup": (11, "Blunt axe", 2, {}, [
+        layer("", 20, 50, 1, 1, "Axe without its blade", "#D7CCC8"),
+        layer("lock", 20, 50, 1, 2, "Blade fitted on", "#BCAAA4"),
+        control("w1", 300, 60, 1, 1, "The head: use an item"),
+        prize("axeblade", 320, 80, 2, 2, "Sharp axe"),
+    ]),
+    "L1ItemObj1Closeup": (12, "Charm", 2, {}, [
+        layer("", 20, 50, 1, 1, "A charm with a slot", "#E1BEE7"),
+        layer("lock", 20, 50, 1, 2, "The charm folds open", "#CE93D8"),
+        control("w1", 300, 60, 1, 1, "The slot: use an item"),
+        prize("knifes", 320, 80, 2, 2, "Knife"),
+    ]),
+    "L1ItemSoapboxCloseup": (13, "Soap box", 6, {"a3": 6}, [
+        layer("", 20, 50, 1, 5, "A closed soap box", "#C8E6C9"),
+        control("ii", 300, 60, 1, 1, "Open the lid"),
+        stretch("The lid springs up...", 2, 5),
+        layer("", 20, 50, 6, 6, "The box is open", "#A5D6A7"),
+        prize("soaps", 320, 80, 6, 6, "Soap"),
+    ]),
+}
+BANANA_FRAME = 5
+FRAMES = 13
+
+
+def closeup(title, frames, labels, parts):
+    kids = [child("bg", 0, 0, 1, frames, look=box(CONTENT_W, CONTENT_H, "#F6EEDC", "", outline="#5A4A30")),
+            note(title, 20, 10, 1, frames, size=22)]
+    s = {"totalFrames": frames, "children": kids + parts}
+    if labels:
+        s["labels"] = labels
+    return s
+
+
+def symbols():
+    s = {}
+    kids = [child("", PANEL_X, PANEL_Y, 2, FRAMES,
+                  look=box(PANEL_W, PANEL_H, "#334455", "", outline="#AABBCC")),
+            note("Looking closely", PANEL_X + 20, PANEL_Y + 12, 2, FRAMES, width=400, size=20)]
+    kids[-1]["text"]["colour"] = "#FFFFFF"
+    for name, (frame, title, frames, labels, parts) in CLOSEUPS.items():
+        s[name] = closeup(title, frames, labels, parts)
+        kids.append(child("content", CONTENT_X, CONTENT_Y, frame, symbol=name))
+    kids.append(child("", CONTENT_X, CONTENT_Y, BANANA_FRAME,
+                      look=box(CONTENT_W, CONTENT_H, "#FFF59D", "Banana: scratched on its skin, a dial hint",
+                               18)))
+    kids.append(child("btn", 690, 30, 1, FRAMES, look={"width": 80, "height": 40, "fill": "#AA3333",
+                                                      "label": "Close", "labelColour": "#FFFFFF"}))
+    s["L1ItemCloseupPanel"] = {"totalFrames": FRAMES, "children": kids}
+    return s
+
+
+def main():
+    doc = {"format": "velloran-content", "version": 1, "symbols": symbols()}
+    with open(os.path.join(HERE, "level1_item_panel.json"), "w") as f:
+        f.write("// Level 1: the item close-up panel and its close-ups. Made by make_level1_item_panel_art.py.\n")
+        json.dump(doc, f, indent=1)
+        f.write("\n")
+
+
+if __name__ == "__main__":
+    main()
