@@ -165,7 +165,7 @@ TEST(BowlCandle, AVisitStartsAtTheFirstUnfinishedStep) {
 
 TEST(BowlCandle, TheTapStepsGoOnWithoutAnItem) {
   Table t;
-  Clip& holder = t.show();
+  t.show();
   ASSERT_TRUE(t.click("cc"));
   EXPECT_TRUE(V::open1);
   EXPECT_FALSE(t.inputOn());
@@ -185,7 +185,7 @@ TEST(BowlCandle, TheTapStepsGoOnWithoutAnItem) {
   t.settle();
   EXPECT_EQ(t.stage()->currentFrame(), 62);
   EXPECT_TRUE(t.inputOn());
-  EXPECT_EQ(holder.currentFrame(), 1);
+  EXPECT_EQ(t.holder().currentFrame(), 1);
 }
 
 // The oil is wanted here and in the spoon stage of m3, in either order.
