@@ -24,6 +24,16 @@ DIAL_COLOURS = [("Red", "#E53935"), ("Orange", "#FB8C00"), ("Yellow", "#FDD835")
                 ("Blue", "#1E88E5"), ("Purple", "#8E24AA"), ("White", "#FFFFFF"), ("Black", "#212121")]
 
 
+def zoom(title, frames):
+    """The close-up's backdrop, titled on its left: scene 2's up arrow stays over the middle of its top."""
+    return zoom_panel(title, frames)[:1] + [note(title, 25, 12, 1, frames, width=210, size=22)]
+
+
+def control(label, w=190, h=90):
+    """A tap target of a close-up, to the right of its picture."""
+    return box(w, h, "#CFD8DC", label, 15)
+
+
 def stretch_note(text, first, last):
     """What a played stretch shows, below the picture and clear of the back button."""
     return note(text, 25, 290, first, last, width=420)
@@ -39,7 +49,7 @@ def colour_lock(s):
                                     SPOTS["m1"], more=[copy("spary", "Spray can", 20, 60)],
                                     frame_looks={"3": {"shape": "rect", "label": "Colour box (open)"}})
     dials = [child(f"d{k}", 90 + (k - 1) * 140, 110, 2, 2, symbol="L1ColorDial") for k in range(1, 4)]
-    s["L1ColorCodeLockCloseup"] = {"totalFrames": 4, "children": zoom_panel("Colour box", 4) + [
+    s["L1ColorCodeLockCloseup"] = {"totalFrames": 4, "children": zoom("Colour box", 4) + [
         child("cc", 170, 110, 1, 1, look=button(230, 110, "Lift the box's cover", "#B0BEC5")),
         note("Tap a dial to change its colour.", 25, 250, 2, 2),
     ] + dials + [
@@ -61,11 +71,11 @@ def chair(s):
     s["L1ChairView"] = spot(3, box(120, 150, "#A1887F", "Chair", 18), "L1ChairCloseup", SPOTS["m2"],
                             more=[copy("obj2", "Coffee beans", 15, 100)],
                             frame_looks={"3": {"shape": "rect", "label": "Chair (cushion up)"}})
-    s["L1ChairCloseup"] = {"totalFrames": 2, "children": zoom_panel("Chair", 2) + [
+    s["L1ChairCloseup"] = {"totalFrames": 2, "children": zoom("Chair", 2) + [
         child("mm", 60, 150, 1, 1, look=box(300, 130, "#8D6E63", "Cushion on the seat", 16)),
         child("lock", 60, 60, 1, 2, look=box(300, 70, "#BCAAA4", "Cushion tipped up", 16)),
         child("mm1", 60, 150, 1, 2, look=box(300, 130, "#6D4C41", "Bare seat", 16)),
-        child("cc", 380, 150, 1, 1, look=button(160, 64, "Lift the cushion")),
+        child("cc", 375, 150, 1, 1, look=control("Lift the cushion", 180, 64)),
         child("obj2", 150, 190, 2, 2, look=item("Coffee beans")),
     ]}
 
@@ -74,13 +84,13 @@ def cupboard(s):
     s["L1Obj3TapView"] = spot(3, box(140, 100, "#6D4C41", "Cupboard", 18), "L1Obj3TapCloseup", SPOTS["m3"],
                               more=[copy("tap", "Tap handle", 25, 60)],
                               frame_looks={"3": {"shape": "rect", "label": "Cupboard (box gone)"}})
-    s["L1Obj3TapCloseup"] = {"totalFrames": 3, "children": zoom_panel("Cupboard", 3) + [
+    s["L1Obj3TapCloseup"] = {"totalFrames": 3, "children": zoom("Cupboard", 3) + [
         child("", 60, 60, 1, 1, look=box(300, 200, "#5D4037", "Cupboard shelf", 16)),
         child("obj3", 150, 150, 1, 1, look=item("Battery box")),
         child("lock", 60, 60, 2, 3, look=box(300, 200, "#FFF59D", "Lit cupboard", 16)),
         child("mm", 60, 60, 2, 2, look=box(300, 200, "#3E2723", "Dark cupboard", 16)),
         child("mmm", 60, 270, 2, 3, look=box(300, 40, "#FFEB3B", "Lamp glowing", 14)),
-        child("cc", 390, 120, 2, 2, look=button(160, 64, "Switch on the light")),
+        child("cc", 375, 120, 2, 2, look=control("Switch on the light", 180, 64)),
         child("tap", 150, 150, 3, 3, look=item("Tap handle")),
     ]}
 
@@ -89,12 +99,12 @@ def screwed_panel(s):
     s["L1ScrewedPanel"] = spot(2, box(130, 110, "#78909C", "Screwed panel", 16), "L1SpoonCutterCloseup",
                                SPOTS["m4"])
     s["L1SpoonCutterCloseup"] = {"totalFrames": 44, "labels": {"a3": 25, "a4": 26, "a5": 44},
-                                 "children": zoom_panel("Screwed panel", 44) + [
-        child("", 60, 60, 1, 24, look=box(300, 220, "#90A4AE", "Panel, screwed shut", 16)),
-        child("w1", 380, 120, 1, 1, look=button(160, 90, "Screws: use the spoon", "#CFD8DC")),
+                                 "children": zoom("Screwed panel", 44) + [
+        child("", 60, 60, 1, 24, look=box(260, 220, "#90A4AE", "Panel, screwed shut", 16)),
+        child("w1", 340, 120, 1, 1, look=control("Screws: use the spoon")),
         stretch_note("Turning the screws...", 2, 24),
-        child("", 60, 60, 25, 43, look=box(300, 220, "#546E7A", "Panel open: a wire", 16)),
-        child("w2", 380, 120, 25, 25, look=button(160, 90, "Wire: use the cutter", "#CFD8DC")),
+        child("", 60, 60, 25, 43, look=box(260, 220, "#546E7A", "Panel open: a wire", 16)),
+        child("w2", 340, 120, 25, 25, look=control("Wire: use the cutter")),
         stretch_note("Cutting the wire...", 26, 43),
         child("fus", 150, 150, 44, 44, look=item("Fuse")),
     ]}
@@ -104,20 +114,20 @@ def parcel(s):
     s["L1KnifeTapeView"] = spot(3, box(140, 90, "#D7CCC8", "Parcel", 18), "L1KnifeTapeCloseup", SPOTS["m5"],
                                 more=[copy("tape", "Tape", 25, 50)],
                                 frame_looks={"3": {"shape": "rect", "label": "Parcel (cut open)"}})
-    s["L1KnifeTapeCloseup"] = {"totalFrames": 29, "labels": {"a3": 29}, "children": zoom_panel("Parcel", 29) + [
-        child("", 60, 60, 1, 28, look=box(300, 200, "#BCAAA4", "Parcel tied with a cord", 16)),
-        child("w1", 380, 120, 1, 1, look=button(160, 90, "Cord: use the knife", "#CFD8DC")),
+    s["L1KnifeTapeCloseup"] = {"totalFrames": 29, "labels": {"a3": 29}, "children": zoom("Parcel", 29) + [
+        child("", 60, 60, 1, 28, look=box(260, 200, "#BCAAA4", "Parcel tied with a cord", 16)),
+        child("w1", 340, 120, 1, 1, look=control("Cord: use the knife")),
         stretch_note("Cutting the cord...", 2, 28),
-        child("", 60, 60, 29, 29, look=box(300, 200, "#EFEBE9", "Parcel, open", 16)),
+        child("", 60, 60, 29, 29, look=box(260, 200, "#EFEBE9", "Parcel, open", 16)),
         child("tape", 150, 150, 29, 29, look=item("Tape")),
     ]}
 
 
 def high_shelf(s):
     s["L1HighShelf"] = spot(2, box(140, 90, "#A5D6A7", "High shelf", 18), "L1StickBananaCloseup", SPOTS["m6"])
-    s["L1StickBananaCloseup"] = {"totalFrames": 7, "labels": {"a3": 7}, "children": zoom_panel("High shelf", 7) + [
-        child("", 60, 60, 1, 6, look=box(300, 80, "#81C784", "A banana out of reach", 16)),
-        child("w1", 380, 120, 1, 1, look=button(160, 90, "Shelf: use the stick", "#CFD8DC")),
+    s["L1StickBananaCloseup"] = {"totalFrames": 7, "labels": {"a3": 7}, "children": zoom("High shelf", 7) + [
+        child("", 60, 60, 1, 6, look=box(260, 80, "#81C784", "A banana out of reach", 16)),
+        child("w1", 340, 120, 1, 1, look=control("Shelf: use the stick")),
         stretch_note("Knocking it down...", 2, 6),
         child("banana", 150, 190, 7, 7, look=item("Banana")),
     ]}

@@ -376,7 +376,8 @@ TEST(Hub2ColourLock, ADialPastItsColourKeepsItShutUntilANewVisit) {
   ASSERT_TRUE(game.open(kColourLock));
   EXPECT_EQ(game.zoomFrame(kColourLock), 1) << "on the cover again";
   ASSERT_TRUE(game.click(Hub2Driver::at(kColourLock, "cc")));
-  for (int k = 1; k <= 3; ++k) EXPECT_EQ(lock.dial(k), 1) << k;
+  game.advanceMs(500);
+  for (int k = 1; k <= 3; ++k) EXPECT_EQ(lock.dial(k), 1) << k << " rests on its first colour";
   lock.tap(1, 5);
   lock.tap(2, 2);
   lock.tap(3, 3);
