@@ -64,6 +64,17 @@ class Hub5Game : public Hub1Driver {
     return !level()->array.empty() && level()->array.front() == item;
   }
   Clip* iconOf(int item) { return clip(icon(item)); }
+  // Home, yes (the level saves), and the saved game resumed with the statics
+  // wiped first, so that what shows comes from the save.
+  void saveAndResume() {
+    Event tap = anEvent();
+    shell().hmeyes_Fun(tap);
+    ASSERT_EQ(level(), nullptr);
+    V::reset_fun();
+    openLevel(1);
+    ASSERT_TRUE(click("red.level.loadbtn"));
+    ASSERT_EQ(level()->currentLabel(), "f4");
+  }
 };
 
 TEST(Hub5, EverySpotOpensAfterItsDelayAndClosesWithTheBackButton) {
@@ -494,6 +505,39 @@ TEST(Hub5PassageDoor, StaysOpenOnLaterVisits) {
   EXPECT_EQ(game.clip(Hub5Game::door())->currentFrame(), 2);
   ASSERT_TRUE(game.click(Hub5Game::door("cc")));
   EXPECT_EQ(game.level()->currentLabel(), "f5");
+}
+
+// A game left with a spot open resumes on it, at the first stage its flags
+// leave undone; the door keeps its state without a spot.
+TEST(Hub5Resume, ReopensTheOpenSpotOnTheStageItsFlagsGive) {
+  struct Case {
+    const char* what;
+    int spot;  // 0: none open
+    std::vector<bool*> flags;
+    int frame;
+    std::string hidden;  // a prize taken before the save
+  };
+  const Case cases[] = {
+      {"saved during the dig", kEarth, {&V::shavel1_hit}, 8, ""},
+      {"the knife box with both locks open", kKnives, {&V::knifes, &V::opener_hit}, 3, ""},
+      {"the candle lock, one candle taken", kCandles, {&V::num6497, &V::candle1_taken}, 4, "candle1"},
+      {"the door opened", 0, {&V::dooropen}, 2, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Hub5Game game;
+    if (c.spot > 0) ASSERT_TRUE(game.open(c.spot));
+    for (bool* flag : c.flags) *flag = true;
+    game.saveAndResume();
+    EXPECT_EQ(V::TopCount, c.spot);
+    if (c.spot == 0) {
+      EXPECT_EQ(game.clip(Hub5Game::door())->currentFrame(), c.frame);
+      continue;
+    }
+    EXPECT_EQ(game.frame(c.spot), c.frame);
+    EXPECT_TRUE(game.inputOn());
+    if (!c.hidden.empty()) { EXPECT_FALSE(game.find(Hub5Game::at(c.spot, c.hidden))->visible); }
+  }
 }
 
 // Every control that shows is on the stage, clear of the bar, big enough for a
