@@ -14,17 +14,33 @@ sys.dont_write_bytecode = True  # no cache left next to the art
 sys.path.insert(0, HERE)
 from make_level1_hub1_art import box, button, child, item, note, spot, zoom_panel  # noqa: E402
 
-SPOTS = {  # stage places of hub 3's spots
-    "m1": (170, 70), "m2": (340, 70), "m3": (500, 70), "m4": (170, 230), "m5": (370, 250), "m6": (560, 230)}
+# Stage places of hub 3's spots and of the items lying in the scene, between
+# the scene's two arrows (x up to 214 and from 728, y 190..286).
+SPOTS = {
+    "m1": (230, 70), "m2": (390, 70), "m3": (530, 70), "m4": (230, 230), "m5": (410, 250), "m6": (580, 230)}
+LYING = {"bowl": (230, 360), "shavel": (370, 360), "founal": (510, 360)}  # hidden under an open close-up
 
 # A close-up's picture of the place, on the left; its controls stand on the right.
 PLACE = (40, 70, 270, 170)
 CONTROL_X = 340
 
 
+def wrapped(text, width, size):
+    """The label broken into lines that fit the width (labels break only at newlines)."""
+    per_line = max(1, int(width / (size * 0.52)))
+    lines, line = [], ""
+    for word in text.split():
+        if line and len(line) + 1 + len(word) > per_line:
+            lines.append(line)
+            line = word
+        else:
+            line = f"{line} {word}" if line else word
+    return "\n".join(lines + [line])
+
+
 def place(label, first, last, fill="#D7CCC8", name="place"):
     x, y, w, h = PLACE
-    return child(name, x, y, first, last, look=box(w, h, fill, label, 16))
+    return child(name, x, y, first, last, look=box(w, h, fill, wrapped(label, w - 20, 16), 16))
 
 
 def fade_layer(label, frame):
@@ -32,18 +48,20 @@ def fade_layer(label, frame):
     return place(label, frame, frame, "#FFF8E1", name="lock")
 
 
-def control(name, label, row, first, last=None, w=200):
+def control(name, label, row, first, last=None, w=210):
+    """A tap target; one that wants an item says so on a second line."""
+    label = label.replace(" (use an item)", "\n(use an item)")
     return child(name, CONTROL_X, 70 + row * 80, first, last, look=button(w, 64, label))
 
 
 def prize(name, label, first, last=None, x=110, y=250):
-    return child(name, x, y, first, last, look=item(label))
+    return child(name, x, y, first, last, look=item(wrapped(label, 100, 16)))
 
 
 def broom_cupboard():
     return {"totalFrames": 10, "labels": {"a3": 10}, "children": zoom_panel("Broom cupboard", 10) + [
         place("Cupboard: something glints beneath", 1, 9, "#A1887F"),
-        control("w1", "Sweep under it (use an item)", 0, 1, 1, w=210),
+        control("w1", "Sweep under it (use an item)", 0, 1, 1),
         note("Sweeping under the cupboard...", 25, 300, 2, 9, width=400),
         place("Cupboard: swept clean", 10, 10, "#BCAAA4"),
         prize("blade", "Blade", 10),
@@ -58,12 +76,12 @@ def spoon_stage():
     return {"totalFrames": 35, "labels": {"a3": 20, "a4": 21, "a5": 35}, "children": zoom_panel("Sink", 35) + [
         place("Sink: drain cover shut", 1, 1),
         fade_layer("Drain cover prised off", 1),
-        control("w1", "Drain cover (use an item)", 0, 1, 1, w=210),
+        control("w1", "Drain cover (use an item)", 0, 1, 1),
         place("Sink: the pipe is stuck", 2, 19, "#BCAAA4"),
-        control("w2", "Stuck pipe (use an item)", 1, 2, 2, w=210),
+        control("w2", "Stuck pipe (use an item)", 1, 2, 2),
         note("Oiling the pipe...", 25, 300, 3, 19, width=400),
         place("Sink: pipe loose, full of grime", 20, 34, "#A1887F"),
-        control("w3", "Grime (use an item)", 2, 20, 20, w=210),
+        control("w3", "Grime (use an item)", 2, 20, 20),
         note("Scrubbing the pipe...", 25, 300, 21, 34, width=400),
         place("Sink: a spoon in the clean pipe", 35, 35, "#EFEBE9"),
         prize("spoon1", "Small spoon", 35),
@@ -74,13 +92,13 @@ def buget_stage():
     return {"totalFrames": 36, "labels": {"a5": 35, "a6": 36}, "children": zoom_panel("Sink", 36) + [
         place("Sink: the tap is missing", 1, 1),
         fade_layer("Tap fitted", 1),
-        control("w1", "Tap pipe (use an item)", 0, 1, 1, w=210),
+        control("w1", "Tap pipe (use an item)", 0, 1, 1),
         place("Sink: tap fitted, shut", 2, 2, "#BCAAA4"),
         fade_layer("Water running", 2),
         control("cc", "Turn the tap", 0, 2, 2),
         place("Sink: water running", 3, 3, "#B3E5FC"),
         fade_layer("A bucket under the tap", 3),
-        control("w2", "Under the tap (use an item)", 1, 3, 4, w=210),
+        control("w2", "Under the tap (use an item)", 1, 3, 4),
         place("Sink: the bucket fills", 4, 34, "#81D4FA"),
         note("Soap suds rise...", 25, 300, 5, 34, width=400),
         place("Sink: a bucket of suds", 35, 35, "#E1F5FE"),
@@ -126,9 +144,9 @@ def symbols():
         child("m4", *SPOTS["m4"], symbol="L1CandleTableSpot"),
         child("m5", *SPOTS["m5"], symbol="L1TrunkSpot"),
         child("m6", *SPOTS["m6"], symbol="L1PowderBoxSpot"),
-        child("bowl", 170, 366, look=item("Bowl")),
-        child("shavel", 310, 366, look=item("Shovel")),
-        child("founal", 450, 366, look=item("Funnel")),
+        child("bowl", *LYING["bowl"], look=item("Bowl")),
+        child("shavel", *LYING["shavel"], look=item("Shovel")),
+        child("founal", *LYING["founal"], look=item("Funnel")),
     ]}
 
     def view(name, symbol, x=0, y=0):
@@ -141,7 +159,7 @@ def symbols():
                                   SPOTS["m4"], more=[view("view", "L1BowlCandleSpotView"),
                                                      view("flame", "L1LighterFlameView", 110, 10)])
 
-    s["L1BroomCupboardSpot"] = spot(2, box(120, 150, "#795548", "Broom cupboard", 16), "L1BroomBladeCloseup",
+    s["L1BroomCupboardSpot"] = spot(2, box(120, 150, "#795548", "Broom\ncupboard", 16), "L1BroomBladeCloseup",
                                     SPOTS["m2"], more=[view("view", "L1BroomBladeView")])
     s["L1BroomBladeView"] = broom_view()
     s["L1BroomBladeCloseup"] = broom_cupboard()

@@ -45,6 +45,17 @@ class Hub3Driver : public Hub1Driver {
     level()->gotoAndStop("f1");
     level()->gotoAndStop("f2");
   }
+  // Home, yes (the level saves), and the saved game resumed with the statics
+  // wiped first, so that what shows comes from the save.
+  void saveAndResume() {
+    Event tap = anEvent();
+    shell().hmeyes_Fun(tap);
+    ASSERT_EQ(level(), nullptr);
+    MyVar1::reset_fun();
+    openLevel(1);
+    ASSERT_TRUE(click("red.level.loadbtn"));
+    ASSERT_EQ(level()->currentLabel(), "f2");
+  }
   // Gives the item, selects it and taps the part: an item use as a player makes it.
   bool use(int item, const std::string& part) {
     give(item);

@@ -176,6 +176,40 @@ TEST(Hub3, TopCountReopensEvenAFinishedSpotOnItsLastStage) {
   EXPECT_FALSE(game.clip(G::spot(kBroom))->buttonMode);
 }
 
+TEST(Hub3, AResumeReopensTheOpenSpotOnTheStageItsFlagsGive) {
+  struct Case {
+    const char* what;
+    int spot;
+    std::vector<bool*> flags;
+    std::string closeup;  // within the zoom; empty for the zoom itself
+    int frame;
+    std::string prize;  // hidden, since it was taken
+    bool inertAfter;
+  };
+  const Case cases[] = {
+      {"the sink's bucket stage", kSink, {&V::spoon1_taken, &V::tap_hit}, "stage", 2, "", false},
+      {"the powder box after the coffee", kPowder, {&V::nut_hit, &V::topclick, &V::coffee_hit}, "", 6, "", false},
+      {"the trunk with the handle taken", kTrunk, {&V::bowlclick, &V::handle_taken}, "", 15, "handle", false},
+      {"the cupboard after the blade", kBroom, {&V::broom_hit, &V::blade_taken}, "", 10, "blade", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    G game;
+    game.play();
+    ASSERT_TRUE(game.open(c.spot));
+    V::bowl_taken = true;
+    for (bool* flag : c.flags) *flag = true;
+    game.saveAndResume();
+    EXPECT_EQ(V::TopCount, c.spot);
+    EXPECT_EQ(game.frameOf(G::spot(c.spot)), 2);
+    EXPECT_EQ(game.frameOf(c.closeup.empty() ? G::zoom(c.spot) : G::in(c.spot, c.closeup)), c.frame);
+    if (!c.prize.empty()) { EXPECT_FALSE(game.find(G::in(c.spot, c.prize))->visible); }
+    EXPECT_FALSE(game.find(G::lying("bowl"))->visible);
+    ASSERT_TRUE(game.closeZoom());
+    EXPECT_EQ(game.clip(G::spot(c.spot))->buttonMode, !c.inertAfter);
+  }
+}
+
 // Where each close-up opens: on the first stage whose flag is clear, at once.
 TEST(Hub3, ACloseupOpensOnItsFirstUnfinishedStage) {
   struct Case {
