@@ -241,6 +241,7 @@ TEST(Hub2Uses, TheRightItemPlaysOnToTheNextStageWithInputOff) {
     game.give(c.item);
     ASSERT_TRUE(game.open(c.spot));
     ASSERT_TRUE(game.select(c.item));
+    game.sound().clearCalls();
     ASSERT_TRUE(game.click(Hub2Driver::at(c.spot, c.control)));
     EXPECT_TRUE(*c.flag);
     EXPECT_TRUE(game.level()->array.empty()) << "used up";
@@ -254,6 +255,7 @@ TEST(Hub2Uses, TheRightItemPlaysOnToTheNextStageWithInputOff) {
     EXPECT_EQ(game.zoomFrame(c.spot), c.next);
     game.advanceFrames(3);
     EXPECT_EQ(game.zoomFrame(c.spot), c.next) << "stopped there";
+    EXPECT_TRUE(game.sound().played().empty()) << "the scene has no sounds of its own";
     if (!c.prize.empty()) {
       ASSERT_TRUE(game.pickUp(Hub2Driver::at(c.spot, c.prize)));
       EXPECT_EQ(game.level()->array.size(), 1u);
