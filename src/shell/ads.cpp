@@ -17,6 +17,8 @@ Ads::Ads(std::shared_ptr<const Timeline> timeline) : Clip(std::move(timeline)) {
   addFrameScript(2, [this] { titlePage(); });
   addFrameScript(3, [this] { instructionPage(); });
   addFrameScript(4, [this] { mainPage(); });
+  AdMobExample();
+  preloadInterstitialAd();
 }
 
 Ads::~Ads() = default;
@@ -45,10 +47,6 @@ void Ads::DisabledFunc() {
 void Ads::EnabledFunc() {
   mouseEnabled = true;
   mouseChildren = true;
-}
-
-void Ads::handleKeys(KeyPress&) {
-  if (currentFrame() == 1) services().device.quit();
 }
 
 void Ads::goToPage(int page) { gotoAndStop(page); }

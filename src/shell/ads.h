@@ -6,6 +6,7 @@
 
 #include "display/clip.h"
 #include "engine/level_host.h"
+#include "runtime/ads.h"
 #include "runtime/device.h"
 
 namespace vel {
@@ -90,11 +91,46 @@ class Ads : public Clip, public LevelHost {
   void hmeyes_Fun(Event& e);
   void morebtn_fun(Event& e);
   void rtnpage(Event& e);
-  // The dialog buttons of the level (sound, home, walkthrough). Wired with the
-  // others; they open their dialogs once the dialogs exist.
+  // Dialogs. The sound, home and walkthrough dialogs open from the level's
+  // buttons and pause the shell's timers; the exit dialog opens from the keys.
+  static constexpr double kExitDialogHiddenY = -800;
+  static constexpr double kSoundDialogHiddenY = -650;
+  static constexpr double kSoundSlideSeconds = 0.02;
+  void ExitAdFun();       // the keys' way to the exit dialog
+  void ETween1();         // open the exit dialog
+  void ETween2(Event& e); // its yes: save and quit
+  void ETween3(Event& e); // its no
+  void ExitGoFun();       // the exit's follow-up after an interstitial
   void muteFun(Event& e);
+  void mutTween();        // end of either slide of the sound dialog
+  void soundDialogClose(Event& e);
   void nc_Fun(Event& e);
+  void hmeno_Fun(Event& e);
   void walk_fun(Event& e);
+  void playVideo();
+  // A dialog of page 4 by instance name (nullptr elsewhere).
+  Clip* dialog(const char* name) const;
+
+  // Advertising, through the platform's ad service. Every show schedules its
+  // follow-ups whether or not an ad appears, so the flow moves on where no ad
+  // service answers.
+  static constexpr int kAdFollowUpMs = 800;
+  void AdMobExample();           // set-up at construction
+  void LOAD_BANNER();            // initialise the banner; loads nothing
+  void showSmartBanner();        // load a banner unless the exit dialog is open
+  void banner_new();
+  void destroyAd();
+  void preloadInterstitialAd();
+  void showPendingInterstitial();
+  void disposeInterstitial();
+  void PlayGoFun();              // the splash's follow-up: the title page
+
+  // App lifecycle and the network watch.
+  static constexpr int kOfflineNoticeDelayMs = 10;
+  void handleDeactivate();
+  void onResume();
+  void isConnectionOn();
+  void onNetwork_ChangeHandler() { isConnectionOn(); }
 
   // Shell timers, in the held level's handles: the countdown in tInt, the game
   // tick in gid. Each start first stops what the handle holds.
@@ -116,6 +152,15 @@ class Ads : public Clip, public LevelHost {
   void toInstructions(Event& e);
   void toLevelSelect(Event& e);
   void handleKeys(KeyPress& key);
+  void onAdEvent(AdKind kind, AdEvent event);
+  void registerDeviceHandlers();
+  void networkOnline();
+  void networkOffline();
+  // The level-end overlay's animation, held by the exit dialog and the background.
+  void holdLevelEnd();
+  void releaseLevelEnd();
+  void stopShellTimers();
+  void startShellTimers();
 
   void goToPage(int page);
   // Drops the held level: run state and timers off; with `save`, sounds stop

@@ -18,8 +18,10 @@ constexpr const char* kLevelName = "level";
 }  // namespace
 
 void Ads::m_load(Event& e) {
-  // A new interstitial request belongs here once advertising exists.
-  if (addisposed) addisposed = false;
+  if (addisposed) {
+    addisposed = false;
+    preloadInterstitialAd();
+  }
   if (tmc) return;
   auto* button = dynamic_cast<LevelButton*>(e.currentTarget);
   if (!button) return;

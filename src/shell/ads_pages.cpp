@@ -2,6 +2,7 @@
 #include "display/stage.h"
 #include "runtime/services.h"
 #include "runtime/device.h"
+#include "runtime/network.h"
 #include "runtime/links.h"
 #include "runtime/settings.h"
 #include "shell/ads.h"
@@ -27,23 +28,27 @@ void hideIfPresent(const Container& in, const char* name) {
 void Ads::splashPage() {
   hasWifi = false;
   hideIfPresent(*this, "popUp");
+  // The network outlives the shell; a change after the shell is gone finds it gone.
+  std::weak_ptr<const void> alive = lifeGuard();
+  services().network.setListener([this, alive] {
+    if (!alive.expired()) onNetwork_ChangeHandler();
+  });
   stop();
+  preloadInterstitialAd();
   my_VIDEO_ID1 = std::string(settings::kWalkthroughVideos[0]);
   my_VIDEO_ID2 = std::string(settings::kWalkthroughVideos[1]);
   my_VIDEO_ID3 = std::string(settings::kWalkthroughVideos[2]);
   setUpStage(stage());
   gametimeStart = timedeactive = gameInterPause = hasWifi = isBackground = false;
   adStatus = addisposed = LoaderAdShow = FinalAdShow = ExitAdShow = LevelCompletbg = false;
-  // The device outlives the shell; a key after the shell is gone finds it gone.
-  std::weak_ptr<const void> alive = lifeGuard();
-  services().device.setKeyListener([this, alive](KeyPress& key) {
-    if (!alive.expired()) handleKeys(key);
-  });
+  registerDeviceHandlers();
 }
 
 void Ads::titlePage() {
   stop();
   LoaderAdShow = false;
+  disposeInterstitial();
+  preloadInterstitialAd();
   MyVar::onLoaderStart = true;
   if (auto* play = child("play_btn")) {
     markAsButton(*play);
@@ -69,7 +74,10 @@ void Ads::mainPage() {
   tmc = nullptr;
   // The countdown text only shows; taps go through it to the level beneath.
   if (auto* countdown = child("SampTxt")) countdown->mouseEnabled = false;
+  banner_new();
+  showSmartBanner();
   for (const char* dialog : {"popUp", "watch_vid", "HomeMc"}) hideIfPresent(*this, dialog);
+  isConnectionOn();
 }
 
 void Ads::wirePageButtons() {

@@ -50,11 +50,4 @@ void Ads::nxtpage(Event&) {
 
 void Ads::playNow(Event&) { ListenerFun(); }
 
-void Ads::AdRecallFun() {
-  // A new game ends the mark of a completed level; the new interstitial
-  // request joins here with advertising.
-  LevelCompletbg = false;
-  adStatus = false;
-}
-
 }  // namespace vel

@@ -8,9 +8,11 @@ namespace vel {
 LevelEndAnimation::LevelEndAnimation(std::shared_ptr<const Timeline> timeline) : Clip(std::move(timeline)) {
   addFrameScript(1, [this] { stop(); });
   addFrameScript(kAdFrame, [this] {
-    // The interstitial itself belongs to the advertising flow: off Android
-    // nothing shows and no follow-up is scheduled, so frame 48 hands over.
-    if (Ads* shell = Ads::of(this)) shell->FinalAdShow = true;
+    // Frame 48 or the interstitial's follow-up, whichever comes first, hands over.
+    if (Ads* shell = Ads::of(this)) {
+      shell->FinalAdShow = true;
+      shell->showPendingInterstitial();
+    }
   });
   addFrameScript(kHandOverFrame, [this] {
     if (Ads* shell = Ads::of(this)) shell->FianlGoFun();

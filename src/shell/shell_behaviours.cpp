@@ -2,20 +2,31 @@
 
 #include "content/behaviour_registry.h"
 #include "shell/ads.h"
+#include "shell/dialog_clips.h"
+#include "shell/exit_dialog_trigger.h"
 #include "shell/level_button.h"
 #include "shell/level_end_overlay.h"
 #include "shell/level_select_menu.h"
+#include "shell/sound_dialog.h"
 #include "shell/splash_loader.h"
 
 namespace vel {
 
 void registerShellBehaviours(BehaviourRegistry& registry) {
   registry.bind<Ads>("Ads")
-      .children({"mainloadmc"})
-      .childrenOn(2, {"play_btn", "more_btn", "rateBtn"})
-      .childrenOn(3, {"next_btns", "more_btn", "rateBtn"})
-      .childrenOn(Ads::kMainLabel, {"lmc", "red", "nMc", "SampTxt"})
+      .children({"mainloadmc", "popUp"})
+      .childrenOn(2, {"play_btn", "more_btn", "rateBtn", "PrivacyButton", "ext_level.exYes", "ext_level.exNo",
+                      "Exitbgshow", "popUp"})
+      .childrenOn(3, {"next_btns", "more_btn", "rateBtn", "ext_level", "Exitbgshow", "popUp"})
+      .childrenOn(Ads::kMainLabel, {"lmc", "red", "nMc", "SampTxt", "mute_bg", "HomeMc", "watch_vid", "popUp",
+                                    "ext_level", "Exitbgshow"})
       .labels({Ads::kMainLabel});
+  registry.bind<SoundDialog>("SoundDialog").children({"bg_snd", "e_snd", "cls", "rateBtn"});
+  registry.bind<HomeDialog>("HomeDialog").children({"hmeyes_Btn", "hmeno_Btn"});
+  registry.bind<VideoHintDialog>("VideoHintDialog").children({"vid_Btn", "vidNo_Btn"});
+  registry.bind<OfflineDialog>("OfflineDialog").children({"okBtn"});
+  registry.bind<PrivacyButton>("PrivacyButton");
+  registry.bind<ExitDialogTrigger>("ExitDialogTrigger");
   registry.bind<SplashLoader>("SplashLoader");
   registry.bind<LevelEndOverlay>("LevelEndOverlay").childrenOn(LevelEndOverlay::kRunningFrame, {"ins"}).labels({"a2"});
   registry.bind<LevelEndAnimation>("LevelEndAnimation");

@@ -56,6 +56,18 @@ void Ads::startGameTick() {
   if (currentLevel) currentLevel->gid.start(kTimerTickMs, Owner(this), [this] { gametimer(); });
 }
 
+void Ads::stopShellTimers() {
+  if (!currentLevel) return;
+  currentLevel->tInt.stop();
+  currentLevel->gid.stop();
+}
+
+// The pauses that the shell lifts start both of its routines again.
+void Ads::startShellTimers() {
+  startCountdown();
+  startGameTick();
+}
+
 void Ads::timerFun() {
   if (!currentLevel) return;
   LevelDocument& level = *currentLevel;

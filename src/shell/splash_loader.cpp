@@ -10,13 +10,17 @@ namespace vel {
 SplashLoader::SplashLoader(std::shared_ptr<const Timeline> timeline) : Clip(std::move(timeline)) {
   addFrameScript(1, [this] {
     stop();
+    if (Ads* shell = Ads::of(this)) shell->preloadInterstitialAd();
     if (MyVar::onLoaderStart) return;
     services().scheduler.setTimeout(kStartDelayMs, Owner(this), [this] { gotoAndPlay(2); });
   });
   addFrameScript(kAdFrame, [this] {
-    // The interstitial shown here moves on to the title page only on a device
-    // with advertising; everywhere else the animation's end does.
-    if (Ads* shell = Ads::of(this)) shell->LoaderAdShow = true;
+    // The title page follows the interstitial, shown or not; the animation's
+    // end is the way on should the follow-up not come.
+    if (Ads* shell = Ads::of(this)) {
+      shell->LoaderAdShow = true;
+      shell->showPendingInterstitial();
+    }
   });
   addFrameScript(kLastFrame, [this] {
     stop();

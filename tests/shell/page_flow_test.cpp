@@ -22,11 +22,19 @@ TEST(SplashPage, WaitsASecondThenPlaysThroughToTheTitle) {
   game.advanceMs(34);
   EXPECT_GT(loader->currentFrame(), 1);
   EXPECT_TRUE(loader->playing());
-  game.advanceMs(6700 - game.now());
+  // Frame 134 shows an interstitial; the title page follows 800 ms later,
+  // before the animation's own end at frame 176.
+  while (game.ads().count(FakeAds::Op::ShowInterstitial) == 0 && game.now() < ShellDriver::kSplashMs) {
+    game.advanceFrames(1);
+  }
+  ASSERT_EQ(loader->currentFrame(), 134);
+  EXPECT_TRUE(game.shell().LoaderAdShow);
+  const Clock::Ms shownAt = game.now();
+  game.advanceMs(760);
   EXPECT_EQ(game.page(), 1);
-  EXPECT_TRUE(game.shell().LoaderAdShow) << "frame 134 has passed";
-  game.advanceMs(ShellDriver::kSplashMs - game.now());
+  game.advanceMs(70);
   EXPECT_EQ(game.page(), 2);
+  EXPECT_LE(game.now() - shownAt, 834);
   EXPECT_FALSE(game.exists("mainloadmc"));
   EXPECT_FALSE(game.shell().LoaderAdShow) << "the title page clears the pending follow-up";
   EXPECT_TRUE(MyVar::onLoaderStart);

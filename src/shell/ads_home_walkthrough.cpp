@@ -1,0 +1,56 @@
+// The home dialog `HomeMc` and the walkthrough-video dialog `watch_vid`: both
+// pause the shell's timers while they show.
+#include <string>
+
+#include "engine/level_document.h"
+#include "runtime/links.h"
+#include "runtime/services.h"
+#include "runtime/sound.h"
+#include "shell/ads.h"
+#include "shell/level_button.h"
+#include "shell/my_var.h"
+
+namespace vel {
+
+void Ads::nc_Fun(Event&) {
+  if (Clip* home = dialog("HomeMc")) home->visible = true;
+  stopShellTimers();
+}
+
+void Ads::hmeno_Fun(Event&) {
+  if (Clip* home = dialog("HomeMc")) home->visible = false;
+  if (currentLevel && currentLevel->gametimeStart) startShellTimers();
+}
+
+void Ads::walk_fun(Event&) {
+  if (Clip* video = dialog("watch_vid")) video->visible = true;
+  MyVar::Hint_clicked = true;
+  stopShellTimers();
+  services().sound.stopAll();
+}
+
+void Ads::playVideo() {
+  Clip* video = dialog("watch_vid");
+  if (MyVar::yes_Clicked) {
+    MyVar::yes_Clicked = false;
+    if (MyVar::Hint_clicked) {
+      MyVar::no_Clicked = false;
+      if (video) video->visible = false;
+      MyVar::Hint_clicked = false;
+      // Music and timers wait for the return from the browser.
+      const std::string* links[] = {&my_VIDEO_ID1, &my_VIDEO_ID2, &my_VIDEO_ID3};
+      int number = tmc ? tmc->num : 0;
+      if (number >= 1 && number <= kLevelCount) services().links.open(*links[number - 1]);
+    }
+  }
+  if (MyVar::no_Clicked) {
+    MyVar::no_Clicked = false;
+    MyVar::yes_Clicked = false;
+    if (video) video->visible = false;
+    MyVar::Hint_clicked = false;
+    if (hasWifi) startShellTimers();
+    if (currentLevel && !currentLevel->bg_mut) currentLevel->BgonFun();
+  }
+}
+
+}  // namespace vel

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <memory>
+
+#include "display/clip.h"
+
+namespace vel {
+
+// Exitbgshow: the exit's follow-up sends it to frame 2, whose script opens the
+// exit dialog and returns it to frame 1. It draws nothing.
+class ExitDialogTrigger : public Clip {
+ public:
+  static constexpr int kOpenFrame = 2;
+  explicit ExitDialogTrigger(std::shared_ptr<const Timeline> timeline);
+};
+
+}  // namespace vel

@@ -1,0 +1,67 @@
+#include "shell/sound_dialog.h"
+
+#include "engine/level_document.h"
+#include "runtime/services.h"
+#include "runtime/sound.h"
+#include "shell/ads.h"
+#include "shell/button_look.h"
+
+namespace vel {
+namespace {
+
+constexpr int kOnFrame = 1;
+constexpr int kMutedFrame = 2;
+
+void showMuted(Clip* toggle, bool muted) {
+  if (toggle) toggle->gotoAndStop(muted ? kMutedFrame : kOnFrame);
+}
+
+}  // namespace
+
+SoundDialog::SoundDialog(std::shared_ptr<const Timeline> timeline) : Clip(std::move(timeline)) {
+  addFrameScript(1, [this] { setUp(); });
+}
+
+void SoundDialog::setUp() {
+  stop();
+  Ads* shell = Ads::of(this);
+  if (!shell) return;
+  auto wire = [](DisplayObject* control, EventType type, auto* owner, auto handler) {
+    if (!control) return;
+    markAsButton(*control);
+    control->addEventListener(type, owner, handler);
+  };
+  wire(child("cls"), EventType::Click, shell, &Ads::soundDialogClose);
+  wire(child("rateBtn"), EventType::Press, shell, &Ads::rtnpage);
+  wire(child("bg_snd"), EventType::Click, this, &SoundDialog::musicToggle);
+  wire(child("e_snd"), EventType::Click, this, &SoundDialog::effectsToggle);
+  LevelDocument* held = level();
+  showMuted(child<Clip>("bg_snd"), held && held->bg_mut);
+  showMuted(child<Clip>("e_snd"), held && held->ef_mut);
+}
+
+void SoundDialog::musicToggle() {
+  LevelDocument* held = level();
+  if (!held) return;
+  held->bg_mut = !held->bg_mut;
+  showMuted(child<Clip>("bg_snd"), held->bg_mut);
+  if (held->bg_mut) {
+    services().sound.stopAll();
+  } else {
+    held->BgonFun();
+  }
+}
+
+void SoundDialog::effectsToggle() {
+  LevelDocument* held = level();
+  if (!held) return;
+  held->ef_mut = !held->ef_mut;
+  showMuted(child<Clip>("e_snd"), held->ef_mut);
+}
+
+LevelDocument* SoundDialog::level() const {
+  Ads* shell = Ads::of(this);
+  return shell ? shell->currentLevel : nullptr;
+}
+
+}  // namespace vel

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <memory>
+
+#include "display/clip.h"
+
+namespace vel {
+
+class LevelDocument;
+
+// mute_bg: the music and effects toggles of the held level (bg_snd, e_snd:
+// frame 1 on, frame 2 muted), its close button cls and a rate button. The
+// shell slides it in and out.
+class SoundDialog : public Clip {
+ public:
+  explicit SoundDialog(std::shared_ptr<const Timeline> timeline);
+
+ private:
+  void setUp();
+  void musicToggle();
+  void effectsToggle();
+  LevelDocument* level() const;
+};
+
+}  // namespace vel
