@@ -526,7 +526,7 @@ TEST(Hub5Resume, ReopensTheOpenSpotOnTheStageItsFlagsGive) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     Hub5Game game;
-    if (c.spot > 0) ASSERT_TRUE(game.open(c.spot));
+    if (c.spot > 0) { ASSERT_TRUE(game.open(c.spot)); }
     for (bool* flag : c.flags) *flag = true;
     game.saveAndResume();
     EXPECT_EQ(V::TopCount, c.spot);
