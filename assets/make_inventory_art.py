@@ -73,6 +73,7 @@ def icon_symbol(level, n, counted):
                          "x": TILE_W - 18, "y": 1})
     return {
         "totalFrames": 2,
+        "autoplay": False,
         "labels": {"plain": 1, "selected": 2},
         "look": {"width": TILE_W, "height": TILE_H, "fill": "#E8DCC0", "outline": "#5A4A30",
                  "label": item_name(level, n, short=True), "labelSize": 11},
@@ -122,6 +123,7 @@ def level_symbols(level, spec):
         caption_looks.setdefault("1", {"shape": "none", "label": ""})
     symbols[f"{p}Caption"] = {
         "totalFrames": frames,
+        "autoplay": False,
         "labels": {"end": frames},
         "look": {"shape": "none", "width": 300, "height": 30, "fill": "#2E2A24", "outline": "#FFB000",
                  "labelColour": "#FFF3B0", "labelSize": 16, "label": ""},
@@ -130,6 +132,7 @@ def level_symbols(level, spec):
 
     symbols[f"ItemPicture{level}"] = {
         "totalFrames": spec["icons"],
+        "autoplay": False,
         "look": {"x": -40, "y": -40, "width": 80, "height": 80, "fill": "#F5DEB3", "outline": "#5A4A30",
                  "outlineWidth": 2, "label": item_name(level, 1), "labelSize": 14},
         "frameLooks": {str(n): {"label": item_name(level, n)} for n in range(2, spec["icons"] + 1)},
@@ -142,6 +145,7 @@ def level_symbols(level, spec):
         panel_looks[str(f)] = {"shape": "rect", "label": f"Close-up: {what}"}
     panel = {
         "totalFrames": spec["panel_frames"],
+        "autoplay": False,
         "look": {"shape": "none", "x": 150, "y": 20, "width": 630, "height": 400, "fill": "#334455",
                  "outline": "#AABBCC", "labelColour": "#FFFFFF", "labelSize": 20},
         "frameLooks": panel_looks,
@@ -158,6 +162,7 @@ def shared_symbols():
     return {
         "BarSlot": {
             "totalFrames": 2,
+            "autoplay": False,
             "look": {"x": -2, "y": -1, "width": TILE_W + 4, "height": TILE_H + 2, "fill": "#55504A",
                      "outline": "#807868"},
             "frameLooks": {"2": {"fill": "#FFB000", "outline": "#FFF3B0"}},

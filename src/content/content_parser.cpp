@@ -215,6 +215,7 @@ std::shared_ptr<Timeline> readSymbol(const std::string& name, const json& object
       timeline->totalFrames = *total;
     }
   }
+  if (auto autoplay = r.boolean("autoplay")) timeline->autoplay = *autoplay;
   const int total = timeline->totalFrames;
   if (const json* labels = r.object("labels")) timeline->labels = readLabels(*labels, total, problems);
   SymbolLooks looks;

@@ -22,6 +22,7 @@ std::string quoted(const std::string& s) { return "\"" + s + "\""; }
 Clip::Clip(std::shared_ptr<const Timeline> timeline)
     : timeline_(timeline ? std::move(timeline) : emptyTimeline()), serial_(serialCounter()++) {
   look = timeline_->lookAt(1);
+  playing_ = timeline_->autoplay;
   scripts_.resize(totalFrames() + 1);
   placed_.assign(timeline_->children.size(), nullptr);
   syncChildren();

@@ -50,6 +50,9 @@ using ChildFactory = std::function<std::shared_ptr<DisplayObject>(const ChildPla
 struct Timeline {
   std::string symbol;  // for messages
   int totalFrames = 1;
+  // Whether an instance plays from its creation; art that only changes frame
+  // when code sends it (a slot's highlight, a digit) is written stopped.
+  bool autoplay = true;
   std::vector<std::pair<std::string, int>> labels;  // name, frame
   Look look;                                        // the clip's own look on frame 1
   std::map<int, Look> frameLooks;                   // a look that holds from that frame on

@@ -23,6 +23,7 @@ const char* const kValidFile = R"({
   "symbols": {
     "Digit": {
       "totalFrames": 3,
+      "autoplay": false,
       "look": {"width": 20, "height": 30, "outline": "#000000"},
       "frameNumberLabel": true,
       "frameFills": ["#FF0000", "#ff0000", "#0000FF"]
@@ -61,8 +62,15 @@ TEST_F(ValidFile, OmittedFieldsTakeTheirDefaults) {
   EXPECT_EQ(empty.look, Look{});
   EXPECT_THAT(empty.frameLooks, IsEmpty());
   EXPECT_THAT(empty.children, IsEmpty());
+  EXPECT_TRUE(empty.autoplay);
   EXPECT_THAT(library.symbols(), ElementsAre("Digit", "Door", "Empty"));
   EXPECT_EQ(library.fileOf("Door"), "valid.json");
+}
+
+TEST_F(ValidFile, ArtWrittenStoppedDoesNotPlay) {
+  EXPECT_FALSE(timeline("Digit").autoplay);
+  EXPECT_FALSE(library.create("Digit")->playing());
+  EXPECT_TRUE(library.create("Door")->playing());
 }
 
 TEST_F(ValidFile, LabelsAreInFrameOrder) {
