@@ -45,6 +45,7 @@ def backdrop(title):
 def toggle(label):
     return {
         "totalFrames": 2,
+        "autoplay": False,
         "look": {"width": 400, "height": 56, "fill": "#2E7D32", "outline": WHITE, "outlineWidth": 2,
                  "label": label + ": ON", "labelColour": WHITE, "labelSize": 24},
         "frameLooks": {"2": {"fill": "#616161", "label": label + ": OFF"}},
@@ -62,6 +63,7 @@ SYMBOLS = {
     "EffectsToggle": toggle("EFFECTS"),
     "SoundDialogClose": {
         "totalFrames": 2,
+        "autoplay": False,
         "look": {"width": 190, "height": 64, "fill": "#C62828", "outline": WHITE, "outlineWidth": 2,
                  "label": "CLOSE", "labelColour": WHITE, "labelSize": 26},
         "frameLooks": {"2": {"fill": "#8E1B1B"}},
