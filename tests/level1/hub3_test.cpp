@@ -250,8 +250,14 @@ TEST(Hub3Broom, TheBroomSweepsOutTheBladeAndTakingItFinishesTheSpot) {
   game.play();
   ASSERT_TRUE(game.open(kBroom));
   walk(game, G::zoom(kBroom), {{"w1", 27, &V::broom_hit, 10}});
+  const std::string bladeCopy = G::spot(kBroom) + ".view.blade";
+  ASSERT_TRUE(game.closeZoom());
+  EXPECT_TRUE(game.find(bladeCopy)->visible) << "the small picture shows the blade swept out";
+  ASSERT_TRUE(game.open(kBroom));
+  EXPECT_EQ(game.frameOf(G::zoom(kBroom)), 10);
   take(game, G::in(kBroom, "blade"), &V::blade_taken, 26);
   ASSERT_TRUE(game.closeZoom());
+  EXPECT_FALSE(game.find(bladeCopy)->visible);
   EXPECT_FALSE(game.clip(G::spot(kBroom))->buttonMode);
 }
 
