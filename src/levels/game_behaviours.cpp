@@ -2,6 +2,8 @@
 
 #include "engine/engine_behaviours.h"
 #include "levels/level1/level1_behaviours.h"
+#include "levels/level2/level2_behaviours.h"
+#include "levels/level3/level3_behaviours.h"
 #include "props/prop_behaviours.h"
 #include "shell/shell_behaviours.h"
 
@@ -12,6 +14,8 @@ void registerGameBehaviours(BehaviourRegistry& registry) {
   registerEngineBehaviours(registry);
   registerPropBehaviours(registry);
   registerLevel1Behaviours(registry);
+  registerLevel2Behaviours(registry);
+  registerLevel3Behaviours(registry);
 }
 
 }  // namespace vel

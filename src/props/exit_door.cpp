@@ -16,7 +16,18 @@ ExitDoor::ExitDoor(std::shared_ptr<const Timeline> timeline, DoorTable table)
     stop();
     if (*table_.keyUsed) gotoAndStop(table_.openFrame);
   });
-  addFrameScript(2, [this] { stop(); });
+  if (table_.keyholeFrame > 0) addFrameScript(table_.keyholeFrame, [this] { stop(); });
+  if (table_.inputOnFrame > 0) {
+    addFrameScript(table_.inputOnFrame, [this] {
+      if (LevelDocument* level = levelOf(*this)) level->EnabledFunc();
+    });
+  }
+  if (table_.endPageFrame > 0) {
+    addFrameScript(table_.endPageFrame, [this] {
+      stop();
+      if (LevelDocument* level = levelOf(*this)) level->gotoAndStop("finalpages");
+    });
+  }
   for (int frame : table_.rightArrowFrames) {
     addFrameScript(frame, [this, frame] {
       if (frame == table_.teardownFrame) tearDown();
@@ -40,7 +51,9 @@ ExitDoor::ExitDoor(std::shared_ptr<const Timeline> timeline, DoorTable table)
 SceneHub* ExitDoor::hub() const { return dynamic_cast<SceneHub*>(parent()); }
 
 void ExitDoor::openDoor() {
-  if (SceneHub* h = hub()) h->endFun1();
+  if (table_.closesZoom) {
+    if (SceneHub* h = hub()) h->endFun1();
+  }
   gotoAndPlay(table_.openingFrame);
 }
 
@@ -65,19 +78,39 @@ void ExitDoor::endLevel() {
 
 ExitKeyhole::ExitKeyhole(std::shared_ptr<const Timeline> timeline, KeyholeTable table)
     : Clip(std::move(timeline)), table_(table) {
-  addFrameScript(1, [this] {
-    stop();
-    if (*table_.keyUsed) {
-      gotoAndStop(table_.turnedFrame);
-      return;
-    }
-    clickfun1();
-  });
-  addFrameScript(table_.turnedFrame, [this] {
-    stop();
-    if (auto* door = dynamic_cast<ExitDoor*>(parent())) door->openDoor();
-  });
+  if (table_.covered) {
+    // The cover closes again at every opening; nothing records it.
+    addFrameScript(1, [this] {
+      stop();
+      if (DisplayObject* cover = child("cc")) {
+        cover->buttonMode = true;
+        cover->tabEnabled = false;
+        cover->addEventListener(EventType::Click, this, &ExitKeyhole::mcopen);
+      }
+    });
+    addFrameScript(2, [this] {
+      stop();
+      if (!*table_.keyUsed) clickfun99();
+    });
+  } else {
+    addFrameScript(1, [this] {
+      stop();
+      if (*table_.keyUsed) {
+        gotoAndStop(table_.turnedFrame);
+        return;
+      }
+      clickfun1();
+    });
+  }
+  if (table_.turnedFrame > 0) {
+    addFrameScript(table_.turnedFrame, [this] {
+      stop();
+      if (auto* door = dynamic_cast<ExitDoor*>(parent())) door->openDoor();
+    });
+  }
 }
+
+void ExitKeyhole::mcopen(Event&) { gotoAndStop(2); }
 
 void ExitKeyhole::clickfun1() {
   if (DisplayObject* target = child("w1")) {
@@ -90,8 +123,16 @@ void ExitKeyhole::clickfun1() {
 void ExitKeyhole::w1_fun11(Event&) {
   if (*table_.keyUsed || !itemSelected(*this, table_.key)) return;
   *table_.keyUsed = true;
-  if (LevelDocument* level = levelOf(*this)) level->coomonremo();
-  gotoAndPlay(table_.turnFrom);
+  LevelDocument* level = levelOf(*this);
+  if (level) level->coomonremo();
+  if (!table_.opensDoorAtOnce) {
+    gotoAndPlay(table_.turnFrom);
+    return;
+  }
+  if (level) level->DisabledFunc();
+  // The door's opening discards this keyhole, whose handler this is.
+  std::shared_ptr<DisplayObject> keep = shared_from_this();
+  if (auto* door = dynamic_cast<ExitDoor*>(parent())) door->openDoor();
 }
 
 }  // namespace vel

@@ -17,6 +17,12 @@ struct DoorTable {
   // door that leaves the teardown to the end page.
   int teardownFrame = 3;
   std::vector<int> rightArrowFrames{3, 6};  // frames that show the level's right arrow
+  // The frame that stops for the keyhole close-up; 0 for a door whose keyhole
+  // lies on its closed frame and whose opening plays on from frame 2.
+  int keyholeFrame = 2;
+  bool closesZoom = true;  // the opening first closes the hub's zoom
+  int inputOnFrame = 0;    // a frame whose script turns the level's input on
+  int endPageFrame = 0;    // a frame that stops and sends the level to its end page
 };
 
 // The exit door as a spot of its hub: frame 1 the closed door, 2 the keyhole
@@ -46,14 +52,25 @@ struct KeyholeTable {
   bool* keyUsed = nullptr;  // set by the key's use
   int turnFrom = 2;
   int turnedFrame = 5;      // "a3"
+  // A keyhole behind a cover: frame 1 shows the cover `cc`, whose click opens
+  // frame 2, where `w1` waits for the key.
+  bool covered = false;
+  // The key's use turns input off and plays the door at once, with no turn
+  // of the keyhole's own.
+  bool opensDoorAtOnce = false;
 };
 
 // The keyhole close-up on the door's frame 2: the key selected and tapped on
 // `w1` turns (played, input on), and the turned frame hands over to the door.
+// A covered keyhole on the door's closed frame opens its cover first, and its
+// key use can start the door itself.
 class ExitKeyhole : public Clip {
  public:
   ExitKeyhole(std::shared_ptr<const Timeline> timeline, KeyholeTable table);
+  const KeyholeTable& table() const { return table_; }
   void clickfun1();
+  void clickfun99() { clickfun1(); }
+  void mcopen(Event& e);
   void w1_fun11(Event& e);
 
  private:

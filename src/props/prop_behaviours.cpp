@@ -84,7 +84,15 @@ void bindExitDoor(BehaviourRegistry& registry, const std::string& symbol, DoorTa
 }
 
 void bindExitKeyhole(BehaviourRegistry& registry, const std::string& symbol, KeyholeTable table) {
+  if (table.covered) {
+    bindWith<ExitKeyhole>(registry, symbol, table).childrenOn(1, {"cc"}).childrenOn(2, {"w1"});
+    return;
+  }
   bindWith<ExitKeyhole>(registry, symbol, table).children({"w1"}).labels({"a3"});
+}
+
+void bindClueMarker(BehaviourRegistry& registry, const std::string& symbol, ClueTable table) {
+  bindWith<ClueMarker>(registry, symbol, table);
 }
 
 }  // namespace vel

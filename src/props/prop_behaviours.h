@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "content/behaviour_registry.h"
+#include "props/clue_marker.h"
 #include "props/code_lock.h"
 #include "props/exit_door.h"
 #include "props/item_pickup.h"
@@ -27,5 +28,6 @@ void bindItemPickup(BehaviourRegistry& registry, const std::string& symbol, std:
 void bindCodeLock(BehaviourRegistry& registry, const std::string& symbol, LockTable table);
 void bindExitDoor(BehaviourRegistry& registry, const std::string& symbol, DoorTable table);
 void bindExitKeyhole(BehaviourRegistry& registry, const std::string& symbol, KeyholeTable table);
+void bindClueMarker(BehaviourRegistry& registry, const std::string& symbol, ClueTable table);
 
 }  // namespace vel

@@ -30,7 +30,8 @@ bool SceneHub::gated(int k) const {
 
 SceneHub::Tap SceneHub::tapOf(int k) {
   static constexpr Tap taps[kMaxSpots] = {&SceneHub::m1_fun1, &SceneHub::m2_fun1, &SceneHub::m3_fun1,
-                                          &SceneHub::m4_fun1, &SceneHub::m5_fun1, &SceneHub::m6_fun1};
+                                          &SceneHub::m4_fun1, &SceneHub::m5_fun1, &SceneHub::m6_fun1,
+                                          &SceneHub::m7_fun1};
   return taps[k - 1];
 }
 

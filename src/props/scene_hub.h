@@ -33,7 +33,7 @@ struct HubTable {
 // wrapper's back button. A spot shows frame 1 (in the scene) or 2 (open).
 class SceneHub : public Clip {
  public:
-  static constexpr int kMaxSpots = 6;
+  static constexpr int kMaxSpots = 7;
   static constexpr int kOpeningDelayMs = 10;
 
   SceneHub(std::shared_ptr<const Timeline> timeline, HubTable table);
@@ -53,6 +53,7 @@ class SceneHub : public Clip {
   void m4_fun1(Event&) { openSpot(4); }
   void m5_fun1(Event&) { openSpot(5); }
   void m6_fun1(Event&) { openSpot(6); }
+  void m7_fun1(Event&) { openSpot(7); }
   void tween_fun();
   void setFun();
   void endFun();

@@ -1,0 +1,285 @@
+#!/usr/bin/env python3
+"""Writes the placeholder art of level 2's frame: the scene wrappers and hubs
+with their plain spots and loose items (level2_scenes.json), the clues
+(level2_clues.json), the exit door (level2_exit_door.json) and the level's own
+sound dialog (level2_sound_dialog.json).
+
+The spots' views and close-ups that other props of the level own get a file of
+their own each (level2_line_push.json, ...), written only while it is missing:
+whoever builds that prop replaces its file, and this script leaves it be.
+
+Run from anywhere: python3 assets/make_level2_scenes_art.py
+"""
+import json
+import os
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+
+# Close-ups fill this stage box, clear of the inventory bar on the left, the
+# clock above and the shared buttons below; the back button sits over its
+# lower right corner.
+ZOOM_X, ZOOM_Y, ZOOM_W, ZOOM_H = 150, 52, 570, 360
+BACK = (610, 356)
+
+# Spots stand on a grid clear of the scene arrows (left and right at y 190..286,
+# up at x 392..488, y 56..120); loose items lie in a row below them.
+SPOT_W, SPOT_H = 110, 100
+SPOT_COLUMNS = (230, 352, 474, 596)
+SPOT_ROWS = (130, 250)
+ITEM_ROW = 368
+ITEM_COLUMNS = (230, 360, 490)
+
+INK = "#202020"
+
+
+def box(w, h, fill, label="", size=16, x=0, y=0, outline=INK):
+    look = {"width": w, "height": h, "fill": fill, "label": label, "labelSize": size}
+    if outline:
+        look.update({"outline": outline, "outlineWidth": 2})
+    if x or y:
+        look.update({"x": x, "y": y})
+    return look
+
+
+def child(name, x, y, first=None, last=None, symbol=None, look=None, text=None, **more):
+    c = {"name": name}
+    if symbol:
+        c["symbol"] = symbol
+    elif look:
+        c["look"] = look
+    else:
+        c["text"] = text
+    c.update({"x": x, "y": y})
+    if first is not None:
+        c["frames"] = {"first": first, "last": last if last is not None else first}
+    c.update(more)
+    return c
+
+
+def note(text, x, y, first, last=None, width=520, size=18):
+    return child("", x, y, first, last, text={"text": text, "width": width, "height": 26, "size": size,
+                                               "align": "centre"})
+
+
+def button(w, h, label, fill="#FFE08A"):
+    return box(w, h, fill, label, 18)
+
+
+def item(label):
+    return box(110, 48, "#FFFFFF", label, 16, outline="#B03020")
+
+
+def backdrop(title):
+    """A close-up's own look: the zoom box with its title, at its origin."""
+    look = box(ZOOM_W, ZOOM_H, "#F6EEDC", title, 22, outline="#5A4A30")
+    look["labelColour"] = "#5A4A30"
+    return look
+
+
+def spot_place(k):
+    return SPOT_COLUMNS[(k - 1) % 4], SPOT_ROWS[(k - 1) // 4]
+
+
+def zoom_child(at, symbol, name="zoom"):
+    sx, sy = at
+    return child(name, ZOOM_X - sx, ZOOM_Y - sy, 2, 2, symbol=symbol)
+
+
+def spot_symbol(label, at, children, frames=2, frame2_look=None):
+    """A spot clip: frame 1 its small look in the scene, frame 2 its close-up."""
+    s = {"totalFrames": frames, "look": box(SPOT_W, SPOT_H, "#D7CCC8", label, 14),
+         "frameLooks": {"2": frame2_look or {"shape": "none", "label": ""}}, "children": children}
+    return s
+
+
+# Each hub's spots in number order: (small label, view class or None, close-up
+# class or None, the file of the prop that owns them, or None for this script's own).
+HUBS = {
+    1: [("Token box", None, "L2Round1Pickup", "pickup_closeups"),
+        ("Radio", None, "L2RadioCloseup", "item_use"),
+        ("Colour lock", "L2ColorLockView", "L2ColorLockCloseup", "wheel_locks"),
+        ("Button panel", "L2ButtonOrderView", "L2ButtonOrderCloseup", "button_order"),
+        ("Object socket", "L2ObjSocketView", "L2ObjSocketCloseup", "item_use"),
+        ("Blade box", "L2BladeRoundView", "L2BladeRoundCloseup", "item_use")],
+    2: [("Box slots", "L2BoxSlotView", "L2BoxSlotCloseup", "box_slot"),
+        ("Hammer case", "L2HammerBatteryView", "L2HammerBatteryCloseup", "item_use"),
+        ("Scale slots", None, None, "slot_mechanisms"),
+        ("Wheel works", "L2WheelMechanismView", "L2WheelMechanismCloseup", "slot_mechanisms"),
+        ("Line push", "L2LinePushView", "L2LinePushCloseup", "line_push"),
+        ("Token grid", "L2TokenGridView", "L2TokenGridCloseup", "token_grid")],
+    3: [("Letter lock", "L2LetterLockView", "L2LetterLockCloseup", "wheel_locks"),
+        ("Sequence lock", "L2SequenceLockView", "L2SequenceLockCloseup", "button_order"),
+        ("Pipe", None, "L2AxePipeCloseup", "item_use"),
+        ("Cross clue", "L2SwapClueMarker", None, None),
+        ("Tool rack", "L2ToolRackView", "L2ToolRackCloseup", "slot_mechanisms")],
+    4: [("Wheel shelf", "L2Wheel4View", "L2Wheel4Pickup", "pickup_closeups"),
+        ("Wood pile", "L2AxeWoodView", "L2AxeWoodCloseup", "item_use"),
+        ("Boat stern", None, "L2BoatClueMarkerB", None),
+        ("Pipe socket", "L2PipeSocketView", "L2PipeSocketCloseup", "item_use"),
+        ("Lighter shelf", None, "L2LighterCloseup", "pickup_closeups"),
+        ("Cracked wall", "L2HammerRevealView", "L2HammerRevealCloseup", "item_use"),
+        ("Scissors lock", "L2ScissorsLockView", "L2ScissorsLockCloseup", "wheel_locks")],
+    5: [("Cross swap", "L2CrossSwapView", "L2CrossSwapPuzzle", "cross_swap"),
+        ("Scale lock", "L2ScaleLockView", "L2ScaleLockCloseup", "wheel_locks"),
+        ("Wood slot", "L2WoodKeyView", "L2WoodKeyCloseup", "item_use"),
+        ("Charger box", "L2ChargerView", "L2ChargerCloseup", "item_use"),
+        ("Boat name", "L2BoatClueMarkerA", None, None),
+        ("Battery box", "L2BatteryView", "L2BatteryCloseup", "item_use")],
+    6: [("Exit door", None, "L2ExitDoorAnimation", None),
+        ("Wheel nook", None, "L2Wheel2Pickup", "pickup_closeups"),
+        ("Tape drawer", None, "L2TapeScalePickup", "pickup_closeups"),
+        ("Cabinet", None, "L2BoxCabinetCloseup", "box_slot"),
+        ("Light switches", None, "L2LightSwitchPanel", "wheel_locks"),
+        ("Dial lock", "L2DialLockView", "L2DialLockCloseup", "dial_puzzle"),
+        ("Token chest", "L2Round9BoxView", "L2Round9BoxCloseup", "pickup_closeups")],
+}
+
+LOOSE = {
+    1: [("plate", "Plate"), ("axe", "Axe"), ("obj1", "Object")],
+    2: [("calculator", "Calculator"), ("wheel1", "Wheel 1"), ("round3", "Token")],
+    3: [("round8", "Token")],
+    5: [("round10", "Token")],
+}
+
+# Symbols of the other props that their close-ups hold or that lie in a hub,
+# kept empty until those props are built.
+EXTRA_PLACEHOLDERS = {
+    "line_push": ["L2LinePushPuzzle"],
+    "token_grid": ["L2TokenGridPuzzle"],
+    "dial_puzzle": ["L2DialSocketPanel", "L2DialPuzzle"],
+    "button_order": ["L2PassageDoor"],
+    "box_slot": ["L2BoxPlacement1", "L2BoxPlacement2", "L2BoxPlacement3", "L2BoxPlacement4"],
+    "slot_mechanisms": ["L2ScaleSlot1", "L2ScaleSlot2", "L2ScaleSlot3", "L2PlateSlot"],
+    "pickup_closeups": ["L2BladePickup"],
+}
+BLADE_AT = (620, ITEM_ROW)  # hub 4: the blade's pick-up, which the hub leaves unwired
+
+# Hub 2's m3 holds the three scale slots and the plate slot side by side.
+SCALE_SLOTS = [("slot1", "L2ScaleSlot1", 40), ("slot2", "L2ScaleSlot2", 170), ("slot3", "L2ScaleSlot3", 300),
+               ("plate", "L2PlateSlot", 430)]
+
+
+def title_of(cls):
+    return cls[2:]
+
+
+def hub_symbols(placeholders):
+    s = {}
+    for scene in range(1, 7):
+        s[f"L2SceneWrapper{scene}"] = {"children": [
+            child("dor", 0, 0, symbol=f"L2SceneHub{scene}"),
+            child("Down_btn", BACK[0], BACK[1], symbol="SceneBackButton")]}
+    for h, spots in HUBS.items():
+        kids = []
+        for k, (label, view, closeup, owner) in enumerate(spots, start=1):
+            at = spot_place(k)
+            if view:
+                kids.append(child(f"m{k}", *at, symbol=view))
+                if owner:
+                    placeholders.setdefault(owner, {})[view] = spot_symbol(
+                        label, at, [zoom_child(at, closeup)] if closeup else [])
+            else:
+                name = f"L2Hub{h}Spot{k}"
+                kids.append(child(f"m{k}", *at, symbol=name))
+                if closeup:
+                    s[name] = spot_symbol(label, at, [zoom_child(at, closeup)])
+                else:  # several slots, no one close-up: the spot's frame 2 is their backdrop
+                    sx, sy = at
+                    look = backdrop("Scale and plate slots")
+                    look.update({"x": ZOOM_X - sx, "y": ZOOM_Y - sy})
+                    slots = [child(n, ZOOM_X - sx + x, ZOOM_Y - sy + 120, 2, 2, symbol=sym)
+                             for n, sym, x in SCALE_SLOTS]
+                    s[name] = spot_symbol(label, at, slots, frame2_look=look)
+            if closeup and owner:
+                placeholders.setdefault(owner, {})[closeup] = {"look": backdrop(title_of(closeup))}
+        for (name, label), x in zip(LOOSE.get(h, []), ITEM_COLUMNS):
+            kids.append(child(name, x, ITEM_ROW, look=item(label)))
+        if h == 4:
+            kids.append(child("blade_pickup", *BLADE_AT, symbol="L2BladePickup"))
+        s[f"L2SceneHub{h}"] = {"children": kids}
+    for owner, names in EXTRA_PLACEHOLDERS.items():
+        for name in names:
+            placeholders.setdefault(owner, {})[name] = {}
+    return s
+
+
+def clue_symbols():
+    s = {}
+    at = spot_place(4)
+    s["L2SwapClueMarker"] = spot_symbol("Cross clue", at, [
+        child("clue", ZOOM_X - at[0], ZOOM_Y - at[1], 2, 2, look=backdrop("")),
+        note("Cross clue", ZOOM_X - at[0] + 25, ZOOM_Y - at[1] + 12, 2, size=22),
+        note("The cross's colours, read from the top: Red, Blue, Green, Yellow",
+             ZOOM_X - at[0] + 25, ZOOM_Y - at[1] + 160, 2)])
+    at = spot_place(5)
+    s["L2BoatClueMarkerA"] = spot_symbol("Boat name", at, [
+        child("clue", ZOOM_X - at[0], ZOOM_Y - at[1], 2, 2, look=backdrop("")),
+        note("Boat's name plate", ZOOM_X - at[0] + 25, ZOOM_Y - at[1] + 12, 2, size=22),
+        note("No. 23 . .", ZOOM_X - at[0] + 25, ZOOM_Y - at[1] + 160, 2, size=30)])
+    s["L2BoatClueMarkerB"] = {"look": backdrop(""), "children": [
+        note("Boat's stern", 25, 12, 1, size=22),
+        note(". . 28", 25, 160, 1, size=30)]}
+    return s
+
+
+DOOR_FRAMES, DOOR_OPEN = 110, 85
+
+
+def door_symbols():
+    s = {}
+    door = backdrop("Exit door (locked)")
+    s["L2ExitDoorAnimation"] = {
+        "totalFrames": DOOR_FRAMES, "labels": {"a3": DOOR_OPEN}, "look": door,
+        "frameLooks": {"2": {"label": "The door opens...", "fill": "#BCAAA4"},
+                       str(DOOR_OPEN): {"label": "Open door", "fill": "#3E2723", "labelColour": "#FFFFFF"}},
+        "children": [child("keyhole", 200, 90, 1, 1, symbol="L2ExitKeyhole")]}
+    s["L2ExitKeyhole"] = {"totalFrames": 2, "look": box(200, 150, "#8D6E63", "", outline="#4E342E"),
+                          "children": [
+        child("cc", 10, 40, 1, 1, look=button(180, 70, "Slide the keyhole cover")),
+        child("w1", 10, 40, 2, 2, look=button(180, 70, "Keyhole: use the final key", "#CFD8DC"))]}
+    return s
+
+
+def sound_dialog_symbols():
+    toggle_looks = {"1": {"label": "on"}, "2": {"label": "off", "fill": "#9E9E9E"}}
+    s = {
+        "L2SoundToggle": {"totalFrames": 2, "look": box(120, 50, "#AED581", "on", 16), "frameLooks": toggle_looks},
+        "L2MoreGamesButton": {"look": button(150, 50, "More games")},
+        "L2WalkthroughButton": {"look": button(150, 50, "Walkthrough")},
+        "L2SoundDialog": {"look": box(500, 320, "#37474F", "", outline="#ECEFF1"), "children": [
+            note("Sound", 0, 14, None, width=500, size=24),
+            child("", 40, 80, text={"text": "Music", "width": 120, "height": 26, "size": 18}),
+            child("bg_snd", 180, 70, symbol="L2SoundToggle"),
+            child("", 40, 150, text={"text": "Effects", "width": 120, "height": 26, "size": 18}),
+            child("e_snd", 180, 140, symbol="L2SoundToggle"),
+            child("cls", 420, 10, look=button(70, 44, "Close", "#EF9A9A")),
+            child("more_btn", 20, 250, symbol="L2MoreGamesButton"),
+            child("walkbtn", 180, 250, symbol="L2WalkthroughButton"),
+            child("logo_mc", 340, 70, look=box(140, 110, "#FFFFFF", "Logo", 18)),
+            child("pause_btn", 340, 250, look=button(140, 50, "Pause"))]},
+    }
+    return s
+
+
+def write(name, symbols, what):
+    doc = {"format": "velloran-content", "version": 1, "symbols": symbols}
+    with open(os.path.join(HERE, name), "w") as out:
+        out.write(f"// {what} Made by make_level2_scenes_art.py.\n")
+        json.dump(doc, out, indent=1)
+        out.write("\n")
+
+
+def main():
+    placeholders = {}
+    write("level2_scenes.json", hub_symbols(placeholders), "Level 2: the scene wrappers, hubs and plain spots.")
+    write("level2_clues.json", clue_symbols(), "Level 2: the three clues.")
+    write("level2_exit_door.json", door_symbols(), "Level 2: the exit door and its keyhole.")
+    write("level2_sound_dialog.json", sound_dialog_symbols(), "Level 2: the level's own sound dialog.")
+    for owner, symbols in placeholders.items():
+        name = f"level2_{owner}.json"
+        if not os.path.exists(os.path.join(HERE, name)):
+            write(name, symbols, "Level 2: placeholders, to be replaced by the prop's own art.")
+
+
+if __name__ == "__main__":
+    main()

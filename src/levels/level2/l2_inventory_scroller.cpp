@@ -1,0 +1,66 @@
+#include "levels/level2/l2_inventory_scroller.h"
+
+#include "content/behaviour_registry.h"
+#include "engine/level_document.h"
+#include "levels/level2/level2_behaviours.h"
+#include "props/level_link.h"
+#include "runtime/services.h"
+#include "runtime/tweens.h"
+
+namespace vel {
+
+L2InventoryScroller::L2InventoryScroller(std::shared_ptr<const Timeline> timeline) : Clip(std::move(timeline)) {
+  addFrameScript(1, [this] {
+    stop();
+    up_Clicked = down_Clicked = false;
+    wireArrows();
+  });
+}
+
+void L2InventoryScroller::wireArrows() {
+  DisplayObject* strip = content();
+  if (!strip) return;
+  // Handlers are kept by identity, so wiring again after a step adds none.
+  if (DisplayObject* up = getChildByName("Up_Arr"); up && strip->y > kBottom) {
+    up->buttonMode = true;
+    up->addEventListener(EventType::Press, this, &L2InventoryScroller::upFun);
+  }
+  if (DisplayObject* down = getChildByName("Down_Arr"); down && strip->y <= kTop) {
+    down->buttonMode = true;
+    down->addEventListener(EventType::Click, this, &L2InventoryScroller::downFun);
+  }
+}
+
+void L2InventoryScroller::upFun(Event&) {
+  DisplayObject* strip = content();
+  if (!strip || strip->y <= kBottom) return;
+  up_Clicked = true;
+  step(-kStep);
+}
+
+void L2InventoryScroller::downFun(Event&) {
+  DisplayObject* strip = content();
+  if (!strip || strip->y >= kTop) return;
+  down_Clicked = true;
+  step(kStep);
+}
+
+void L2InventoryScroller::step(double by) {
+  LevelDocument* level = levelOf(*this);
+  if (level) {
+    level->DisabledFunc();
+    level->prev();
+  }
+  DisplayObject* strip = content();
+  services().tweens.to(strip, kStepSeconds, {.y = strip->y + by}, {.onComplete = [this] {
+                                                                     if (LevelDocument* l = levelOf(*this)) l->EnabledFunc();
+                                                                     wireArrows();
+                                                                   },
+                                                                   .owner = Owner(this)});
+}
+
+void registerL2InventoryScroller(BehaviourRegistry& registry) {
+  registry.bind<L2InventoryScroller>("L2Bar").children({"content", "Up_Arr", "Down_Arr"});
+}
+
+}  // namespace vel

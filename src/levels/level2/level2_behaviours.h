@@ -1,0 +1,24 @@
+#pragma once
+
+namespace vel {
+
+class BehaviourRegistry;
+
+// Binds level 2's props: the scene wrappers, the hubs and their spots, the
+// bar's scroller and the level's own widgets.
+void registerLevel2Behaviours(BehaviourRegistry& registry);
+
+// One per hub or puzzle.
+void registerL2Scenes(BehaviourRegistry& registry);
+void registerL2SceneHub1(BehaviourRegistry& registry);
+void registerL2SceneHub2(BehaviourRegistry& registry);
+void registerL2SceneHub3(BehaviourRegistry& registry);
+void registerL2SceneHub4(BehaviourRegistry& registry);
+void registerL2SceneHub5(BehaviourRegistry& registry);
+void registerL2SceneHub6(BehaviourRegistry& registry);
+void registerL2ClueMarkers(BehaviourRegistry& registry);
+void registerL2ExitDoor(BehaviourRegistry& registry);
+void registerL2InventoryScroller(BehaviourRegistry& registry);
+void registerL2SoundDialog(BehaviourRegistry& registry);
+
+}  // namespace vel

@@ -1,0 +1,10 @@
+#include "props/clue_marker.h"
+
+namespace vel {
+
+ClueMarker::ClueMarker(std::shared_ptr<const Timeline> timeline, ClueTable table)
+    : Clip(std::move(timeline)), table_(table) {
+  addFrameScript(table_.markerFrame, [this] { *table_.seen = true; });
+}
+
+}  // namespace vel
