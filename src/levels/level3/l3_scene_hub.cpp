@@ -1,0 +1,162 @@
+#include "levels/level3/l3_scene_hub.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/inventory/held_list.h"
+#include "engine/level_document.h"
+#include "engine/state/my_var3.h"
+#include "levels/level3/l3_scene_wrapper.h"
+#include "props/level_link.h"
+
+namespace vel {
+namespace {
+
+using V = MyVar3;
+
+int numberAt(const List& list, std::size_t index) {
+  int n = 0;
+  return scalarNumber(list[index], n) ? n : 0;
+}
+
+}  // namespace
+
+L3SceneHub::L3SceneHub(std::shared_ptr<const Timeline> timeline, int spots, List& live)
+    : Clip(std::move(timeline)), spots_(spots), live_(live), ind_(static_cast<std::size_t>(spots) + 1, 0) {
+  addFrameScript(1, [this] { enterScene(); });
+}
+
+L3SceneHub* L3SceneHub::of(const DisplayObject& prop) {
+  for (Container* up = prop.parent(); up; up = up->parent()) {
+    if (auto* hub = dynamic_cast<L3SceneHub*>(up)) return hub;
+  }
+  return nullptr;
+}
+
+bool L3SceneHub::live(int spot) const {
+  for (std::size_t i = 1; i < live_.size(); ++i) {
+    if (numberAt(live_, i) == spot) return true;
+  }
+  return false;
+}
+
+Clip* L3SceneHub::hotspot(int k) const { return child<Clip>("d" + std::to_string(k)); }
+Clip* L3SceneHub::zoom(int k) const { return child<Clip>("m" + std::to_string(k)); }
+L3SceneWrapper* L3SceneHub::wrapper() const { return dynamic_cast<L3SceneWrapper*>(parent()); }
+
+void L3SceneHub::enterScene() {
+  stop();
+  // The zoom clips stay where the hub sends them.
+  for (int k = 1; k <= spots_; ++k) {
+    if (Clip* m = zoom(k)) m->stop();
+  }
+  MoveFun1();
+  // Nothing reopened on entry means nothing is open. A saved TopCount whose
+  // spot left the list while it was open would otherwise keep every hotspot
+  // deaf for good.
+  if (mclip_.expired()) {
+    V::TopCount = 0;
+    V::HitClip = false;
+  }
+}
+
+void L3SceneHub::makeInert(Clip& hotspot) {
+  hotspot.buttonMode = false;
+  hotspot.removeEventListener(EventType::Click, this, &L3SceneHub::m_fun1);
+}
+
+void L3SceneHub::MoveFun1() {
+  for (int k = 1; k <= spots_; ++k) {
+    if (Clip* d = hotspot(k)) {
+      d->gotoAndStop(2);
+      makeInert(*d);
+    }
+  }
+  for (std::size_t i = 1; i < live_.size(); ++i) {
+    const int s = numberAt(live_, i);
+    Clip* d = hotspot(s);
+    Clip* m = zoom(s);
+    if (!d || !m) continue;
+    d->gotoAndStop(1);
+    d->buttonMode = true;
+    d->tabEnabled = false;
+    d->addEventListener(EventType::Click, this, &L3SceneHub::m_fun1);
+    ind_[static_cast<std::size_t>(s)] = getChildIndex(m);
+    if (V::TopCount >= 1 && V::TopCount == s) open(s);
+  }
+}
+
+void L3SceneHub::m_fun1(Event& e) {
+  if (V::HitClip || !e.currentTarget) return;
+  for (int s = 1; s <= spots_; ++s) {
+    if (hotspot(s) == e.currentTarget && zoom(s)) {
+      V::TopCount = s;
+      open(s);
+      return;
+    }
+  }
+}
+
+void L3SceneHub::open(int s) {
+  Clip* d = hotspot(s);
+  Clip* m = zoom(s);
+  dclip_ = d->shared_from_this();
+  mclip_ = m->shared_from_this();
+  d->gotoAndStop(2);
+  V::HitClip = true;
+  showZoomControls(true);
+  setFun();
+}
+
+void L3SceneHub::showZoomControls(bool open) {
+  if (LevelDocument* level = levelOf(*this)) {
+    for (const char* arrow : {"Right_btn", "Left_btn"}) {
+      if (DisplayObject* a = level->getChildByName(arrow)) a->visible = !open;
+    }
+  }
+  if (L3SceneWrapper* w = wrapper()) {
+    if (DisplayObject* back = w->backButton()) back->visible = open;
+  }
+}
+
+void L3SceneHub::setFun() {
+  auto m = std::dynamic_pointer_cast<Clip>(mclip_.lock());
+  if (!m || m->parent() != this) return;
+  setChildIndex(m.get(), numChildren() - 1);
+  m->gotoAndStop(2);
+}
+
+void L3SceneHub::endFun() {
+  V::TopCount = 0;
+  showZoomControls(false);
+  // The close-up going away may be the caller: keep it until the lay-out is done.
+  std::shared_ptr<DisplayObject> open = mclip_.lock();
+  for (int k = 1; k <= spots_; ++k) {
+    if (Clip* m = zoom(k)) m->gotoAndStop(1);
+  }
+  if (open && open->parent() == this) {
+    int depth = 0;
+    for (int k = 1; k <= spots_; ++k) {
+      if (zoom(k) == open.get()) depth = ind_[static_cast<std::size_t>(k)];
+    }
+    setChildIndex(open.get(), std::clamp(depth, 0, numChildren() - 1));
+  }
+  V::HitClip = false;
+  MoveFun1();
+}
+
+void L3SceneHub::arrSpliceFun(int spot) {
+  V::TopCount = 0;
+  V::HitClip = false;
+  bool removed = false;
+  while (removeNumberFrom(live_, spot, 1)) removed = true;
+  if (!removed) return;
+  if (Clip* d = hotspot(spot)) makeInert(*d);
+}
+
+void L3SceneHub::addObjFun(int spot) {
+  live_.emplace_back(static_cast<std::int64_t>(spot));
+  MoveFun1();
+}
+
+}  // namespace vel

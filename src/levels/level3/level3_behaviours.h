@@ -1,0 +1,17 @@
+#pragma once
+
+namespace vel {
+
+class BehaviourRegistry;
+
+// Binds level 3's props: the scene wrappers, the hubs and their spots.
+void registerLevel3Behaviours(BehaviourRegistry& registry);
+
+// One per hub, family of small props or puzzle.
+void registerL3Scenes(BehaviourRegistry& registry);
+void registerL3Pickups(BehaviourRegistry& registry);
+void registerL3ClueSpots(BehaviourRegistry& registry);
+void registerL3LadderSpot(BehaviourRegistry& registry);
+void registerL3FinalDoor(BehaviourRegistry& registry);
+
+}  // namespace vel
