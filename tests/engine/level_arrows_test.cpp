@@ -109,6 +109,24 @@ TEST(LevelArrows, LaterScenesOfLevelsOneAndTwoMoveOnTheClickNotThePress) {
   }
 }
 
+// A closing spot shows the right arrow on "main" and "f5"; it must lead on at
+// every entry, not only where the run's set-up wired the arrows.
+TEST(LevelArrows, TheRightArrowAClosingSpotShowsLeadsOnAtEveryEntry) {
+  for (int level : {1, 2}) {
+    for (auto [scene, next] : {std::pair{"main", "f1"}, std::pair{"f5", "f4"}}) {
+      SCOPED_TRACE(std::string("level ") + std::to_string(level) + " " + scene);
+      LevelFixture f(level);
+      f.open();
+      f.newGame();
+      f.enter("f2");
+      f.enter(scene);
+      f.driver.find(f.at("Right_btn"))->visible = true;  // as a closing spot shows it
+      ASSERT_TRUE(f.driver.click(f.at("Right_btn")));
+      EXPECT_EQ(f.label(), next);
+    }
+  }
+}
+
 TEST(LevelArrows, EverySceneRecordsItselfAsTheOneToResumeWithoutAFlush) {
   const char* labels[] = {"main", "f1", "f2", "f3", "f4", "f5"};
   for (int level : {1, 2, 3}) {
