@@ -1,4 +1,5 @@
 #include "engine/level_document.h"
+#include "engine/level_host.h"
 
 #include "engine/inventory/document_inventory.h"
 
@@ -22,6 +23,10 @@ void LevelDocument::sceneScript(const SceneScript& scene, int frame) {
   recordScene(scene, frame);
   // Does nothing once the set-up has run, as on the first scene.
   coomonfunscalls();
+  // The scenes' own shared buttons (sound, walkthrough, home) first show here;
+  // in a new game the shell's tick, which would wire them, has already given
+  // way to the level clock.
+  if (host_) host_->ListenerFun();
 }
 
 void LevelDocument::recordScene(const SceneScript& scene, int frame) {

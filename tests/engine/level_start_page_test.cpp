@@ -79,10 +79,11 @@ TEST(LevelStartPage, AsksForTheWiringAndResetsTheRunInTheLevelsOrder) {
     stage.touchPointInput = false;
     std::optional<bool> liveAtWiring;
     f.host.onListen = [&] { liveAtWiring = doc.gametimeStart; };
+    const int callsBefore = f.host.listenerCalls;
 
     doc.gotoAndStop("playpage");
 
-    EXPECT_EQ(f.host.listenerCalls, 2);
+    EXPECT_EQ(f.host.listenerCalls, callsBefore + 1);
     EXPECT_EQ(liveAtWiring, c.liveAtWiring);
     EXPECT_FALSE(doc.gametimeStart || doc.gameStatus || doc.once || doc.gametimePause || doc.mutStart);
     EXPECT_FALSE(doc.bg_mut || doc.ef_mut || doc.timedeactive || doc.timeback);

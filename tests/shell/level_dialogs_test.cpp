@@ -14,8 +14,9 @@ namespace {
 // Level 1 in a live run on its first scene, its shared buttons wired.
 void toRun(TimersDriver& game, int number = 1) {
   game.toLevel(number);
+  // The scene's own sound, walkthrough and home buttons are wired as it shows,
+  // though the level clock has taken the shell's tick's place.
   ASSERT_TRUE(game.click("red.level.play_btn"));
-  game.shell().ListenerFun();
 }
 
 Clip& soundDialog(const TimersDriver& game) { return *game.clip("mute_bg"); }
