@@ -2,12 +2,10 @@
 // turned by dragging until its mark has passed the fixed marks in order.
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <numbers>
 #include <vector>
 
 #include "hub4_driver.h"
-#include "levels/level1/l1_dial_wheel.h"
+#include "wheel_hand.h"
 
 namespace vel::test {
 namespace {
@@ -25,58 +23,6 @@ bool* done(int k) {
 
 std::string part(const std::string& name) { return H::in(H::kDials, name); }
 std::string dial(int k) { return part("d" + std::to_string(k)); }
-std::string wheelOf(int k) { return part("wheel" + std::to_string(k)); }
-
-// A player's hand on wheel K: angles in degrees, 0 straight up from the disc's
-// centre, growing clockwise, kept unwrapped so a sweep can go round and round.
-class Hand {
- public:
-  static constexpr double kRadius = 40;  // well inside the disc
-
-  Hand(H& game, int k) : game_(game), k_(k) {}
-  L1DialWheel& wheel() const { return *dynamic_cast<L1DialWheel*>(game_.find(wheelOf(k_))); }
-  Point centre() const { return game_.find(wheelOf(k_) + ".wheel")->localToGlobal({0, 0}); }
-  Point at(double angle, double r = kRadius) const {
-    const double a = angle * std::numbers::pi / 180;
-    return {centre().x + r * std::sin(a), centre().y - r * std::cos(a)};
-  }
-  // The angle of a fixed mark, as drawn.
-  double markAngle(const std::string& mark) const {
-    const DisplayObject* m = game_.find(wheelOf(k_) + "." + mark);
-    return std::atan2(m->x, -m->y) * 180 / std::numbers::pi;
-  }
-  void grab(double angle = 0) {
-    angle_ = angle;
-    game_.pressAt(at(angle));
-  }
-  void jumpTo(double angle) {
-    angle_ = angle;
-    game_.moveTo(at(angle));
-  }
-  void sweepTo(double angle, double step = 5) {
-    const double dir = angle > angle_ ? 1 : -1;
-    while ((angle - angle_) * dir > 1e-9) {
-      angle_ += dir * std::min(step, (angle - angle_) * dir);
-      game_.moveTo(at(angle_));
-    }
-  }
-  // On from where the hand is to the mark's angle, the given way round.
-  void sweepToMark(const std::string& mark, bool clockwise) {
-    const double target = markAngle(mark);
-    const double gap = std::fmod(std::fmod((clockwise ? target - angle_ : angle_ - target), 360) + 360, 360);
-    sweepTo(angle_ + (clockwise ? gap : -gap));
-  }
-  void sweepThroughMarks(bool clockwise) {
-    for (const std::string& mark : wheel().table().order) sweepToMark(mark, clockwise);
-  }
-  void release() { game_.releaseAt(at(angle_)); }
-  double angle() const { return angle_; }
-
- private:
-  H& game_;
-  int k_;
-  double angle_ = 0;
-};
 
 bool clockwise(int k) { return k >= 3; }
 
@@ -142,7 +88,7 @@ TEST_F(WheelLock, EachWheelOpensItsDialWhenTurnedThroughItsMarksAfterTheHint) {
     showWheel(k);
     EXPECT_EQ(marker(k), 2) << "the dial whose wheel shows is lit";
     EXPECT_TRUE(game.reachable(wheelOf(k) + ".wheel"));
-    Hand hand(game, k);
+    WheelHand hand(game, k);
     hand.grab();
     hand.sweepThroughMarks(clockwise(k));
     EXPECT_TRUE(*done(k));
@@ -165,7 +111,7 @@ TEST_F(WheelLock, WithoutTheHintEveryMarkCountsButTheDialStaysShut) {
     SCOPED_TRACE(k);
     openDials();
     showWheel(k);
-    Hand hand(game, k);
+    WheelHand hand(game, k);
     hand.grab();
     hand.sweepThroughMarks(clockwise(k));
     EXPECT_EQ(hand.wheel().count(), static_cast<int>(hand.wheel().table().order.size()));
@@ -175,7 +121,7 @@ TEST_F(WheelLock, WithoutTheHintEveryMarkCountsButTheDialStaysShut) {
     EXPECT_EQ(game.frameOf(H::zoom(H::kDials)), 2) << "a release puts the wheel away";
     EXPECT_EQ(marker(k), 1);
     showWheel(k);
-    EXPECT_EQ(Hand(game, k).wheel().count(), 0) << "a fresh wheel";
+    EXPECT_EQ(WheelHand(game, k).wheel().count(), 0) << "a fresh wheel";
     EXPECT_EQ(game.find(wheelOf(k) + ".wheel")->rotation, 0);
     ASSERT_TRUE(game.closeZoom());
   }
@@ -187,7 +133,7 @@ TEST_F(WheelLock, TurningTheWrongWayCountsNothing) {
   for (int k = 1; k <= 4; ++k) {
     SCOPED_TRACE(k);
     showWheel(k);
-    Hand hand(game, k);
+    WheelHand hand(game, k);
     hand.grab();
     hand.sweepTo(clockwise(k) ? -720 : 720);
     EXPECT_EQ(hand.wheel().count(), 0);
@@ -199,7 +145,7 @@ TEST_F(WheelLock, TurningTheWrongWayCountsNothing) {
 TEST_F(WheelLock, AMarkCountsOnlyAfterTheOneBeforeIt) {
   openDials();
   showWheel(1);
-  Hand hand(game, 1);
+  WheelHand hand(game, 1);
   hand.grab();
   hand.jumpTo(hand.markAngle("tt2"));  // the disc jumps there, past nothing
   EXPECT_EQ(hand.wheel().count(), 0);
@@ -226,7 +172,7 @@ TEST_F(WheelLock, AMoveOffTheDiscCountsOnlyOnTheAnticlockwiseWheels) {
     SCOPED_TRACE(c.wheel);
     openDials();
     showWheel(c.wheel);
-    Hand hand(game, c.wheel);
+    WheelHand hand(game, c.wheel);
     hand.grab();
     hand.sweepToMark(c.first, !clockwise(c.wheel));  // the wrong way round: nothing counts
     ASSERT_EQ(hand.wheel().count(), 0);
@@ -241,7 +187,7 @@ TEST_F(WheelLock, AMoveOffTheDiscCountsOnlyOnTheAnticlockwiseWheels) {
 TEST_F(WheelLock, CrossingStraightBelowTheCentreReadsAsATurnTheOtherWay) {
   openDials();
   showWheel(3);
-  Hand hand(game, 3);
+  WheelHand hand(game, 3);
   hand.grab();
   hand.sweepTo(175);
   EXPECT_EQ(hand.wheel().gy(), 175);
@@ -303,7 +249,7 @@ TEST(WheelLockOpen, TheLastDialGivesTheSpoonBackUnlessItsUsesAreDone) {
     V::spoon3_hit = c.spoon3;
     ASSERT_TRUE(game.open(H::kDials));
     ASSERT_TRUE(game.click(dial(4)));
-    Hand hand(game, 4);
+    WheelHand hand(game, 4);
     hand.grab();
     hand.sweepThroughMarks(true);
     hand.release();
