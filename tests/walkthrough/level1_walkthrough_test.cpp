@@ -5,9 +5,11 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "display/stage.h"
 #include "display/text_field.h"
 #include "level1/hub4_driver.h"
 #include "level1/tile_solver.h"
@@ -36,7 +38,7 @@ class Walk : public Hub4Driver {
   void start() {
     toLevelSelect();
     openLevel(1);
-    ASSERT_TRUE(click("red.level.play_btn")) << "the play button";
+    ASSERT_TRUE(tapOn("red.level.play_btn")) << "the play button";
     ASSERT_EQ(level()->currentLabel(), "main");
   }
 
@@ -46,7 +48,7 @@ class Walk : public Hub4Driver {
     for (int guard = 0; guard < 6 && scene() != hub - 1; ++guard) {
       const int here = scene();
       const char* arrow = hub - 1 > here && here > 0 ? "red.level.Right_btn" : "red.level.Left_btn";
-      ASSERT_TRUE(click(arrow)) << arrow << " on " << kScenes[here];
+      ASSERT_TRUE(tapOn(arrow)) << arrow << " on " << kScenes[here];
     }
     ASSERT_EQ(level()->currentLabel(), kScenes[hub - 1]) << "walking to hub " << hub;
   }
@@ -57,56 +59,69 @@ class Walk : public Hub4Driver {
     return -1;
   }
 
+  // What a player can tap: a point of the control that reaches it and lies on the screen.
+  ::testing::AssertionResult onScreen(const std::string& path) const {
+    const std::optional<Point> p = tapPoint(find(path));
+    if (!p) return ::testing::AssertionFailure() << path << " cannot be reached";
+    if (p->x < 0 || p->y < 0 || p->x > Stage::kWidth || p->y > Stage::kHeight) {
+      return ::testing::AssertionFailure() << path << " is reached only off the screen, at " << p->x << ", " << p->y;
+    }
+    return ::testing::AssertionSuccess();
+  }
+  bool tapOn(const std::string& path) { return onScreen(path) && click(path); }
+  bool pressOn(const std::string& path) { return onScreen(path) && press(path); }
+  bool selectOn(int item) { return pressOn(icon(item)); }
+
   void openSpot(int hub, int k) {
     if (failed()) return;
-    ASSERT_TRUE(click(spotOf(hub, k))) << "spot m" << k << " of hub " << hub;
+    ASSERT_TRUE(tapOn(spotOf(hub, k))) << "spot m" << k << " of hub " << hub;
     advanceFrames(1);
     ASSERT_TRUE(exists(spotOf(hub, k) + ".zoom")) << "spot m" << k << " of hub " << hub << " opened";
   }
   void closeSpot(int hub) {
     if (failed()) return;
-    ASSERT_TRUE(click(wrapper(hub) + ".Down_btn")) << "the back button of hub " << hub;
+    ASSERT_TRUE(tapOn(wrapper(hub) + ".Down_btn")) << "the back button of hub " << hub;
     ASSERT_EQ(V::TopCount, 0);
   }
   void tap(const std::string& path) {
     if (failed()) return;
-    ASSERT_TRUE(click(path)) << "tap " << path;
+    ASSERT_TRUE(tapOn(path)) << "tap " << path;
     advanceMs(kStepMs);
   }
   void tapTimes(const std::string& path, int times) {
     if (failed()) return;
-    for (int t = 0; t < times; ++t) ASSERT_TRUE(click(path)) << "tap " << t + 1 << " of " << times << " on " << path;
+    for (int t = 0; t < times; ++t) ASSERT_TRUE(tapOn(path)) << "tap " << t + 1 << " of " << times << " on " << path;
     advanceMs(kStepMs);
   }
   void take(const std::string& path, bool& taken) {
     if (failed()) return;
-    ASSERT_TRUE(press(path)) << "take " << path;
+    ASSERT_TRUE(pressOn(path)) << "take " << path;
     advanceMs(kTakeMs);
     ASSERT_TRUE(taken) << "taken: " << path;
   }
   void use(int item, const std::string& path, bool& used) {
     if (failed()) return;
-    ASSERT_TRUE(select(item)) << "select item " << item << " in the bar";
-    ASSERT_TRUE(click(path)) << "use item " << item << " on " << path;
+    ASSERT_TRUE(selectOn(item)) << "select item " << item << " in the bar";
+    ASSERT_TRUE(tapOn(path)) << "use item " << item << " on " << path;
     advanceMs(kStepMs);
     ASSERT_TRUE(used) << "item " << item << " used on " << path;
   }
   // Selecting an examinable item opens the panel on its frame.
   void examine(int item, int frame) {
     if (failed()) return;
-    ASSERT_TRUE(select(item)) << "select item " << item << " to examine it";
+    ASSERT_TRUE(selectOn(item)) << "select item " << item << " to examine it";
     ASSERT_EQ(clip("red.level.panel")->currentFrame(), frame) << "the panel of item " << item;
   }
   void closePanel() {
     if (failed()) return;
-    ASSERT_TRUE(click("red.level.panel.btn")) << "the panel's close button";
+    ASSERT_TRUE(tapOn("red.level.panel.btn")) << "the panel's close button";
     ASSERT_EQ(clip("red.level.panel")->currentFrame(), 1);
   }
   void drag(const std::string& piece, const std::string& zone) {
     if (failed()) return;
     const Rect box = find(zone)->getBounds(nullptr);
     const Point to{box.x + box.width / 2, box.y + box.height / 2};
-    ASSERT_TRUE(press(piece)) << "drag " << piece;
+    ASSERT_TRUE(pressOn(piece)) << "drag " << piece;
     moveTo(to);
     advanceFrames(kHoldFrames);
     releaseAt(to);
@@ -272,7 +287,7 @@ void axePanel(Walk& w) {
 void passageDoor(Walk& w) {
   w.tap(Walk::lying(5, "door.cc"));
   ASSERT_TRUE(V::dooropen);
-  ASSERT_TRUE(w.click(Walk::lying(5, "door.cc"))) << "through the open door";
+  ASSERT_TRUE(w.tapOn(Walk::lying(5, "door.cc"))) << "through the open door";
   ASSERT_EQ(w.level()->currentLabel(), "f5");
 }
 
@@ -396,7 +411,7 @@ void hub4Dials(Walk& w) {
     SCOPED_TRACE("wheel " + std::to_string(k));
     if (k > 1) { ASSERT_NO_FATAL_FAILURE(w.openSpot(4, 4)); }
     ASSERT_EQ(w.frameOf(Walk::spotOf(4, 4) + ".zoom"), 2) << "on the dials";
-    ASSERT_TRUE(w.click(Walk::in(4, 4, "d" + std::to_string(k)))) << "dial " << k;
+    ASSERT_TRUE(w.tapOn(Walk::in(4, 4, "d" + std::to_string(k)))) << "dial " << k;
     ASSERT_EQ(w.frameOf(Walk::spotOf(4, 4) + ".zoom"), 2 + k);
     WheelHand hand(w, k);
     hand.grab();
@@ -510,7 +525,7 @@ void hub3Tiles(Walk& w) {
   ASSERT_NO_FATAL_FAILURE(w.openSpot(3, 1));
   w.tap(Walk::in(3, 1, "cc"));
   for (int k : solveTiles(L1SlidingTilePuzzle::kStartFrames)) {
-    ASSERT_TRUE(w.click(Walk::in(3, 1, "m" + std::to_string(k)))) << "slide m" << k;
+    ASSERT_TRUE(w.tapOn(Walk::in(3, 1, "m" + std::to_string(k)))) << "slide m" << k;
     w.advanceMs(kSlideMs);
   }
   w.advanceMs(kStepMs);
@@ -530,8 +545,8 @@ void keyPanel(Walk& w) {
 void theExitDoor(Walk& w) {
   ASSERT_EQ(w.level()->array, std::vector<int>{6}) << "every other item used up or gone";
   ASSERT_NO_FATAL_FAILURE(w.openSpot(1, 4));
-  ASSERT_TRUE(w.select(6)) << "select the key";
-  ASSERT_TRUE(w.click(Walk::in(1, 4, "w1"))) << "the key in the keyhole";
+  ASSERT_TRUE(w.selectOn(6)) << "select the key";
+  ASSERT_TRUE(w.tapOn(Walk::in(1, 4, "w1"))) << "the key in the keyhole";
   ASSERT_TRUE(V::key_hit);
 }
 
