@@ -14,6 +14,7 @@ void registerLevel2Behaviours(BehaviourRegistry& registry) {
   registerL2ExitDoor(registry);
   registerL2InventoryScroller(registry);
   registerL2SoundDialog(registry);
+  registerL2ButtonOrder(registry);
 }
 
 }  // namespace vel

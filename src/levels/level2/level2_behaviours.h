@@ -20,5 +20,6 @@ void registerL2ClueMarkers(BehaviourRegistry& registry);
 void registerL2ExitDoor(BehaviourRegistry& registry);
 void registerL2InventoryScroller(BehaviourRegistry& registry);
 void registerL2SoundDialog(BehaviourRegistry& registry);
+void registerL2ButtonOrder(BehaviourRegistry& registry);
 
 }  // namespace vel

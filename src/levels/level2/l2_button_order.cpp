@@ -1,0 +1,28 @@
+// Level 2's two button-order locks (hub 1 m4, hub 3 m2), their scene views and
+// the passage that the first one opens.
+#include "content/behaviour_registry.h"
+#include "engine/state/my_var2.h"
+#include "levels/level2/l2_button_order_closeup.h"
+#include "levels/level2/l2_passage_door.h"
+#include "levels/level2/l2_sequence_lock_closeup.h"
+#include "levels/level2/level2_behaviours.h"
+#include "props/prop_behaviours.h"
+
+namespace vel {
+
+void registerL2ButtonOrder(BehaviourRegistry& registry) {
+  registry.bind<L2ButtonOrderCloseup>("L2ButtonOrderCloseup")
+      .childrenOn(L2ButtonOrderCloseup::kButtonsFrame, {"d1", "d2", "d3", "d4", "d5", "d6"});
+  registry.bind<L2SequenceLockCloseup>("L2SequenceLockCloseup")
+      .childrenOn(L2SequenceLockCloseup::kCoverFrame, {"cc"})
+      .childrenOn(L2SequenceLockCloseup::kButtonsFrame, {"d1", "d2", "d3", "Down_btn"})
+      .childrenOn(L2SequenceLockCloseup::kFadeFrame, {"lock"})
+      .childrenOn(L2SequenceLockCloseup::kOpenLabel, {"tool2"})
+      .labels({L2SequenceLockCloseup::kOpenLabel});
+  registry.bind<L2ButtonOrderView>("L2ButtonOrderView").children({"mm"});
+  registry.bind<L2PassageDoor>("L2PassageDoor").childrenOn(L2PassageDoor::kOpenFrame, {"cc"});
+  bindSpotView(registry, "L2SequenceLockView",
+               {.done = &MyVar2::countclick1, .copies = {{.name = "tool2", .taken = &MyVar2::tool2_taken}}});
+}
+
+}  // namespace vel
