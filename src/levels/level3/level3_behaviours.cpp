@@ -8,6 +8,9 @@ void registerLevel3Behaviours(BehaviourRegistry& registry) {
   registerL3ClueSpots(registry);
   registerL3LadderSpot(registry);
   registerL3FinalDoor(registry);
+  registerL3DialLocks(registry);
+  registerL3ItemUseCloseups(registry);
+  registerL3Hub1Closeups(registry);
 }
 
 }  // namespace vel

@@ -13,5 +13,8 @@ void registerL3Pickups(BehaviourRegistry& registry);
 void registerL3ClueSpots(BehaviourRegistry& registry);
 void registerL3LadderSpot(BehaviourRegistry& registry);
 void registerL3FinalDoor(BehaviourRegistry& registry);
+void registerL3DialLocks(BehaviourRegistry& registry);
+void registerL3ItemUseCloseups(BehaviourRegistry& registry);
+void registerL3Hub1Closeups(BehaviourRegistry& registry);
 
 }  // namespace vel

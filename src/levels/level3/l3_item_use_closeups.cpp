@@ -1,0 +1,57 @@
+// Level 3's close-ups where one item is used for one reward, and the small
+// views of the five spots that show how far they got.
+#include <string>
+#include <vector>
+
+#include "content/behaviour_registry.h"
+#include "engine/state/my_var3.h"
+#include "levels/level3/l3_item_use_closeup.h"
+#include "levels/level3/level3_behaviours.h"
+#include "props/prop_behaviours.h"
+
+namespace vel {
+namespace {
+
+using V = MyVar3;
+
+struct ItemUseBinding {
+  const char* symbol;
+  L3ItemUseRow row;
+  const char* view;  // nullptr: the spot has no view of its own
+};
+
+const std::vector<ItemUseBinding>& itemUses() {
+  static const std::vector<ItemUseBinding> rows = {
+      {"L3HammerCoinCloseup", {14, &V::hammer_hitted, 4, 15, &V::coin_taken, 5}, "L3HammerCoinView"},
+      {"L3StoneBreakCloseup", {1, &V::stone_hitted, 5, 2, &V::glass_taken, 4}, "L3StoneBreakView"},
+      {"L3KeyLockCloseup", {31, &V::key_hitted, 5, 32, &V::cut_taken, 5}, "L3KeyLockView"},
+      {"L3CoinKrosinCloseup", {15, &V::coin_hitted, 10, 16, &V::krosin_taken, 5}, "L3CoinKrosinView"},
+      {"L3GlassTabCloseup", {2, &V::glass_hitted, 5, 3, &V::tab_taken, 6}, "L3GlassTabView"},
+      {"L3FitKeyCloseup", {30, &V::fit_hitted, 12, 31, &V::key_taken, 7}, nullptr},
+      {"L3CutSteelCloseup", {32, &V::cut_hitted, 6, 33, &V::steel_taken, 3}, nullptr},
+      {"L3RcsDriverCloseup", {25, &V::rcs_hitted, 8, 26, &V::driver_taken, 1}, nullptr},
+      // The torch opens its own panel later, so it stays in the bar.
+      {"L3TorchHammerCloseup", {11, &V::torch_hitted, 5, 14, &V::hammer_taken, 3, true}, nullptr},
+      {"L3RedMapCloseup", {37, &V::red_hitted, 5, 38, &V::map_taken, 2}, nullptr},
+  };
+  return rows;
+}
+
+}  // namespace
+
+void registerL3ItemUseCloseups(BehaviourRegistry& registry) {
+  for (const ItemUseBinding& b : itemUses()) {
+    const L3ItemUseRow row = b.row;
+    registry
+        .bind(b.symbol,
+              [row](std::shared_ptr<const Timeline> timeline) -> std::shared_ptr<Clip> {
+                return std::make_shared<L3ItemUseCloseup>(std::move(timeline), row);
+              })
+        .children({"mc"})
+        .childrenOn(row.lastFrame + 1, {"pt1"})
+        .labels({"end"});
+    if (b.view) bindSpotView(registry, b.view, ViewTable{row.used, {{"pt1", row.taken}}, 3});
+  }
+}
+
+}  // namespace vel
