@@ -4,6 +4,7 @@
 // later visit or a resume shows.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "engine/inventory/inventory.h"
@@ -39,6 +40,18 @@ const Member kMembers[] = {
 const Member& kTorch = kMembers[8];
 constexpr int kOther = 24;  // the cotton, wanted at none of these
 
+// Inside the scene area, clear of the back button and big enough for a finger.
+void expectTappable(const DisplayObject* control) {
+  ASSERT_NE(control, nullptr);
+  const Rect box = control->getBounds(nullptr);
+  EXPECT_GE(box.x, 150);
+  EXPECT_LE(box.right(), 790);
+  EXPECT_GE(box.y, 60);
+  EXPECT_LE(box.bottom(), 420);
+  EXPECT_TRUE(box.right() <= 610 || box.bottom() <= 356) << "under the back button";
+  EXPECT_GE(std::min(box.width, box.height), 40);
+}
+
 class L3ItemUse : public ::testing::Test, public Level3Driver {
  protected:
   void SetUp() override { play(); }
@@ -65,6 +78,7 @@ TEST_F(L3ItemUse, EachMemberTakesItsItemPlaysWithInputOffAndRetiresWithItsReward
     give(m.item);
     ASSERT_TRUE(open(m.hub, m.spot));
     EXPECT_EQ(frame(m), 1);
+    expectTappable(find(closeup(m, "mc")));
     EXPECT_TRUE(click(closeup(m, "mc")));
     EXPECT_EQ(frame(m), 1) << "nothing selected";
     EXPECT_FALSE(*m.used);
@@ -86,6 +100,7 @@ TEST_F(L3ItemUse, EachMemberTakesItsItemPlaysWithInputOffAndRetiresWithItsReward
     advanceFrames(3);
     EXPECT_EQ(clip(closeup(m))->currentLabel(), "end") << "it stops there";
 
+    expectTappable(find(closeup(m, "pt1")));
     const Point at = find(closeup(m, "pt1"))->localToGlobal(Point{0, 0});
     ASSERT_TRUE(press(closeup(m, "pt1")));
     EXPECT_TRUE(*m.taken);
@@ -192,6 +207,8 @@ TEST_F(L3ItemUse, TheTorchHidesInItsSlotDuringTheStretchThenStaysForItsPanel) {
   EXPECT_EQ((Point{find(torch)->x, find(torch)->y}), slot);
   EXPECT_EQ(clip(torch)->currentFrame(), 1) << "deselected";
   EXPECT_TRUE(V::torch_hitted);
+  ASSERT_TRUE(select(m.item)) << "a player can reach it again";
+  EXPECT_EQ(level()->inventory().bar().panel()->currentFrame(), 10) << "the torch's own panel";
 }
 
 }  // namespace
