@@ -15,6 +15,8 @@ void registerLevel2Behaviours(BehaviourRegistry& registry) {
   registerL2InventoryScroller(registry);
   registerL2SoundDialog(registry);
   registerL2ButtonOrder(registry);
+  registerL2PickupCloseups(registry);
+  registerL2WheelLocks(registry);
 }
 
 }  // namespace vel

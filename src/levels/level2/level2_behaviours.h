@@ -21,5 +21,7 @@ void registerL2ExitDoor(BehaviourRegistry& registry);
 void registerL2InventoryScroller(BehaviourRegistry& registry);
 void registerL2SoundDialog(BehaviourRegistry& registry);
 void registerL2ButtonOrder(BehaviourRegistry& registry);
+void registerL2PickupCloseups(BehaviourRegistry& registry);
+void registerL2WheelLocks(BehaviourRegistry& registry);
 
 }  // namespace vel

@@ -1,0 +1,141 @@
+#!/usr/bin/env python3
+"""Writes the placeholder art of level 2's four wheel code locks, their scene
+views and hub 6's light switch panel: assets/level2_wheel_locks.json.
+
+Run from anywhere: python3 assets/make_level2_wheel_locks_art.py
+"""
+import json
+import os
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+
+ZOOM_X, ZOOM_Y, ZOOM_W, ZOOM_H = 150, 52, 570, 360  # the close-up's stage box
+SPOT_W, SPOT_H = 110, 100
+BACK_IN_ZOOM = (460, 304)  # the wrapper's back button, in close-up coordinates
+INK = "#202020"
+
+COLOURS = [("Red", "#E53935"), ("Orange", "#FB8C00"), ("Yellow", "#FDD835"),
+           ("Green", "#43A047"), ("Blue", "#1E88E5"), ("Purple", "#8E24AA")]
+LETTERS = "ABCDEF"
+COLOUR_ANSWER = [4, 2, 6, 3]  # the lit switches tell it
+
+
+def box(w, h, fill, label="", size=16, outline=INK):
+    look = {"width": w, "height": h, "fill": fill, "label": label, "labelSize": size}
+    if outline:
+        look.update({"outline": outline, "outlineWidth": 2})
+    return look
+
+
+def child(name, x, y, first=None, last=None, symbol=None, look=None, text=None):
+    c = {"name": name}
+    if symbol:
+        c["symbol"] = symbol
+    elif look:
+        c["look"] = look
+    else:
+        c["text"] = text
+    c.update({"x": x, "y": y})
+    if first is not None:
+        c["frames"] = {"first": first, "last": last if last is not None else first}
+    return c
+
+
+def note(text, x, y, first=None, last=None, width=520, size=18):
+    return child("", x, y, first, last, text={"text": text, "width": width, "height": 26, "size": size,
+                                               "align": "centre"})
+
+
+def button(w, h, label, fill="#FFE08A"):
+    return box(w, h, fill, label, 18)
+
+
+def item(label):
+    return box(120, 48, "#FFFFFF", label, 16, outline="#B03020")
+
+
+def wheel(faces):
+    """A wheel: one frame per face (label, fill); it rests on the frame it shows."""
+    looks = {str(f + 1): {"label": label, "fill": fill} for f, (label, fill) in enumerate(faces)}
+    return {"totalFrames": len(faces), "look": box(80, 80, faces[0][1], faces[0][0], 20), "frameLooks": looks}
+
+
+# name, title, spot (stage position of the spot in its hub), wheel faces, open
+# frame, overlays of the opening fade, prize child and label, how the code is found.
+LOCKS = [
+    ("Color", "Colour lock", (474, 130), [COLOURS] * 4, 5, ["lock", "mm", "lock1"], "hammer", "Hammer",
+     "Light the switches to learn the colours."),
+    ("Letter", "Letter lock", (230, 130), [[(c, "#FFF8E1") for c in LETTERS]] * 3, 4, [], "tool1", "Tool 1",
+     "Three letters."),
+    ("Scissors", "Number lock", (474, 250), [[(str(d), "#E3F2FD") for d in range(1, 10)]] * 4, 5,
+     ["lock", "mm"], "sissor", "Scissors", "Four digits."),
+    ("Scale", "Scale lock", (352, 130), [[(str(d), "#F1F8E9") for d in range(1, 7)]] * 3, 5, ["lock"],
+     "tool5", "Tool 5", "Three digits."),
+]
+
+
+def lock_symbols(name, title, spot, wheels, open_frame, overlays, prize, prize_label, hint):
+    s = {}
+    n = len(wheels)
+    for k, faces in enumerate(wheels, start=1):
+        s[f"L2{name}LockWheel{k}"] = wheel(faces)
+    x0 = (ZOOM_W - (n * 80 + (n - 1) * 30)) // 2
+    kids = [child("bg", 0, 0, 1, open_frame, look=box(ZOOM_W, ZOOM_H, "#F6EEDC", "", outline="#5A4A30")),
+            note(f"{title} (closed)", 25, 12, 1, 1, size=22),
+            child("cc", 170, 110, 1, 1, look=button(230, 110, "Open the cover")),
+            note(title, 25, 12, 2, 2, size=22),
+            note(f"Tap a wheel to turn it. {hint}", 25, 60, 2, 2)]
+    kids += [child(f"d{k}", x0 + (k - 1) * 110, 130, 2, 2, symbol=f"L2{name}LockWheel{k}") for k in range(1, n + 1)]
+    kids.append(child("Down_btn", *BACK_IN_ZOOM, 2, 2, look=button(100, 50, "Back", "#CFD8DC")))
+    if overlays:
+        kids.append(note(f"{title} (opening)", 25, 12, 4, 4, size=22))
+    looks = {"lock": (40, 90, 220, 150, "#90A4AE", "Door (open)"), "mm": (40, 250, 220, 40, "#B0BEC5", "Hinge"),
+             "lock1": (290, 90, 240, 150, "#5D4037", "Lid (shut)")}
+    for o in overlays:
+        x, y, w, h, fill, label = looks[o]
+        last = open_frame if o != "lock1" else 4
+        kids.append(child(o, x, y, 4, last, look=box(w, h, fill, label, 18)))
+    kids.append(note(f"{title} (open)", 25, 12, open_frame, open_frame, size=22))
+    kids.append(child(prize, 350, 150, open_frame, open_frame, look=item(prize_label)))
+    s[f"L2{name}LockCloseup"] = {"totalFrames": open_frame, "labels": {"a3": open_frame}, "children": kids}
+    s[f"L2{name}LockView"] = {
+        "totalFrames": 3, "look": box(SPOT_W, SPOT_H, "#D7CCC8", title, 14),
+        "frameLooks": {"2": {"shape": "none", "label": ""}, "3": {"label": f"{title} (open)", "fill": "#C5E1A5"}},
+        "children": [child("zoom", ZOOM_X - spot[0], ZOOM_Y - spot[1], 2, 2, symbol=f"L2{name}LockCloseup"),
+                     child(prize, -5, 50, 3, 3, look=box(120, 48, "#FFFFFF", prize_label, 14, outline="#B03020"))]}
+    return s
+
+
+def switch_symbols():
+    s = {}
+    for k in range(1, 5):
+        colour, fill = COLOURS[COLOUR_ANSWER[k - 1] - 1]
+        s[f"L2LightSwitch{k}"] = {"totalFrames": 2, "look": box(110, 120, "#424242", f"Switch {k} (off)", 16),
+                                  "frameLooks": {"2": {"label": f"Wheel {k}: {colour}", "fill": fill}}}
+    kids = [child("bg", 0, 0, 1, 1, look=box(ZOOM_W, ZOOM_H, "#F6EEDC", "", outline="#5A4A30")),
+            note("Light switches", 25, 12, 1, 1, size=22),
+            note("Tap a switch to light it.", 25, 60, 1, 1)]
+    kids += [child(f"d{k}", 35 + (k - 1) * 130, 130, 1, 1, symbol=f"L2LightSwitch{k}") for k in range(1, 5)]
+    s["L2LightSwitchPanel"] = {"children": kids}
+    return s
+
+
+def symbols():
+    s = {}
+    for row in LOCKS:
+        s.update(lock_symbols(*row))
+    s.update(switch_symbols())
+    return s
+
+
+def main():
+    doc = {"format": "velloran-content", "version": 1, "symbols": symbols()}
+    with open(os.path.join(HERE, "level2_wheel_locks.json"), "w") as out:
+        out.write("// Level 2: the wheel code locks, their views and the light switches."
+                  " Made by make_level2_wheel_locks_art.py.\n")
+        json.dump(doc, out, indent=1)
+        out.write("\n")
+
+
+if __name__ == "__main__":
+    main()
