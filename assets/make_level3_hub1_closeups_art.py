@@ -1,0 +1,96 @@
+#!/usr/bin/env python3
+"""Writes the placeholder art of level 3's first scene's flap, screw box and
+remote target, with their small views (assets/level3_hub1_closeups.json).
+
+A close-up's origin is the zoom box's corner, so everything stays inside
+570 x 360 units and clear of the back button over the lower right corner. A
+view is 110 x 80 units, the size of the spot in the scene.
+
+Run from anywhere: python3 assets/make_level3_hub1_closeups_art.py
+"""
+import json
+import os
+
+from make_level3_scenes_art import box, child, note
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+
+TARGET = (170, 70, 230, 120)  # x, y, width, height of the main target
+NOTE_Y = 250
+
+
+def stretch_closeup(before, tap_note, playing, after, input_on, stop):
+    """Frame 1 waits for `mc`; frames 2..stop play; stop + 1 is "end"."""
+    x, y, w, h = TARGET
+    end = stop + 1
+    return {"totalFrames": end, "autoplay": False, "labels": {"end": end}, "children": [
+        child("mc", x, y, 1, 1, look=box(w, h, "#FFE0B2", before, 16)),
+        note(tap_note, 25, NOTE_Y, 1, 1),
+        child("", x, y, 2, input_on - 1, look=box(w, h, "#FFF3B0", playing, 16)),
+        child("", x, y, input_on, end, look=box(w, h, "#C8E6C9", after, 16)),
+    ]}
+
+
+def piece_place(label):
+    return {"totalFrames": 2, "autoplay": False,
+            "look": box(90, 50, "#FFFFFF", f"{label}: empty", 13, outline="#808080"),
+            "frameLooks": {"2": {"label": f"{label}: screw in", "fill": "#C8E6C9"}}}
+
+
+def screw_box():
+    x, y, w, h = TARGET
+    return {"totalFrames": 10, "autoplay": False,
+            "labels": {"s1": 2, "s2": 3, "s3": 4, "s4": 9, "end": 10}, "children": [
+                child("mc", x, y, 1, 1, look=box(w, h, "#FFE0B2", "Screw box (closed): tap to open", 15)),
+                note("Tap the box to open it.", 25, NOTE_Y, 1, 1),
+                child("mc1", 60, 70, 2, 2, look=box(180, 120, "#FFE0B2", "Screw holes: use the screws", 14)),
+                child("s1", 280, 80, 2, 2, symbol="L3ScrewBoxPlace1"),
+                child("s2", 400, 80, 2, 2, symbol="L3ScrewBoxPlace2"),
+                note("Select the screws in the bar, then tap the holes.", 25, NOTE_Y, 2, 2),
+                child("mc2", x, y, 3, 3, look=box(w, h, "#FFE0B2", "Screw box (screws in): use the driver", 14)),
+                note("Select the screwdriver in the bar, then tap the box.", 25, NOTE_Y, 3, 3),
+                child("", x, y, 4, 8, look=box(w, h, "#FFF3B0", "The driver turns the screws...", 15)),
+                child("mc3", x, y, 9, 9, look=box(w, h, "#FFE0B2", "Screw box (tightened): tap the lid", 15)),
+                child("", x, y, 10, 10, look=box(w, h, "#C8E6C9", "Screw box (finished)", 16)),
+            ]}
+
+
+def view(frames):
+    """`frames`: (label, fill) per frame; frame 2's look is its close-up's when
+    the view has three frames."""
+    first_label, first_fill = frames[0]
+    v = {"totalFrames": len(frames), "autoplay": False, "look": box(110, 80, first_fill, first_label, 13),
+         "frameLooks": {}}
+    for i, (label, fill) in enumerate(frames[1:], start=2):
+        v["frameLooks"][str(i)] = {"label": label, "fill": fill} if label else {"shape": "none", "label": ""}
+    return v
+
+
+def symbols():
+    flap_view = view([("Flap (closed)", "#E8DCC0"), ("", ""), ("Flap (open)", "#C8E6C9")])
+    flap_view["labels"] = {"end": 3}
+    remote_view = view([("Remote slot", "#E8DCC0"), ("", ""), ("Remote slot (used)", "#C8E6C9")])
+    remote_view["labels"] = {"end": 3}
+    box_view = view([("Screw box (closed)", "#E8DCC0"), ("Screw box (open)", "#FFF3B0")])
+    box_view["labels"] = {"s1": 2}
+    return {
+        "L3FlapClueCloseup": stretch_closeup("Flap (closed): tap to open", "Tap the flap to lift it.",
+                                             "The flap lifts...", "Flap (open): marks behind it", 3, 4),
+        "L3FlapClueView": flap_view,
+        "L3ScrewBoxCloseup": screw_box(),
+        "L3ScrewBoxPlace1": piece_place("Hole 1"),
+        "L3ScrewBoxPlace2": piece_place("Hole 2"),
+        "L3ScrewBoxView": box_view,
+        "L3RemoteTargetCloseup": stretch_closeup("Remote slot: use the remote",
+                                                 "Select the remote in the bar, then tap the slot.",
+                                                 "The remote clicks in...", "Remote slot (remote in)", 7, 8),
+        "L3RemoteTargetView": remote_view,
+    }
+
+
+if __name__ == "__main__":
+    with open(os.path.join(HERE, "level3_hub1_closeups.json"), "w") as f:
+        f.write("// Level 3's first scene's flap, screw box and remote target. "
+                "Made by make_level3_hub1_closeups_art.py.\n")
+        json.dump({"format": "velloran-content", "version": 1, "symbols": symbols()}, f, indent=1)
+        f.write("\n")
