@@ -86,18 +86,23 @@ TEST_F(L3Hub1Closeups, ItemTargetsIgnoreNoItemAndTheWrongItem) {
     const char* target;
     int item;
     bool* flag;
+    bool piecesIn;  // the box's stage: its holes wait, or its driver target
   };
-  V::open21 = true;                 // the box open: its holes wait
-  V::src1_hitted = V::src2_hitted = true;  // ... and, for the driver row, filled
-  give(kOther);
   const Row rows[] = {
-      {kBox, "mc2", kDriver, &V::drive_hitted},
-      {kRemote, "mc", kRemoteItem, &V::remote_hitted},
+      {kBox, "mc1", kPiece, &V::src1_hitted, false},
+      {kBox, "mc2", kDriver, &V::drive_hitted, true},
+      {kRemote, "mc", kRemoteItem, &V::remote_hitted, true},
   };
-  V::open22 = true;
+  V::open21 = V::open22 = true;
+  give(kOther);
   for (const Row& row : rows) {
     SCOPED_TRACE(row.target);
-    give(row.item);
+    V::src1_hitted = V::src2_hitted = row.piecesIn;
+    if (row.item == kPiece) {
+      givePiece();
+    } else {
+      give(row.item);
+    }
     ASSERT_TRUE(open(1, row.spot));
     const int before = stage(row.spot);
     EXPECT_TRUE(tap(row.spot, row.target)) << "nothing selected";
@@ -134,6 +139,7 @@ TEST_F(L3Hub1Closeups, TwoPiecesHeldCountDownOnTheIconThenMoveOnToTheDriver) {
   EXPECT_EQ(pieceCount(), "1");
   EXPECT_TRUE(holds(kPiece));
   EXPECT_EQ(clip(icon(kPiece))->currentFrame(), 1) << "the selection is cleared";
+  EXPECT_EQ(clip("red.level.ntxt")->currentLabel(), "end") << "no caption";
   EXPECT_EQ(placeFrame("s1"), 2);
   EXPECT_EQ(placeFrame("s2"), 1);
   EXPECT_EQ(stageLabel(kBox), "s1");
@@ -230,6 +236,7 @@ TEST_F(L3Hub1Closeups, TheRemoteTargetWaitsForTheFinishedBox) {
   give(kRemoteItem);
   ASSERT_TRUE(open(1, kRemote));
   ASSERT_TRUE(select(kRemoteItem));
+  EXPECT_FALSE(find(closeup(kRemote, "mc"))->buttonMode) << "no target before the box is finished";
   tap(kRemote, "mc");
   EXPECT_FALSE(V::remote_hitted);
   EXPECT_TRUE(holds(kRemoteItem));
