@@ -17,6 +17,7 @@ void registerLevel2Behaviours(BehaviourRegistry& registry) {
   registerL2ButtonOrder(registry);
   registerL2PickupCloseups(registry);
   registerL2WheelLocks(registry);
+  registerL2ItemUseCloseups(registry);
 }
 
 }  // namespace vel

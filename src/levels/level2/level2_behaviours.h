@@ -23,5 +23,6 @@ void registerL2SoundDialog(BehaviourRegistry& registry);
 void registerL2ButtonOrder(BehaviourRegistry& registry);
 void registerL2PickupCloseups(BehaviourRegistry& registry);
 void registerL2WheelLocks(BehaviourRegistry& registry);
+void registerL2ItemUseCloseups(BehaviourRegistry& registry);
 
 }  // namespace vel

@@ -1,0 +1,116 @@
+#!/usr/bin/env python3
+"""Writes the placeholder art of level 2's item-use close-ups and their views
+(assets/level2_item_use.json).
+
+A fade close-up waits on frame 1 with its target `w1` under the overlay
+`lock`, which fades in on the use; frame 2 is the used look with the rewards.
+A played close-up plays frames 2 to a and offers its rewards on a+1 ("a3").
+A close-up's origin is the zoom box's corner; its controls stay left of the
+back button. A view is the spot clip: frame 1 in the scene, frame 2 the
+close-up, frame 3 the used look with a picture of each reward not yet taken.
+
+Run from anywhere: python3 assets/make_level2_item_use_art.py
+"""
+import json
+import os
+
+from make_level2_scenes_art import backdrop, box, child, item, note, spot_place, zoom_child, SPOT_W, SPOT_H
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+
+TARGET = (40, 70, 240, 110)
+OVERLAY = (300, 70, 240, 110)
+REWARDS = ((40, 230), (190, 230))
+
+# stem: (target, item used, used look, rewards [(clip, label)], a or None for a fade, hub spot or None)
+MEMBERS = {
+    "L2ObjSocket": ("Socket", "Plug", "Socket (plugged)", [], None, 5),
+    "L2BladeRound": ("Rope", "Blade", "Rope (cut)", [("round2", "Token")], None, 6),
+    "L2HammerBattery": ("Crate", "Hammer", "Crate (smashed)", [("battery", "Battery")], None, 2),
+    "L2AxePipe": ("Pipe rack", "Axe", "Pipe rack (chopped)", [("pipe", "Pipe")], 9, None),
+    "L2PipeSocket": ("Pipe socket", "Pipe", "Pipe socket (fitted)", [("tool6", "Tool"), ("green", "Green piece")],
+                     None, 4),
+    "L2HammerReveal": ("Wall", "Hammer", "Wall (broken open)", [], None, 6),
+    "L2AxeWood": ("Log", "Axe", "Log (split)", [("wood", "Wood")], 10, 2),
+    "L2WoodKey": ("Fire pit", "Wood", "Fire pit (burnt out)", [("key1", "Key")], 9, 3),
+    "L2Battery": ("Motor", "Battery", "Motor (running)", [("wheel3", "Wheel"), ("round11", "Token")], 23, 6),
+    "L2Charger": ("Parcel", "Scissors", "Parcel (cut open)", [("charger", "Charger")], 8, 4),
+}
+ONE_FRAME_VIEWS = {"L2ObjSocket": "lock", "L2HammerReveal": "mm", "L2Charger": "mm"}
+
+
+def target(name, label, first, last=None, at=TARGET):
+    x, y, w, h = at
+    return child(name, x, y, first, last, look=box(w, h, "#FFE0B2", label, 16))
+
+
+def overlay(name, label, first, last, fill="#C8E6C9", at=OVERLAY):
+    x, y, w, h = at
+    return child(name, x, y, first, last, look=box(w, h, fill, label, 16))
+
+
+def rewards(pieces, frame):
+    return [child(clip, *REWARDS[k], frame, frame, look=item(label)) for k, (clip, label) in enumerate(pieces)]
+
+
+def closeup(stem, before, used, after, pieces, a):
+    hint = note(f"Select the {used} in the bar, then tap the {before.lower()}.", 25, 200, 1, 1)
+    if a is None:
+        kids = [target("w1", f"{before}: use the {used}", 1, 1), hint, overlay("lock", after, 1, 2)]
+        if stem == "L2BladeRound":
+            kids.append(child("mm", 300, 190, 1, 2, look=box(240, 30, "#FFF3B0", "Rope falls", 14)))
+        if stem == "L2PipeSocket":
+            kids.append(overlay("lock1", "Pipe socket (empty)", 1, 1, fill="#E0E0E0", at=(300, 190, 240, 30)))
+        return {"totalFrames": 2, "look": backdrop(before), "children": kids + rewards(pieces, 2)}
+    kids = [target("w1", f"{before}: use the {used}", 1, 1), hint,
+            target("", f"{before}: using the {used}...", 2, a),
+            overlay("", after, a + 1, a + 1)]
+    return {"totalFrames": a + 1, "look": backdrop(before), "labels": {"a3": a + 1},
+            "children": kids + rewards(pieces, a + 1)}
+
+
+def radio():
+    return {"totalFrames": 3, "look": backdrop("Radio"), "children": [
+        target("w1", "Radio: use the Charger", 1, 1),
+        note("Select the Charger in the bar, then tap the radio.", 25, 200, 1, 1),
+        overlay("lock", "Radio (powered)", 1, 3),
+        target("w2", "Tape slot: use the Tape", 2, 2, at=(40, 190, 240, 60)),
+        note("Now select the Tape and tap the tape slot.", 25, 270, 2, 2),
+        overlay("lock1", "Tape slot (playing)", 2, 3, at=(300, 190, 240, 60)),
+    ]}
+
+
+def view(stem, before, after, pieces, spot):
+    kids = [zoom_child(spot_place(spot), f"{stem}Closeup")]
+    s = {"look": box(SPOT_W, SPOT_H, "#D7CCC8", before, 14)}
+    if stem in ONE_FRAME_VIEWS:
+        shown = ONE_FRAME_VIEWS[stem]
+        label = "Charger" if stem == "L2Charger" else after
+        kids.append(child(shown, 5, 55, 1, 1, look=box(100, 40, "#C8E6C9" if stem != "L2Charger" else "#FFFFFF",
+                                                       label, 11)))
+        s.update({"totalFrames": 2, "frameLooks": {"2": {"shape": "none", "label": ""}}})
+    else:
+        if stem == "L2BladeRound":
+            pieces = [("mm", "Token")]
+        kids += [child(clip, 5 + 52 * k, 60, 3, 3, look=box(50, 34, "#FFFFFF", label, 10, outline="#B03020"))
+                 for k, (clip, label) in enumerate(pieces)]
+        s.update({"totalFrames": 3, "frameLooks": {"2": {"shape": "none", "label": ""},
+                                                   "3": {"label": after, "fill": "#C8E6C9"}}})
+    s["children"] = kids
+    return s
+
+
+def symbols():
+    s = {"L2RadioCloseup": radio()}
+    for stem, (before, used, after, pieces, a, spot) in MEMBERS.items():
+        s[f"{stem}Closeup"] = closeup(stem, before, used, after, pieces, a)
+        if spot:
+            s[f"{stem}View"] = view(stem, before, after, pieces, spot)
+    return s
+
+
+if __name__ == "__main__":
+    with open(os.path.join(HERE, "level2_item_use.json"), "w") as f:
+        f.write("// Level 2's item-use close-ups and their views. Made by make_level2_item_use_art.py.\n")
+        json.dump({"format": "velloran-content", "version": 1, "symbols": symbols()}, f, indent=1)
+        f.write("\n")

@@ -1,0 +1,89 @@
+// Level 2's close-ups that wait for an item, and the views that show them used.
+#include <vector>
+
+#include "levels/level2/l2_reward_pickups.h"
+#include "levels/level2/level2_behaviours.h"
+#include "props/prop_behaviours.h"
+
+namespace vel {
+namespace {
+
+using V = MyVar2;
+
+// The hammer and the axe are each wanted at two places; the second use takes them away.
+const std::vector<bool*> kHammerPlaces = {&V::hammer_hit, &V::hammer1_hit};
+const std::vector<bool*> kAxePlaces = {&V::axe_hit, &V::axe1_hit};
+
+// A view copy that is never taken: shown only once its close-up is used.
+bool kNeverTaken = false;
+
+CloseupStages faded(int item, bool* flag, std::vector<PickupRow> rewards, FadeStep fade = {},
+                    std::vector<bool*> places = {}) {
+  return {
+      {.frame = 1, .flag = flag, .control = "w1", .item = item, .places = std::move(places), .fade = std::move(fade),
+       .next = 2},
+      {.frame = 2, .pickups = std::move(rewards)},
+  };
+}
+
+// Frames 2..a play with input off; a+1 ("a3") offers the rewards.
+CloseupStages played(int item, bool* flag, int a, std::vector<PickupRow> rewards, std::vector<bool*> places = {}) {
+  return {
+      {.frame = 1, .flag = flag, .control = "w1", .item = item, .places = std::move(places),
+       .stretch = PlayedStretch{.from = 2, .last = a}, .next = a + 1},
+      {.frame = a + 1, .pickups = std::move(rewards)},
+  };
+}
+
+CloseupStages radio() {
+  return {
+      {.frame = 1, .flag = &V::radio_hit, .control = "w1", .item = 8, .fade = FadeStep{}, .next = 2},
+      {.frame = 2, .flag = &V::tape_hit, .control = "w2", .item = 9, .fade = FadeStep{.layer = "lock1"}, .next = 3},
+      {.frame = 3},
+  };
+}
+
+struct ViewBinding {
+  const char* symbol;
+  ViewTable table;
+};
+
+}  // namespace
+
+void registerL2ItemUseCloseups(BehaviourRegistry& registry) {
+  bindSpotCloseup(registry, "L2ObjSocketCloseup", faded(1, &V::uli_hit, {}));
+  bindSpotCloseup(registry, "L2RadioCloseup", radio());
+  bindSpotCloseup(registry, "L2BladeRoundCloseup",
+                  faded(6, &V::blade_hit, {l2Token("round2", &V::round2_taken)}, FadeStep{.others = {{"mm", 1.0}}}));
+  bindSpotCloseup(registry, "L2HammerBatteryCloseup",
+                  faded(4, &V::hammer_hit, {l2Plain("battery", 19, &V::battery_taken)}, {}, kHammerPlaces));
+  bindSpotCloseup(registry, "L2AxePipeCloseup",
+                  played(3, &V::axe1_hit, 9, {l2Plain("pipe", 32, &V::pipe_taken)}, kAxePlaces));
+  bindSpotCloseup(registry, "L2PipeSocketCloseup",
+                  faded(32, &V::pipe_hit,
+                        {l2Plain("tool6", 34, &V::tool6_taken), l2Plain("green", 33, &V::green_taken)},
+                        FadeStep{.others = {{"lock1", 0.0}}}));
+  bindSpotCloseup(registry, "L2HammerRevealCloseup", faded(4, &V::hammer1_hit, {}, {}, kHammerPlaces));
+  bindSpotCloseup(registry, "L2AxeWoodCloseup",
+                  played(3, &V::axe_hit, 10, {l2Plain("wood", 28, &V::wood_taken)}, kAxePlaces));
+  bindSpotCloseup(registry, "L2WoodKeyCloseup", played(28, &V::wood_hit, 9, {l2Plain("key1", 23, &V::key1_taken)}));
+  bindSpotCloseup(registry, "L2BatteryCloseup",
+                  played(19, &V::battery_hit, 23,
+                         {l2Plain("wheel3", 18, &V::wheel3_taken), l2Token("round11", &V::round11_taken)}));
+  bindSpotCloseup(registry, "L2ChargerCloseup", played(27, &V::sissor_hit, 8, {l2Plain("charger", 8, &V::charger_taken)}));
+
+  const std::vector<ViewBinding> views = {
+      {"L2ObjSocketView", {&V::uli_hit, {{"lock", &kNeverTaken, &V::uli_hit}}, 1}},
+      {"L2BladeRoundView", {&V::blade_hit, {{"mm", &V::round2_taken}}}},
+      {"L2HammerBatteryView", {&V::hammer_hit, {{"battery", &V::battery_taken}}}},
+      {"L2PipeSocketView", {&V::pipe_hit, {{"tool6", &V::tool6_taken}, {"green", &V::green_taken}}}},
+      {"L2HammerRevealView", {&V::hammer1_hit, {{"mm", &kNeverTaken, &V::hammer1_hit}}, 1}},
+      {"L2AxeWoodView", {&V::axe_hit, {{"wood", &V::wood_taken}}}},
+      {"L2WoodKeyView", {&V::wood_hit, {{"key1", &V::key1_taken}}}},
+      {"L2BatteryView", {&V::battery_hit, {{"wheel3", &V::wheel3_taken}, {"round11", &V::round11_taken}}}},
+      {"L2ChargerView", {&V::charger_taken, {{"mm", &V::charger_taken}}, 1}},
+  };
+  for (const ViewBinding& v : views) bindSpotView(registry, v.symbol, v.table);
+}
+
+}  // namespace vel

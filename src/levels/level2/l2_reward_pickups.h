@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/inventory/inventory.h"
+#include "engine/state/my_var2.h"
+#include "props/pickups.h"
+
+namespace vel {
+
+// The two kinds of reward that level 2's close-ups offer: an ordinary item,
+// and a round token (item 5), counted on one icon whose text shows the count.
+inline PickupRow l2Plain(const char* name, int item, bool* taken) {
+  return {.name = name, .item = item, .taken = taken};
+}
+
+inline PickupRow l2Token(const char* name, bool* taken) {
+  return {.name = name, .item = 5, .taken = taken, .count = &MyVar2::IconCount, .showCount = &Inventory::icon_text};
+}
+
+}  // namespace vel
