@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "engine/inventory/inventory.h"
 #include "level3_driver.h"
@@ -84,8 +85,10 @@ TEST_F(L3ItemUse, EachMemberTakesItsItemPlaysWithInputOffAndRetiresWithItsReward
     EXPECT_FALSE(*m.used);
 
     ASSERT_TRUE(select(m.item));
+    sound().clearCalls();
     ASSERT_TRUE(click(closeup(m, "mc")));
     EXPECT_TRUE(*m.used);
+    EXPECT_EQ(sound().played(), &m == &kTorch ? std::vector<std::string>{} : std::vector<std::string>{"Button"});
     EXPECT_EQ(frame(m), 2);
     EXPECT_FALSE(inputOn());
     EXPECT_EQ(holds(m.item), &m == &kTorch);
