@@ -2,6 +2,7 @@
 // the rewards and the spot they retire, and what a resume shows.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <variant>
 #include <vector>
@@ -207,6 +208,27 @@ TEST_F(L3DialLocks, AMissedLockOpensOnALaterVisitWithFreshDials) {
   EXPECT_EQ(clip(dial(l, 1))->currentFrame(), 1);
   setAnswer(l);
   EXPECT_TRUE(*l.solved);
+}
+
+TEST_F(L3DialLocks, TapsInAnyOrderOpenOnTheLastOne) {
+  const Lock& a = locks()[0];
+  grant(a);
+  toDials(a);
+  std::vector<int> taps;  // round-robin over the dials, from the last
+  for (bool left = true; left;) {
+    left = false;
+    for (int k = 4; k >= 1; --k) {
+      if (static_cast<int>(std::count(taps.begin(), taps.end(), k)) < a.answers[k - 1] - 1) {
+        taps.push_back(k);
+        left = true;
+      }
+    }
+  }
+  for (std::size_t t = 0; t < taps.size(); ++t) {
+    EXPECT_FALSE(*a.solved) << "before tap " << t;
+    ASSERT_TRUE(click(dial(a, taps[t])));
+  }
+  EXPECT_TRUE(*a.solved);
 }
 
 TEST_F(L3DialLocks, TheOwnBackButtonShowsTheCoverAgain) {
