@@ -114,6 +114,18 @@ TEST_F(Level2WheelLocks, AWrongCodeOrAMissingPrerequisiteOpensNothing) {
   }
 }
 
+TEST_F(Level2WheelLocks, ALockOpensAllTheSameWhenItsRemoversItemIsNotHeld) {
+  const Lock& l = locks()[3];  // the scale lying in a scale slot
+  give(9);
+  meet(l);
+  toWheels(l);
+  dial(l, l.answer);
+  EXPECT_TRUE(*l.solved);
+  EXPECT_TRUE(holds(9));
+  advanceMs(700);
+  EXPECT_EQ(clip(lock(l))->currentLabel(), "a3");
+}
+
 TEST_F(Level2WheelLocks, TheOwnBackButtonReturnsToTheCoverAndForgetsTheWheels) {
   const Lock& l = locks()[1];
   toWheels(l);
