@@ -58,9 +58,9 @@ def closeup(stem, before, used, after, pieces, a):
     if a is None:
         kids = [target("w1", f"{before}: use the {used}", 1, 1), hint, overlay("lock", after, 1, 2)]
         if stem == "L2BladeRound":
-            kids.append(child("mm", 300, 190, 1, 2, look=box(240, 30, "#FFF3B0", "Rope falls", 14)))
+            kids.append(child("mm", 300, 22, 1, 2, look=box(240, 40, "#FFF3B0", "Rope falls", 14)))
         if stem == "L2PipeSocket":
-            kids.append(overlay("lock1", "Pipe socket (empty)", 1, 1, fill="#E0E0E0", at=(300, 190, 240, 30)))
+            kids.append(overlay("lock1", "Pipe socket (empty)", 1, 1, fill="#E0E0E0", at=(300, 22, 240, 40)))
         return {"totalFrames": 2, "look": backdrop(before), "children": kids + rewards(pieces, 2)}
     kids = [target("w1", f"{before}: use the {used}", 1, 1), hint,
             target("", f"{before}: using the {used}...", 2, a),
