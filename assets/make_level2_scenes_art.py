@@ -12,14 +12,12 @@ Run from anywhere: python3 assets/make_level2_scenes_art.py
 """
 import json
 import os
+import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 
-# Close-ups fill this stage box, clear of the inventory bar on the left, the
-# clock above and the shared buttons below; the back button sits over its
-# lower right corner.
-ZOOM_X, ZOOM_Y, ZOOM_W, ZOOM_H = 150, 52, 570, 360
-BACK = (610, 356)
+sys.path.insert(0, HERE)
+from art_kit import BACK, INK, ZOOM_H, ZOOM_W, ZOOM_X, ZOOM_Y, box, button, child, item, note  # noqa: E402,F401
 
 # Spots stand on a grid clear of the scene arrows (left and right at y 190..286,
 # up at x 392..488, y 56..120); loose items lie in a row below them.
@@ -28,45 +26,6 @@ SPOT_COLUMNS = (230, 352, 474, 596)
 SPOT_ROWS = (130, 250)
 ITEM_ROW = 368
 ITEM_COLUMNS = (230, 360, 490)
-
-INK = "#202020"
-
-
-def box(w, h, fill, label="", size=16, x=0, y=0, outline=INK):
-    look = {"width": w, "height": h, "fill": fill, "label": label, "labelSize": size}
-    if outline:
-        look.update({"outline": outline, "outlineWidth": 2})
-    if x or y:
-        look.update({"x": x, "y": y})
-    return look
-
-
-def child(name, x, y, first=None, last=None, symbol=None, look=None, text=None, **more):
-    c = {"name": name}
-    if symbol:
-        c["symbol"] = symbol
-    elif look:
-        c["look"] = look
-    else:
-        c["text"] = text
-    c.update({"x": x, "y": y})
-    if first is not None:
-        c["frames"] = {"first": first, "last": last if last is not None else first}
-    c.update(more)
-    return c
-
-
-def note(text, x, y, first, last=None, width=520, size=18):
-    return child("", x, y, first, last, text={"text": text, "width": width, "height": 26, "size": size,
-                                               "align": "centre"})
-
-
-def button(w, h, label, fill="#FFE08A"):
-    return box(w, h, fill, label, 18)
-
-
-def item(label):
-    return box(110, 48, "#FFFFFF", label, 16, outline="#B03020")
 
 
 def backdrop(title):
