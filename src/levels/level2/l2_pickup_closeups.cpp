@@ -2,8 +2,8 @@
 // hub 4's scene, and the drawer and token box that open on a plain tap.
 #include "levels/level2/l2_pickup_closeups.h"
 
-#include "engine/inventory/inventory.h"
 #include "engine/state/my_var2.h"
+#include "levels/level2/l2_reward_pickups.h"
 #include "levels/level2/level2_behaviours.h"
 #include "props/prop_behaviours.h"
 
@@ -12,21 +12,13 @@ namespace {
 
 using V = MyVar2;
 
-constexpr int kToken = 5;
-
-PickupRow plain(const char* name, int item, bool* taken) { return {.name = name, .item = item, .taken = taken}; }
-
-PickupRow token(const char* name, bool* taken) {
-  return {.name = name, .item = kToken, .taken = taken, .count = &V::IconCount, .showCount = &Inventory::icon_text};
-}
-
 // Tapped, the drawer slides out with input off until its frame 9, and stops
 // open ("a3") with the lighter in it.
 CloseupStages lighterDrawer() {
   constexpr int kOpen = 10;
   return {
       {.frame = 1, .flag = &V::click1, .control = "w1", .stretch = PlayedStretch{.from = 2, .last = 9}, .next = kOpen},
-      {.frame = kOpen, .pickups = {plain("lighter", 30, &V::lighter_taken)}},
+      {.frame = kOpen, .pickups = {l2Plain("lighter", 30, &V::lighter_taken)}},
   };
 }
 
@@ -35,7 +27,7 @@ CloseupStages tokenBox() {
   return {
       {.frame = 1, .flag = &V::boxclick, .control = "cc", .fade = FadeStep{.layer = "lock", .others = {{"ff", 0.0}}},
        .next = 2},
-      {.frame = 2, .pickups = {token("round9", &V::round9_taken)}},
+      {.frame = 2, .pickups = {l2Token("round9", &V::round9_taken)}},
   };
 }
 
@@ -59,13 +51,13 @@ L2Round9BoxFace::L2Round9BoxFace(std::shared_ptr<const Timeline> timeline) : Cli
 }
 
 void registerL2PickupCloseups(BehaviourRegistry& registry) {
-  bindItemPickup(registry, "L2Round1Pickup", {token("round1", &V::round1_taken)});
+  bindItemPickup(registry, "L2Round1Pickup", {l2Token("round1", &V::round1_taken)});
   bindItemPickup(registry, "L2Wheel4Pickup",
-                 {token("round12", &V::round12_taken), plain("wheel4", 16, &V::wheel4_taken)});
-  bindItemPickup(registry, "L2BladePickup", {plain("blade", 6, &V::blade_taken)});
-  bindItemPickup(registry, "L2Wheel2Pickup", {plain("wheel2", 17, &V::wheel2_taken)});
+                 {l2Token("round12", &V::round12_taken), l2Plain("wheel4", 16, &V::wheel4_taken)});
+  bindItemPickup(registry, "L2BladePickup", {l2Plain("blade", 6, &V::blade_taken)});
+  bindItemPickup(registry, "L2Wheel2Pickup", {l2Plain("wheel2", 17, &V::wheel2_taken)});
   bindItemPickup(registry, "L2TapeScalePickup",
-                 {plain("tape", 25, &V::tape_taken), plain("scale", 26, &V::scale_taken)});
+                 {l2Plain("tape", 25, &V::tape_taken), l2Plain("scale", 26, &V::scale_taken)});
   bindSpotView(registry, "L2Wheel4View",
                {.copies = {{"wheel4", &V::wheel4_taken}, {"round12", &V::round12_taken}}, .doneFrame = 1});
   bindSpotCloseup(registry, "L2LighterCloseup", lighterDrawer());
