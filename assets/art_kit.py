@@ -33,7 +33,7 @@ def child(name, x, y, first=None, last=None, symbol=None, look=None, text=None, 
     return c
 
 
-def note(text, x, y, first, last=None, width=520, size=18):
+def note(text, x, y, first=None, last=None, width=520, size=18):
     return child("", x, y, first, last, text={"text": text, "width": width, "height": 26, "size": size,
                                                "align": "centre"})
 

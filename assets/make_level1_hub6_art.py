@@ -6,6 +6,7 @@ Run from anywhere: python3 assets/make_level1_hub6_art.py
 """
 import json
 import os
+import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 
@@ -14,33 +15,8 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 # over its lower right corner (610..710, 356..406), so no control goes there.
 ZOOM_X, ZOOM_Y, ZOOM_W, ZOOM_H = 150, 52, 570, 360
 
-INK = "#202020"
-
-
-def box(w, h, fill, label="", size=16, outline=INK):
-    look = {"width": w, "height": h, "fill": fill, "label": label, "labelSize": size}
-    if outline:
-        look.update({"outline": outline, "outlineWidth": 2})
-    return look
-
-
-def child(name, x, y, first=None, last=None, symbol=None, look=None, text=None):
-    c = {"name": name}
-    if symbol:
-        c["symbol"] = symbol
-    elif look:
-        c["look"] = look
-    else:
-        c["text"] = text
-    c.update({"x": x, "y": y})
-    if first is not None:
-        c["frames"] = {"first": first, "last": last if last is not None else first}
-    return c
-
-
-def note(text, x, y, first, last=None, width=520, size=18):
-    return child("", x, y, first, last, text={"text": text, "width": width, "height": 26, "size": size,
-                                               "align": "centre"})
+sys.path.insert(0, HERE)
+from art_kit import INK, box, child, note  # noqa: E402,F401
 
 
 def button(w, h, label, fill="#FFE08A"):

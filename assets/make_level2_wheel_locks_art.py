@@ -6,44 +6,20 @@ Run from anywhere: python3 assets/make_level2_wheel_locks_art.py
 """
 import json
 import os
+import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 
 ZOOM_X, ZOOM_Y, ZOOM_W, ZOOM_H = 150, 52, 570, 360  # the close-up's stage box
 SPOT_W, SPOT_H = 110, 100
 BACK_IN_ZOOM = (460, 304)  # the wrapper's back button, in close-up coordinates
-INK = "#202020"
+sys.path.insert(0, HERE)
+from art_kit import INK, box, child, note  # noqa: E402,F401
 
 COLOURS = [("Red", "#E53935"), ("Orange", "#FB8C00"), ("Yellow", "#FDD835"),
            ("Green", "#43A047"), ("Blue", "#1E88E5"), ("Purple", "#8E24AA")]
 LETTERS = "ABCDEF"
 COLOUR_ANSWER = [4, 2, 6, 3]  # the lit switches tell it
-
-
-def box(w, h, fill, label="", size=16, outline=INK):
-    look = {"width": w, "height": h, "fill": fill, "label": label, "labelSize": size}
-    if outline:
-        look.update({"outline": outline, "outlineWidth": 2})
-    return look
-
-
-def child(name, x, y, first=None, last=None, symbol=None, look=None, text=None):
-    c = {"name": name}
-    if symbol:
-        c["symbol"] = symbol
-    elif look:
-        c["look"] = look
-    else:
-        c["text"] = text
-    c.update({"x": x, "y": y})
-    if first is not None:
-        c["frames"] = {"first": first, "last": last if last is not None else first}
-    return c
-
-
-def note(text, x, y, first=None, last=None, width=520, size=18):
-    return child("", x, y, first, last, text={"text": text, "width": width, "height": 26, "size": size,
-                                               "align": "centre"})
 
 
 def button(w, h, label, fill="#FFE08A"):
