@@ -31,7 +31,7 @@ LEVELS = {
 
 # Level 1's items by number: the icon's short label (it must be read in a
 # 60-unit tile) and the full name that the caption and the take's picture show.
-# Item 37 lies nowhere; levels 2 and 3 keep numbered labels for now.
+# Item 37 lies nowhere; level 2 keeps numbered labels for now.
 LEVEL1_NAMES = {
     1: ("Lighter", "Lighter"), 2: ("Charm", "Charm"), 3: ("Spoon", "Spoon"),
     4: ("Piece 1", "Key piece 1"), 5: ("Candle", "Candle"), 6: ("Key", "Key"),
@@ -51,11 +51,27 @@ LEVEL1_NAMES = {
     47: ("Knife", "Knife"), 48: ("Lit torch", "Lit torch"), 49: ("Soap box", "Soap box"),
     50: ("Stamp", "Stamp"), 51: ("Wet scrub", "Wet scrubber"), 52: ("Clue", "Clue note"),
 }
+# Level 3's items, named after the stems of their flags as the scenes show them.
+LEVEL3_NAMES = {
+    1: ("Stone", "Stone"), 2: ("Glass", "Glass shard"), 3: ("Tab", "Tab"), 4: ("Pump", "Pump"),
+    5: ("Nozzle", "Nozzle"), 6: ("Matchbox", "Matchbox"), 7: ("Match", "Matchstick"), 8: ("Pipe", "Pipe"),
+    9: ("Lever", "Lever"), 10: ("Coolant", "Coolant"), 11: ("Torch", "Torch"), 12: ("Liquid", "Liquid bottle"),
+    13: ("Gel", "Gel"), 14: ("Hammer", "Hammer"), 15: ("Coin", "Coin"), 16: ("Kerosene", "Kerosene"),
+    17: ("Water", "Water"), 18: ("Brush", "Brush"), 19: ("Wet brush", "Wet brush"), 20: ("Piece", "Watch piece"),
+    21: ("Screw", "Screw"), 22: ("Book", "Book"), 23: ("Flower", "Flower"), 24: ("Cotton", "Cotton"),
+    25: ("Tool roll", "Tool roll"), 26: ("Driver", "Screwdriver"), 27: ("Needle", "Needle"), 28: ("Wire", "Wire"),
+    29: ("Battery", "Battery"), 30: ("Fitting", "Fitting part"), 31: ("Key", "Key"), 32: ("Cutter", "Cutter"),
+    33: ("Steel", "Steel bar"), 34: ("Tool set", "Tool set"), 35: ("Hot bar", "Hot steel bar"), 36: ("Saw", "Saw"),
+    37: ("Red", "Red piece"), 38: ("Map", "Map"), 39: ("Iron", "Iron"), 40: ("Hot iron", "Heated iron"),
+    41: ("Knife", "Knife"), 42: ("Ladder", "Ladder"), 43: ("Gear", "Gear"), 44: ("Remote", "Remote"),
+    45: ("Final key", "Final key"),
+}
+NAMES = {1: LEVEL1_NAMES, 3: LEVEL3_NAMES}
 ICON_LABEL_CHARS = 9  # at the icons' label size, what a 60-unit tile holds
 
 
 def item_name(level, n, short=False):
-    names = LEVEL1_NAMES.get(n) if level == 1 else None
+    names = NAMES.get(level, {}).get(n)
     if not names:
         return f"Item {n}"
     return names[0] if short else names[1]
@@ -141,7 +157,7 @@ def level_symbols(level, spec):
     by_frame = {f: n for n, f in spec["closeups"].items()}
     panel_looks = {}
     for f in range(2, spec["panel_frames"] + 1):
-        what = f"Item {by_frame[f]}" if f in by_frame else "nothing"
+        what = item_name(level, by_frame[f]) if f in by_frame else "nothing"
         panel_looks[str(f)] = {"shape": "rect", "label": f"Close-up: {what}"}
     panel = {
         "totalFrames": spec["panel_frames"],
@@ -175,7 +191,7 @@ def shared_symbols():
 
 
 def main():
-    too_long = [short for short, _ in LEVEL1_NAMES.values() if len(short) > ICON_LABEL_CHARS]
+    too_long = [short for names in NAMES.values() for short, _ in names.values() if len(short) > ICON_LABEL_CHARS]
     assert not too_long, f"icon labels too long for their tiles: {too_long}"
     for level, spec in LEVELS.items():
         symbols = level_symbols(level, spec)

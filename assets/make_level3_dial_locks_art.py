@@ -21,7 +21,7 @@ LOCKS = [
     ("A", 4, 7, [("pt1", "Iron")]),
     ("B", 4, 7, [("pt1", "Torch"), ("pt2", "Liq bottle")]),
     ("C", 3, 6, [("pt1", "Remote")]),
-    ("D", 4, 6, [("pt1", "Watch piece"), ("pt2", "Nife")]),
+    ("D", 4, 6, [("pt1", "Watch piece"), ("pt2", "Knife")]),
 ]
 
 
