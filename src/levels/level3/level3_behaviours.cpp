@@ -11,6 +11,7 @@ void registerLevel3Behaviours(BehaviourRegistry& registry) {
   registerL3DialLocks(registry);
   registerL3ItemUseCloseups(registry);
   registerL3Hub1Closeups(registry);
+  registerL3ItemPanel(registry);
 }
 
 }  // namespace vel

@@ -16,5 +16,6 @@ void registerL3FinalDoor(BehaviourRegistry& registry);
 void registerL3DialLocks(BehaviourRegistry& registry);
 void registerL3ItemUseCloseups(BehaviourRegistry& registry);
 void registerL3Hub1Closeups(BehaviourRegistry& registry);
+void registerL3ItemPanel(BehaviourRegistry& registry);
 
 }  // namespace vel
