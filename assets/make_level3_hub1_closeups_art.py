@@ -73,9 +73,12 @@ def symbols():
     remote_view["labels"] = {"end": 3}
     box_view = view([("Screw box (closed)", "#E8DCC0"), ("Screw box (open)", "#FFF3B0")])
     box_view["labels"] = {"s1": 2}
+    flap = stretch_closeup("Flap (closed): tap to open", "Tap the flap to lift it.", "The flap lifts...",
+                           "Flap (open): marks behind it", 3, 4)
+    # The route that the map in the item panel wants.
+    flap["children"].append(note("Scratched behind it: 11, 1, 9, 4, 6, 5, 3, 7", 25, NOTE_Y, 3, 5))
     return {
-        "L3FlapClueCloseup": stretch_closeup("Flap (closed): tap to open", "Tap the flap to lift it.",
-                                             "The flap lifts...", "Flap (open): marks behind it", 3, 4),
+        "L3FlapClueCloseup": flap,
         "L3FlapClueView": flap_view,
         "L3ScrewBoxCloseup": screw_box(),
         "L3ScrewBoxPlace1": piece_place("Hole 1"),

@@ -48,6 +48,11 @@ const std::vector<Content>& contents() {
 
 constexpr int kMap = 38, kMapFrame = 6;
 constexpr const char* kPanel = "red.level.panel";
+const Rect kPanelBox = Rect::of(150, 20, 646, 400);
+
+bool overlaps(const Rect& a, const Rect& b) {
+  return a.x < b.right() && b.x < a.right() && a.y < b.bottom() && b.y < a.bottom();
+}
 
 class L3ItemPanel : public ::testing::Test, public Level3Driver {
  protected:
@@ -83,6 +88,18 @@ class L3ItemPanel : public ::testing::Test, public Level3Driver {
     ASSERT_EQ(contentFrame(), s.after) << s.control;
   }
   bool dismiss() { return click(std::string(kPanel) + ".dismiss"); }
+  // On the panel, clear of the dismiss clip, big enough for a finger, uncovered.
+  void expectTappable(const std::string& path) {
+    SCOPED_TRACE(path);
+    ASSERT_TRUE(exists(path));
+    const Rect box = find(path)->getBounds(nullptr);
+    EXPECT_TRUE(kPanelBox.contains({box.x, box.y}) && kPanelBox.contains({box.right(), box.bottom()}));
+    EXPECT_GE(std::min(box.width, box.height), 40);
+    if (path.find("dismiss") == std::string::npos) {
+      EXPECT_FALSE(overlaps(box, find(std::string(kPanel) + ".dismiss")->getBounds(nullptr)));
+    }
+    EXPECT_TRUE(reachable(path));
+  }
 };
 
 TEST_F(L3ItemPanel, EveryFrameItShowsIsLeftThroughTheDismissClip) {
@@ -93,6 +110,11 @@ TEST_F(L3ItemPanel, EveryFrameItShowsIsLeftThroughTheDismissClip) {
     examine(c);
     EXPECT_FALSE(reachable(hotspot(1, 3))) << "the open panel covers the scene";
     EXPECT_FALSE(reachable("red.level.Right_btn"));
+    expectTappable(std::string(kPanel) + ".dismiss");
+    if (c.examined == kMap) {
+      ASSERT_TRUE(click(content("mc")));
+      for (int k = 1; k <= 12; ++k) expectTappable(content("m" + std::to_string(k)));
+    }
     // Leaving half-way, where the content waits on a later stage, too.
     if (c.steps.size() > 1) take(c.steps[0]);
     ASSERT_TRUE(select(c.examined)) << "the bar stays usable";
@@ -127,6 +149,7 @@ TEST_F(L3ItemPanel, EachContentPlaysItsChainAndSwapsTheExaminedItemForItsProduct
         ASSERT_TRUE(select(s.item));
       }
       const int before = contentFrame();
+      expectTappable(content(s.control));
       ASSERT_TRUE(click(content(s.control)));
       EXPECT_TRUE(*s.flag);
       if (s.item) {
@@ -145,7 +168,7 @@ TEST_F(L3ItemPanel, EachContentPlaysItsChainAndSwapsTheExaminedItemForItsProduct
     }
     EXPECT_EQ(clip(content())->currentLabel(), "end");
     const std::string pt1 = content("pt1");
-    ASSERT_TRUE(reachable(pt1));
+    expectTappable(pt1);
     const Point at = find(pt1)->localToGlobal(Point{0, 0});
     ASSERT_TRUE(press(pt1));
     EXPECT_TRUE(*c.taken);

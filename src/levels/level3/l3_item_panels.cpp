@@ -9,6 +9,7 @@
 #include "content/behaviour_registry.h"
 #include "engine/state/my_var3.h"
 #include "levels/level3/l3_item_panel.h"
+#include "levels/level3/l3_twelve_point_sequence.h"
 #include "levels/level3/level3_behaviours.h"
 #include "props/item_panel.h"
 
@@ -70,11 +71,17 @@ constexpr int kMapFrame = 6;
 }  // namespace
 
 void registerL3ItemPanel(BehaviourRegistry& registry) {
-  PanelTable panel;
+  PanelTable panel{.contentFrames = {kMapFrame}};
   for (const PanelContent& c : contents()) {
     panel.contentFrames.push_back(c.panelFrame);
     bindContent(registry, c);
   }
+  std::vector<std::string> points;
+  for (int k = 1; k <= L3TwelvePointSequence::kPoints; ++k) points.push_back("m" + std::to_string(k));
+  registry.bind<L3TwelvePointSequence>("L3TwelvePointSequence")
+      .children({"mc"})
+      .childrenOn(L3TwelvePointSequence::kPointsFrame, points)
+      .labels({"end"});
   // The family's binding asks for a close button, which this panel lacks:
   // its dismiss clip stands beside each content instead.
   const std::vector<int> frames = panel.contentFrames;
@@ -82,7 +89,6 @@ void registerL3ItemPanel(BehaviourRegistry& registry) {
     return std::make_shared<ItemPanel>(std::move(timeline), panel);
   });
   for (int frame : frames) binding.childrenOn(frame, {ItemPanel::kContent, "dismiss"});
-  binding.childrenOn(kMapFrame, {"dismiss"});
   registry.bind<L3PanelDismissClip>("L3PanelDismissClip");
 }
 

@@ -1,0 +1,85 @@
+#include "levels/level3/l3_twelve_point_sequence.h"
+
+#include "engine/inventory/inventory.h"
+#include "engine/level_document.h"
+#include "engine/state/my_var3.h"
+#include "props/level_link.h"
+
+namespace vel {
+namespace {
+
+using V = MyVar3;
+
+void wire(DisplayObject* target, L3TwelvePointSequence* owner, void (L3TwelvePointSequence::*tap)(Event&)) {
+  if (!target) return;
+  target->buttonMode = true;
+  target->tabEnabled = false;
+  target->addEventListener(EventType::Click, owner, tap);
+}
+
+std::string pointName(int k) { return "m" + std::to_string(k); }
+
+}  // namespace
+
+const std::array<std::string, 2> L3TwelvePointSequence::kAnswers = {"m11m1m9m4m6m5m3m7", "m11m1m7m4m6m5m3m9"};
+
+L3TwelvePointSequence::L3TwelvePointSequence(std::shared_ptr<const Timeline> timeline) : Clip(std::move(timeline)) {
+  addFrameScript(kCoverFrame, [this] {
+    stop();
+    if (V::puzzlesolved3) {
+      gotoAndStop("end");
+      return;
+    }
+    wire(child("mc"), this, &L3TwelvePointSequence::mc_fun);
+  });
+  addFrameScript(kPointsFrame, [this] { enterPoints(); });
+  addFrameScript(kSolvedFrom, [this] { block_.begin(*this); });
+  addFrameScript(kSolvedFrom + 1, [this] { block_.end(); });
+  addFrameScript("end", [this] {
+    stop();
+    block_.end();
+  });
+}
+
+void L3TwelvePointSequence::mc_fun(Event&) { gotoAndPlay(kPointsFrame); }
+
+void L3TwelvePointSequence::enterPoints() {
+  stop();
+  entered_.clear();
+  if (V::puzzlesolved3) {
+    gotoAndStop("end");
+    return;
+  }
+  for (int k = 1; k <= kPoints; ++k) {
+    if (Clip* point = child<Clip>(pointName(k))) {
+      point->stop();
+      wire(point, this, &L3TwelvePointSequence::point_fun);
+    }
+  }
+}
+
+void L3TwelvePointSequence::point_fun(Event& e) {
+  Clip* point = e.currentTarget ? e.currentTarget->asClip() : nullptr;
+  if (!point) return;
+  entered_ += point->name;
+  point->gotoAndStop(2);
+  const bool right = entered_ == kAnswers[0] || entered_ == kAnswers[1];
+  if (right && V::open17) solve();
+}
+
+void L3TwelvePointSequence::solve() {
+  for (int k = 1; k <= kPoints; ++k) {
+    if (DisplayObject* point = child(pointName(k))) {
+      point->buttonMode = false;
+      point->removeEventListener(EventType::Click, this, &L3TwelvePointSequence::point_fun);
+    }
+  }
+  V::puzzlesolved3 = true;
+  if (LevelDocument* level = levelOf(*this)) {
+    level->inventory().MarrSpliceFun(1, kFlapSpot);
+    level->inventory().newcall();
+  }
+  gotoAndPlay(kSolvedFrom);
+}
+
+}  // namespace vel
