@@ -20,8 +20,9 @@ LEVELS = {
     1: {"icons": 52, "slots": 22, "counted": (5, 7), "park": (1500, 1000),
         "caption_offset": 1, "panel_frames": 13,
         "closeups": {4: 2, 52: 3, 17: 4, 11: 5, 32: 6, 36: 7, 44: 8, 1: 9, 43: 10, 45: 11, 2: 12, 49: 13}},
-    # Level 2's store counts 52 icons although its props use items 1 to 37.
-    2: {"icons": 52, "slots": 22, "counted": (5, 7), "park": (1500, 1000),
+    # Level 2's items are 1 to 37 and it has no item 7: the bar holds an icon
+    # for each of its items only (its store's loops skip the missing numbers).
+    2: {"icons": 37, "missing": (7,), "slots": 22, "counted": (5,), "park": (1500, 1000),
         "caption_offset": 1, "panel_frames": 4, "closeups": {15: 2, 25: 3, 30: 4}},
     3: {"icons": 45, "slots": 26, "counted": (20, 21), "park": (-500, 0),
         "caption_offset": 0, "panel_frames": 11,
@@ -31,7 +32,7 @@ LEVELS = {
 
 # Level 1's items by number: the icon's short label (it must be read in a
 # 60-unit tile) and the full name that the caption and the take's picture show.
-# Item 37 lies nowhere; level 2 keeps numbered labels for now.
+# Item 37 lies nowhere.
 LEVEL1_NAMES = {
     1: ("Lighter", "Lighter"), 2: ("Charm", "Charm"), 3: ("Spoon", "Spoon"),
     4: ("Piece 1", "Key piece 1"), 5: ("Candle", "Candle"), 6: ("Key", "Key"),
@@ -51,6 +52,19 @@ LEVEL1_NAMES = {
     47: ("Knife", "Knife"), 48: ("Lit torch", "Lit torch"), 49: ("Soap box", "Soap box"),
     50: ("Stamp", "Stamp"), 51: ("Wet scrub", "Wet scrubber"), 52: ("Clue", "Clue note"),
 }
+# Level 2's items, named after what the close-ups that give and take them show.
+LEVEL2_NAMES = {
+    1: ("Plug", "Plug"), 2: ("Plate", "Plate"), 3: ("Axe", "Axe"), 4: ("Hammer", "Hammer"),
+    5: ("Token", "Token"), 6: ("Blade", "Blade"), 8: ("Charger", "Charger"), 9: ("Tape", "Tape"),
+    10: ("Box 1", "Box 1"), 11: ("Box 2", "Box 2"), 12: ("Box 3", "Box 3"), 13: ("Box 4", "Box 4"),
+    14: ("Wheel 1", "Wheel 1"), 15: ("Calc.", "Calculator"), 16: ("Wheel 4", "Wheel 4"),
+    17: ("Wheel 2", "Wheel 2"), 18: ("Wheel 3", "Wheel 3"), 19: ("Battery", "Battery"),
+    20: ("Tool 1", "Tool 1"), 21: ("Tool 2", "Tool 2"), 22: ("Tool 3", "Tool 3"), 23: ("Key", "Key"),
+    24: ("Tool 4", "Tool 4"), 25: ("Measure", "Tape measure"), 26: ("Scale", "Scale"),
+    27: ("Scissors", "Scissors"), 28: ("Wood", "Wood"), 29: ("Tool 5", "Tool 5"), 30: ("Lighter", "Lighter"),
+    31: ("Flame", "Lit lighter"), 32: ("Pipe", "Pipe"), 33: ("Green", "Green piece"), 34: ("Tool 6", "Tool 6"),
+    35: ("Tool 7", "Tool 7"), 36: ("Tool 8", "Tool 8"), 37: ("Final key", "Final key"),
+}
 # Level 3's items, named after the stems of their flags as the scenes show them.
 LEVEL3_NAMES = {
     1: ("Stone", "Stone"), 2: ("Glass", "Glass shard"), 3: ("Tab", "Tab"), 4: ("Pump", "Pump"),
@@ -66,7 +80,7 @@ LEVEL3_NAMES = {
     41: ("Knife", "Knife"), 42: ("Ladder", "Ladder"), 43: ("Gear", "Gear"), 44: ("Remote", "Remote"),
     45: ("Final key", "Final key"),
 }
-NAMES = {1: LEVEL1_NAMES, 3: LEVEL3_NAMES}
+NAMES = {1: LEVEL1_NAMES, 2: LEVEL2_NAMES, 3: LEVEL3_NAMES}
 ICON_LABEL_CHARS = 9  # at the icons' label size, what a 60-unit tile holds
 
 
@@ -106,6 +120,8 @@ def level_symbols(level, spec):
         x, y = slot_place(k, spec["slots"])
         content_children.append({"name": f"nn{k}", "symbol": "BarSlot", "x": x, "y": y})
     for n in range(1, spec["icons"] + 1):
+        if n in spec.get("missing", ()):
+            continue
         symbols[f"{p}Item{n}"] = icon_symbol(level, n, spec["counted"])
         px, py = spec["park"]
         content_children.append({"name": f"md{n}", "symbol": f"{p}Item{n}", "x": px, "y": py})
@@ -133,7 +149,10 @@ def level_symbols(level, spec):
     frames = spec["icons"] + offset + 1
     caption_looks = {}
     for n in range(1, spec["icons"] + 1):
-        caption_looks[str(n + offset)] = {"shape": "rect", "label": item_name(level, n)}
+        if n in spec.get("missing", ()):  # a number no item has shows no caption
+            caption_looks[str(n + offset)] = {"shape": "none", "label": ""}
+        else:
+            caption_looks[str(n + offset)] = {"shape": "rect", "label": item_name(level, n)}
     caption_looks[str(frames)] = {"shape": "none", "label": ""}
     if offset:
         caption_looks.setdefault("1", {"shape": "none", "label": ""})

@@ -10,13 +10,13 @@ TEST(Bar, ResumedListIsLaidOutNewestFirst) {
   for (int level : {1, 2, 3}) {
     SCOPED_TRACE(level);
     InventoryFixture f(level);
-    f.hold({12, 3, 40});
+    f.hold({12, 3, 30});
     EXPECT_EQ(f.at(f.icon(12)), f.at(f.slot(0)));
     EXPECT_EQ(f.at(f.icon(3)), f.at(f.slot(1)));
-    EXPECT_EQ(f.at(f.icon(40)), f.at(f.slot(2)));
+    EXPECT_EQ(f.at(f.icon(30)), f.at(f.slot(2)));
     EXPECT_TRUE(f.selected().empty());
     EXPECT_EQ(f.caption()->currentFrameLabel(), "end");
-    ASSERT_TRUE(f.pressIcon(40)) << "the set-up wires the icons";
+    ASSERT_TRUE(f.pressIcon(30)) << "the set-up wires the icons";
   }
 }
 
@@ -42,12 +42,14 @@ TEST(Bar, EverySlotAndHeldIconIsOnTheStage) {
     SCOPED_TRACE(level);
     InventoryFixture f(level);
     MyVar3::peesCount = MyVar3::srcCount = 1;  // level 3's counted items are held too
-    std::vector<int> items;
-    for (int k = 0; k <= f.inventory.bar().lastSlot(); ++k) items.push_back(k + 1);
+    std::vector<int> items;  // one of the level's items for each slot
+    for (int n = 1; static_cast<int>(items.size()) <= f.inventory.bar().lastSlot(); ++n) {
+      if (f.inventory.bar().rules().hasItem(n)) items.push_back(n);
+    }
     f.hold(items);
     for (int k = 0; k <= f.inventory.bar().lastSlot(); ++k) {
-      EXPECT_TRUE(f.driver.tapPoint(f.slot(k)) || f.driver.tapPoint(f.icon(k + 1))) << "slot " << k;
-      EXPECT_TRUE(f.driver.tapPoint(f.icon(k + 1))) << "item " << k + 1;
+      EXPECT_TRUE(f.driver.tapPoint(f.slot(k)) || f.driver.tapPoint(f.icon(items[k]))) << "slot " << k;
+      EXPECT_TRUE(f.driver.tapPoint(f.icon(items[k]))) << "item " << items[k];
     }
   }
 }

@@ -73,7 +73,7 @@ class InventoryFixture : public InventorySite {
   std::vector<int> selected() const {
     std::vector<int> out;
     for (int n = 1; n <= inventory.bar().iconTotal(); ++n)
-      if (icon(n)->currentFrame() == 2) out.push_back(n);
+      if (const Clip* i = icon(n); i && i->currentFrame() == 2) out.push_back(n);
     return out;
   }
   std::vector<int> highlightedSlots() const {

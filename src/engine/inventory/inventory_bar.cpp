@@ -17,6 +17,7 @@ Container* InventoryBar::content() const {
 }
 
 Clip* InventoryBar::icon(int item) const {
+  if (!rules_.hasItem(item)) return nullptr;
   Container* c = content();
   return c ? c->child<Clip>("md" + std::to_string(item)) : nullptr;
 }

@@ -1,5 +1,6 @@
 #include "engine/inventory/inventory_rules.h"
 
+#include <algorithm>
 #include <map>
 #include <utility>
 
@@ -14,16 +15,21 @@ const InventoryRules& inventoryRules(int level) {
       {.level = 1,
        .closeups = {{4, 2}, {52, 3}, {17, 4}, {11, 5}, {32, 6}, {36, 7},
                     {44, 8}, {1, 9}, {43, 10}, {45, 11}, {2, 12}, {49, 13}}},
-      {.level = 2, .closeups = {{15, 2}, {25, 3}, {30, 4}}},
+      {.level = 2, .closeups = {{15, 2}, {25, 3}, {30, 4}}, .lastItem = 37, .gaps = {7}},
       {.level = 3,
        .captionOffset = 0,
        .pressToggles = true,
        .parkKeepsY = true,
        .parking = {-500, 0},
        .panelMoves = false,
-       .closeups = {}},
+       .closeups = {},
+       .lastItem = 45},
   };
   return rules[(level >= 1 && level <= 3 ? level : 1) - 1];
+}
+
+bool InventoryRules::hasItem(int item) const {
+  return item >= 1 && item <= lastItem && std::find(gaps.begin(), gaps.end(), item) == gaps.end();
 }
 
 int inventoryIconTotal(int level) {

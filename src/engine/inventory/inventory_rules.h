@@ -23,6 +23,12 @@ struct InventoryRules {
   Point parking{1500, 1000};        // x (and y unless parkKeepsY) of an icon off the bar
   bool panelMoves = true;           // levels 1 and 2: open at (0, 0), closed at (1000, 0), button `btn`
   std::vector<CloseupItem> closeups;  // levels 1 and 2; level 3 reads its store's InwArr
+  // The level's item numbers: 1 to lastItem but for the gaps. The bar's loops
+  // run to the store's `total`, which can pass the last item; a number that is
+  // no item of the level has no icon, and looking it up is no content error.
+  int lastItem = 52;
+  std::vector<int> gaps{};
+  bool hasItem(int item) const;
 };
 
 const InventoryRules& inventoryRules(int level);
