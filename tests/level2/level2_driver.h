@@ -14,6 +14,7 @@ namespace vel::test {
 // Level 2 played from its first scene; hub K stands on scene K.
 class Level2Driver : public ShellDriver {
  public:
+  using ShellDriver::ShellDriver;
   static constexpr Clock::Ms kTakeMs = 3000;  // more than a take's flight into the bar
   static constexpr const char* kScenes[6] = {"main", "f1", "f2", "f3", "f4", "f5"};
 

@@ -18,6 +18,7 @@ void registerLevel2Behaviours(BehaviourRegistry& registry) {
   registerL2PickupCloseups(registry);
   registerL2WheelLocks(registry);
   registerL2ItemUseCloseups(registry);
+  registerL2LinePush(registry);
 }
 
 }  // namespace vel

@@ -24,5 +24,6 @@ void registerL2ButtonOrder(BehaviourRegistry& registry);
 void registerL2PickupCloseups(BehaviourRegistry& registry);
 void registerL2WheelLocks(BehaviourRegistry& registry);
 void registerL2ItemUseCloseups(BehaviourRegistry& registry);
+void registerL2LinePush(BehaviourRegistry& registry);
 
 }  // namespace vel

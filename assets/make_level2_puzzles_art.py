@@ -1,0 +1,107 @@
+#!/usr/bin/env python3
+"""Writes the placeholder art of level 2's four puzzles and their scene views:
+the line push (level2_line_push.json), the cross swap (level2_cross_swap.json),
+the token grid (level2_token_grid.json) and the dial lock
+(level2_dial_puzzle.json).
+
+A close-up's origin is the zoom box's corner. A puzzle whose close-up has a
+back button of its own keeps its controls clear of that button's place, the
+wrapper's back button's. A view is the spot clip: frame 1 in the scene,
+frame 2 the close-up, then its solved look.
+
+Run from anywhere: python3 assets/make_level2_puzzles_art.py
+"""
+import json
+import os
+
+from make_level2_scenes_art import SPOT_H, SPOT_W, backdrop, box, button, child, item, note, spot_place, zoom_child
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+
+OWN_BACK = (460, 304)  # the close-up's own back button, where the wrapper's stands
+TOKEN, EMPTY = "#6D4C41", "#EFEBE9"
+
+
+def own_back(first, last):
+    return child("Down_btn", *OWN_BACK, first, last, look=button(100, 50, "Back", "#CFD8DC"))
+
+
+def small_view(label, at, closeup, frames, solved_look, extra=()):
+    """A spot clip with its close-up on frame 2 and solved looks after it."""
+    looks = {"2": {"shape": "none", "label": ""}}
+    looks.update(solved_look)
+    return {"totalFrames": frames, "look": box(SPOT_W, SPOT_H, "#D7CCC8", label, 14), "frameLooks": looks,
+            "children": [zoom_child(at, closeup)] + list(extra)}
+
+
+def cover(label):
+    return child("cc", 170, 120, 1, 1, look=button(230, 100, label))
+
+
+# --- The line push: a plus of twenty cells, rows of the plus from the top.
+
+PUSH_PITCH, PUSH_CELL = 42, 40
+PUSH_X0, PUSH_Y0 = 56, 54  # the columns' buttons clear of the level's up arrow, which hub 2 shows
+PLUS = [(1, 3), (1, 4), (2, 3), (2, 4)] + [(3, c) for c in range(1, 7)] + [(4, c) for c in range(1, 7)] + \
+       [(5, 3), (5, 4), (6, 3), (6, 4)]  # (row, col) of m1..m20
+
+
+def push_at(row, col):
+    return PUSH_X0 + (col - 1) * PUSH_PITCH, PUSH_Y0 + (row - 1) * PUSH_PITCH
+
+
+def line_push_symbols():
+    s = {}
+    s["L2LinePushCell"] = {"totalFrames": 3, "autoplay": False,
+                           "look": box(PUSH_CELL, PUSH_CELL, TOKEN, "", outline="#3E2723"),
+                           "frameLooks": {"3": {"fill": EMPTY}}}
+    kids = [child(f"m{k}", *push_at(r, c), symbol="L2LinePushCell") for k, (r, c) in enumerate(PLUS, start=1)]
+    side = PUSH_CELL
+    for name, row, label in (("L1", 3, "\u25c4"), ("L2", 4, "\u25c4")):
+        kids.append(child(name, PUSH_X0 - side - 6, push_at(row, 1)[1], look=button(side, side, label)))
+    for name, row in (("R1", 3), ("R2", 4)):
+        kids.append(child(name, push_at(row, 6)[0] + PUSH_PITCH + 4, push_at(row, 1)[1],
+                          look=button(side, side, "\u25ba")))
+    for name, col in (("U1", 3), ("U2", 4)):
+        kids.append(child(name, push_at(1, col)[0], PUSH_Y0 - side - 6, look=button(side, side, "\u25b2")))
+    for name, col in (("D1", 3), ("D2", 4)):
+        kids.append(child(name, push_at(1, col)[0], push_at(6, 1)[1] + PUSH_PITCH + 4,
+                          look=button(side, side, "\u25bc")))
+    # Each swap button sits in the empty corner between the two cells it swaps.
+    for name, row, col in (("t1", 2, 2), ("t2", 5, 5), ("t3", 5, 2), ("t4", 2, 5)):
+        kids.append(child(name, *push_at(row, col), look=button(side, side, "\u21c4", "#B3E5FC")))
+    kids += [note(text, 370, y, width=190, size=14) for text, y in (
+        ("Arrows push a row or", 90), ("column one step.", 110), ("\u21c4 swaps the two cells", 140),
+        ("beside it.", 160), ("Fill the top, left and", 200), ("bottom arms.", 220))]
+    s["L2LinePushPuzzle"] = {"children": kids}
+    s["L2LinePushCloseup"] = {"totalFrames": 5, "labels": {"a3": 5}, "children": [
+        child("bg", 0, 0, 1, 5, look=backdrop("")),
+        note("Line push (closed)", 25, 12, 1, size=22),
+        cover("Look at the holder"),
+        child("puzzle", 0, 0, 2, 2, symbol="L2LinePushPuzzle"),
+        own_back(2, 2),
+        note("The holder opens...", 25, 12, 3, 4, size=22),
+        child("lock", 40, 70, 4, 4, look=box(490, 220, "#8D6E63", "Holder lid", 22)),
+        note("Line push (open)", 25, 12, 5, size=22),
+        child("tool8", 230, 150, 5, 5, look=item("Tool 8"))]}
+    at = spot_place(5)
+    s["L2LinePushView"] = small_view("Line push", at, "L2LinePushCloseup", 3,
+                                     {"3": {"label": "Line push (open)", "fill": "#C5E1A5"}},
+                                     [child("tool8", -5, 50, 3, 3, look=item("Tool 8"))])
+    return s
+
+
+def write(name, symbols, what):
+    doc = {"format": "velloran-content", "version": 1, "symbols": symbols}
+    with open(os.path.join(HERE, name), "w") as out:
+        out.write(f"// {what} Made by make_level2_puzzles_art.py.\n")
+        json.dump(doc, out, indent=1)
+        out.write("\n")
+
+
+def main():
+    write("level2_line_push.json", line_push_symbols(), "Level 2: the line push, its close-up and view.")
+
+
+if __name__ == "__main__":
+    main()
