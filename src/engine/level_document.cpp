@@ -97,6 +97,7 @@ void LevelDocument::resetRunState() {
   Rstr.clear();
   Tstr.clear();
   Ustr.clear();
+  parkedSpot_ = {};
 }
 
 void LevelDocument::applyStageSettings() {

@@ -92,6 +92,10 @@ class LevelDocument : public Clip {
   void Down_btnFun(Event& e);
   // Clears the item selection in the bar (levels 1 and 2 also the caption).
   void prev();
+  // A scene's hub opening or closing a spot: an open spot hides the arrows that
+  // would leave the scene; a closed one shows the left and right arrows on
+  // every scene, and the up arrow where the scene shows one.
+  void showSceneArrows(bool spotOpen);
   // The inventory bar (engine/inventory): takes, selection, drops, removers, level 3's lists.
   Inventory& inventory();
   void subtakeInv(int item);
@@ -118,6 +122,7 @@ class LevelDocument : public Clip {
   void wireArrow(Arrow arrow, EventType type);
   void goToTarget(const std::string& label);
   void recordScene(const SceneScript& scene, int frame);
+  void keepOpenSpotWithItsScene(int frame);
   // The arrow of the scene shown, or nullptr when the level has none of that kind.
   DisplayObject* arrow(Arrow arrow) const;
   // Steps of the run's set-up that the level clock and the inventory bar fill.
@@ -128,6 +133,12 @@ class LevelDocument : public Clip {
   LevelConfig config_;
   LevelHost* host_ = nullptr;
   bool musicMade_ = false;  // the first set-up made the music object
+  // The open spot of a scene left while it was open, kept for that scene:
+  // TopCount names a spot of the scene shown and of no other.
+  struct OpenSpot {
+    int scene = 0;  // its frame
+    int spot = 0;
+  } parkedSpot_;
   std::unique_ptr<DocumentInventory> inventory_;  // made on first use
 };
 

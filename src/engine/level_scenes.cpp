@@ -1,4 +1,7 @@
 #include "engine/level_document.h"
+
+#include <algorithm>
+
 #include "engine/level_host.h"
 
 #include "engine/inventory/document_inventory.h"
@@ -10,6 +13,7 @@ namespace vel {
 
 void LevelDocument::sceneScript(const SceneScript& scene, int frame) {
   stop();
+  keepOpenSpotWithItsScene(frame);
   if (scene.setUpFirst) coomonfunscalls();
   if (!scene.looksOnlyWithoutSpot || *config_.state.topCount == 0) {
     setArrowsVisible(scene.shown, true);
@@ -34,6 +38,27 @@ void LevelDocument::recordScene(const SceneScript& scene, int frame) {
   *config_.state.lastFrame = frame;
   // Not flushed: the next save writes the scene shown then.
   persistentStore().set("lastFrame", static_cast<std::int64_t>(frame));
+}
+
+void LevelDocument::keepOpenSpotWithItsScene(int frame) {
+  // The scene last recorded is the one TopCount was set on; a resume enters
+  // that very scene, which reopens its spot.
+  const int from = *config_.state.lastFrame;
+  if (from == frame) return;
+  int& open = *config_.state.topCount;
+  const OpenSpot left{from, open};
+  open = parkedSpot_.scene == frame ? parkedSpot_.spot : 0;
+  if (left.spot != 0) parkedSpot_ = left;
+  else if (parkedSpot_.scene == frame) parkedSpot_ = {};
+}
+
+void LevelDocument::showSceneArrows(bool spotOpen) {
+  setArrowsVisible({Arrow::Left, Arrow::Right, Arrow::Up}, !spotOpen);
+  if (spotOpen || !config_.scenes) return;
+  const int index = currentFrame() - kFirstSceneFrame;
+  if (index < 0 || index >= static_cast<int>(config_.scenes->size())) return;
+  const std::vector<Arrow>& shown = (*config_.scenes)[static_cast<std::size_t>(index)].shown;
+  if (std::find(shown.begin(), shown.end(), Arrow::Up) == shown.end()) setArrowsVisible({Arrow::Up}, false);
 }
 
 void LevelDocument::coomonfunscalls() {

@@ -22,8 +22,8 @@ const std::vector<SceneScript>& levelOneAndTwoScenes() {
   // where the run's set-up ran.
   static const std::vector<SceneScript> scenes = {
       {"main", true, true, {Left}, {Right, Up, Down}, {Left, Right}, "f1", "f1", "f2"},
-      // f1's up arrow shows but has no action.
-      {"f1", false, false, {Left, Right, Up}, {Down}, {Left, Right}, "f2", "main", std::nullopt},
+      // An arrow that shows leads somewhere: f1's up arrow goes where f4's does.
+      {"f1", false, false, {Left, Right, Up}, {Down}, {Left, Right, Up}, "f2", "main", "f2"},
       {"f2", false, false, {Left, Right}, {Up, Down}, {Left, Right}, "f3", "f1", std::nullopt},
       {"f3", false, false, {Left, Right}, {Up, Down}, {Left, Right}, "f4", "f2", std::nullopt},
       {"f4", false, false, {Left, Right, Up}, {Down}, {Left, Right, Up}, "f5", "f3", "f2"},

@@ -64,8 +64,13 @@ void SceneHub::MoveFuns1() {
 
 void SceneHub::clipFuns1() {
   const int open = topCount();
-  // A number this hub has no spot for opens nothing here and is kept for the
-  // hub it belongs to.
+  // The level keeps another scene's open spot away from this hub, so a number
+  // it has no spot for belongs to no hub (a damaged save): nothing is open.
+  if (open != 0 && !spot(open)) {
+    topCount() = 0;
+    setHitClip(false);
+    showZoomControls(false);
+  }
   if (open >= 1 && spot(open)) {
     showZoomControls(true);
     setHitClip(true);
@@ -88,9 +93,19 @@ void SceneHub::clipFuns1() {
   }
 }
 
+bool SceneHub::spotOpeningOrOpen() const {
+  if (topCount() != 0) return true;
+  for (const SpotValues& v : values_) {
+    if (v.select) return true;
+  }
+  return false;
+}
+
 void SceneHub::openSpot(int k) {
   Clip* s = spot(k);
-  if (!s || finished(k)) return;
+  // One spot at a time: a tap during another's opening delay, or while it is
+  // open, would stack a second close-up on the first.
+  if (!s || finished(k) || spotOpeningOrOpen()) return;
   s->removeEventListener(EventType::Click, this, tapOf(k));
   s->buttonMode = false;
   setChildIndex(s, numChildren() - 1);
@@ -105,11 +120,7 @@ void SceneHub::openSpot(int k) {
 }
 
 void SceneHub::showZoomControls(bool open) {
-  if (LevelDocument* level = levelOf(*this)) {
-    for (const char* arrow : {"Left_btn", "Right_btn"}) {
-      if (DisplayObject* a = level->getChildByName(arrow)) a->visible = !open;
-    }
-  }
+  if (LevelDocument* level = levelOf(*this)) level->showSceneArrows(open);
   if (SceneWrapper* w = wrapper()) {
     if (DisplayObject* back = w->backButton()) back->visible = open;
   }

@@ -71,6 +71,7 @@ class SceneHub : public Clip {
   static Tap tapOf(int k);
 
   void openSpot(int k);
+  bool spotOpeningOrOpen() const;
   void showZoomControls(bool open);
   void setHitClip(bool open);
   SceneWrapper* wrapper() const;

@@ -23,7 +23,7 @@ std::vector<ArrowTap> levelOneOrTwo(int level) {
       {level, "main", "Left_btn", "f1"}, {level, "main", "Right_btn", nullptr},
       {level, "main", "Up_btn", nullptr}, {level, "main", "Down_btn", nullptr},
       {level, "f1", "Left_btn", "main"}, {level, "f1", "Right_btn", "f2"},
-      {level, "f1", "Up_btn", "f1"},  // shown, no action
+      {level, "f1", "Up_btn", "f2"},
       {level, "f1", "Down_btn", nullptr},
       {level, "f2", "Left_btn", "f1"}, {level, "f2", "Right_btn", "f3"},
       {level, "f2", "Up_btn", nullptr}, {level, "f2", "Down_btn", nullptr},

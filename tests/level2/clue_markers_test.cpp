@@ -33,6 +33,7 @@ TEST_F(Level2Clues, OpeningTheCluesSpotSetsItsFlagEnteringTheSceneDoesNot) {
 
 TEST_F(Level2Clues, AClueSpotReopenedOnEntrySetsItsFlag) {
   V::TopCount = 5;
+  V::lastFrame = 8;  // as a resume onto the spot's own scene, "f4"
   toScene(5);
   EXPECT_TRUE(V::boat1);
   EXPECT_FALSE(V::boat2);

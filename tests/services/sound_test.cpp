@@ -47,7 +47,8 @@ TEST(RecordingSound, LoopingIsWhatStartedSinceTheLastStop) {
 
 // Every name the game plays has its asset, and each asset is a WAV file.
 TEST(SoundAssets, EveryNameHasAWaveFile) {
-  const std::filesystem::path sounds = std::filesystem::path(__FILE__).parent_path() / "../../assets/sounds";
+  // Not found from __FILE__: a compiler cache may make that path relative.
+  const std::filesystem::path sounds = std::filesystem::path(VELLORAN_ASSETS_DIR) / "sounds";
   for (const std::string& name : soundAssetNames()) {
     SCOPED_TRACE(name);
     std::string bytes = testing::readFile(sounds / (name + ".wav"));
