@@ -29,6 +29,7 @@ void StageRenderer::render(const Stage& stage, const Matrix& stageToPixels) {
   draw(stage, stageToPixels, 1);
   shapes_.flush(renderer_);
   text_.endFrame();
+  art_.endFrame();
 }
 
 void StageRenderer::draw(const DisplayObject& object, const Matrix& parentToPixels, double parentAlpha) {
@@ -56,6 +57,10 @@ void StageRenderer::drawLook(const Look& look, const Matrix& m, double alpha) {
     // Never thinner than a pixel, or a scaled-down outline breaks up.
     double width = scale > 0 ? std::max(look.outlineWidth, 1 / scale) : look.outlineWidth;
     shapes_.ring(look.shape, box, width, m, colourOf(*look.outline, alpha));
+  }
+  if (!look.art.empty()) {
+    shapes_.flush(renderer_);
+    art_.draw(look.art, box, m, alpha);
   }
   if (!look.label.empty()) {
     drawText(look.label, look.labelSize, look.labelColour, TextSpec::Align::Centre, box, true, m, alpha);

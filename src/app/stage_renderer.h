@@ -4,6 +4,7 @@
 
 #include "app/font_cache.h"
 #include "app/shape_batch.h"
+#include "app/svg_art.h"
 #include "app/text_textures.h"
 #include "display/stage.h"
 #include "display/text_field.h"
@@ -17,12 +18,14 @@ class StageRenderer {
  public:
   static constexpr Colour kBackground = 0xFFFFFF;
 
-  StageRenderer(SDL_Renderer* renderer, FontCache& fonts) : renderer_(renderer), text_(renderer, fonts) {}
+  StageRenderer(SDL_Renderer* renderer, FontCache& fonts)
+      : renderer_(renderer), text_(renderer, fonts), art_(renderer) {}
 
   // Clears the target and draws the stage through `stageToPixels`; does not present.
   void render(const Stage& stage, const Matrix& stageToPixels);
 
   std::size_t cachedTexts() const { return text_.size(); }
+  std::size_t cachedPictures() const { return art_.cachedPictures(); }
 
  private:
   void draw(const DisplayObject& object, const Matrix& parentToPixels, double parentAlpha);
@@ -36,6 +39,7 @@ class StageRenderer {
   SDL_Renderer* renderer_;
   TextTextures text_;
   ShapeBatch shapes_;
+  SvgArt art_;
   double viewScale_ = 1;  // pixels per stage unit
 };
 

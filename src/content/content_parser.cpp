@@ -4,6 +4,7 @@
 #include <charconv>
 #include <map>
 
+#include "content/art_files.h"
 #include "content/look_fields.h"
 #include "content/object_reader.h"
 #include "content/strict_json.h"
@@ -12,6 +13,22 @@ namespace vel {
 namespace {
 
 using json = nlohmann::json;
+
+// Reads looks and turns their art into a checked path to the file.
+struct LookReader {
+  const std::string& file;
+  ArtFiles& art;
+
+  LookFields operator()(const json& object, const std::string& path, Problems& problems) const {
+    LookFields fields = readLookFields(object, path, problems);
+    if (fields.art && !fields.art->empty()) {
+      ArtFiles::Checked checked = art.check(file, *fields.art);
+      if (!checked.problem.empty()) problems.add(path + ".art", checked.problem);
+      fields.art = checked.path;
+    }
+    return fields;
+  }
+};
 
 // Why `frame` is not a frame of a symbol with `total` frames, or empty.
 std::string frameOutOfRange(const std::string& what, int frame, int total) {
@@ -91,7 +108,8 @@ void readSpan(ObjectReader& child, ChildPlacement& c, int total, Problems& probl
   if (!why.empty()) child.error("frames", why);
 }
 
-ChildPlacement readChild(const json& object, const std::string& path, int total, Problems& problems) {
+ChildPlacement readChild(const json& object, const std::string& path, int total, const LookReader& readLook,
+                         Problems& problems) {
   ChildPlacement c;
   c.lastFrame = total;
   if (!object.is_object()) {
@@ -109,7 +127,7 @@ ChildPlacement readChild(const json& object, const std::string& path, int total,
     if (symbol->empty()) r.error("symbol", "empty symbol name");
     c.symbol = *symbol;
   }
-  if (const json* look = r.raw("look")) c.look = lookFrom(readLookFields(*look, r.field("look"), problems));
+  if (const json* look = r.raw("look")) c.look = lookFrom(readLook(*look, r.field("look"), problems));
   if (const json* text = r.raw("text")) c.text = readText(*text, r.field("text"), problems);
   c.x = r.number("x").value_or(c.x);
   c.y = r.number("y").value_or(c.y);
@@ -130,7 +148,8 @@ ChildPlacement readChild(const json& object, const std::string& path, int total,
 }
 
 // The per-frame look changes, keyed by frame.
-std::map<int, LookFields> readFrameLooks(const json& object, int total, Problems& problems) {
+std::map<int, LookFields> readFrameLooks(const json& object, int total, const LookReader& readLook,
+                                         Problems& problems) {
   std::map<int, LookFields> out;
   for (const auto& [key, value] : object.items()) {
     std::string field = "frameLooks." + key;
@@ -144,7 +163,7 @@ std::map<int, LookFields> readFrameLooks(const json& object, int total, Problems
       problems.add(field, why);
       continue;
     }
-    out[frame] = readLookFields(value, field, problems);
+    out[frame] = readLook(value, field, problems);
   }
   return out;
 }
@@ -156,9 +175,12 @@ struct SymbolLooks {
   std::vector<Colour> frameFills;
 };
 
-void readSymbolLooks(ObjectReader& r, int total, Problems& problems, SymbolLooks& looks) {
-  if (const json* look = r.object("look")) looks.base = readLookFields(*look, "look", problems);
-  if (const json* changes = r.object("frameLooks")) looks.changes = readFrameLooks(*changes, total, problems);
+void readSymbolLooks(ObjectReader& r, int total, const LookReader& readLook, Problems& problems,
+                     SymbolLooks& looks) {
+  if (const json* look = r.object("look")) looks.base = readLook(*look, "look", problems);
+  if (const json* changes = r.object("frameLooks")) {
+    looks.changes = readFrameLooks(*changes, total, readLook, problems);
+  }
   looks.frameNumberLabel = r.boolean("frameNumberLabel").value_or(false);
   if (const json* fills = r.array("frameFills")) {
     for (std::size_t i = 0; i < fills->size(); ++i) {
@@ -200,7 +222,8 @@ void buildLooks(const SymbolLooks& looks, Timeline& timeline) {
   }
 }
 
-std::shared_ptr<Timeline> readSymbol(const std::string& name, const json& object, Problems& problems) {
+std::shared_ptr<Timeline> readSymbol(const std::string& name, const json& object, const LookReader& readLook,
+                                     Problems& problems) {
   auto timeline = std::make_shared<Timeline>();
   timeline->symbol = name;
   if (!object.is_object()) {
@@ -219,11 +242,11 @@ std::shared_ptr<Timeline> readSymbol(const std::string& name, const json& object
   const int total = timeline->totalFrames;
   if (const json* labels = r.object("labels")) timeline->labels = readLabels(*labels, total, problems);
   SymbolLooks looks;
-  readSymbolLooks(r, total, problems, looks);
+  readSymbolLooks(r, total, readLook, problems, looks);
   if (const json* children = r.array("children")) {
     for (std::size_t i = 0; i < children->size(); ++i) {
       timeline->children.push_back(
-          readChild((*children)[i], "children[" + std::to_string(i) + "]", total, problems));
+          readChild((*children)[i], "children[" + std::to_string(i) + "]", total, readLook, problems));
     }
   }
   r.finish();
@@ -233,7 +256,7 @@ std::shared_ptr<Timeline> readSymbol(const std::string& name, const json& object
 
 }  // namespace
 
-ParsedContent parseContent(std::string_view text, const std::string& fileName) {
+ParsedContent parseContent(std::string_view text, const std::string& fileName, ArtFiles& art) {
   ParsedContent out;
   StrictJson parsed = parseStrictJson(text);
   if (!parsed.syntaxError.empty()) {
@@ -275,6 +298,7 @@ ParsedContent parseContent(std::string_view text, const std::string& fileName) {
   r.finish();
   if (fileProblems.count() > 0 || !symbols) return out;
 
+  LookReader readLook{fileName, art};
   for (const auto& [name, object] : symbols->items()) {
     Problems problems(fileName + ": symbol " + name + ": ", out.errors);
     if (auto it = repeatedInSymbol.find(name); it != repeatedInSymbol.end()) {
@@ -283,7 +307,7 @@ ParsedContent parseContent(std::string_view text, const std::string& fileName) {
       }
     }
     out.defined.push_back(name);
-    auto timeline = readSymbol(name, object, problems);
+    auto timeline = readSymbol(name, object, readLook, problems);
     if (problems.count() == 0) out.timelines.push_back(std::move(timeline));
   }
   return out;

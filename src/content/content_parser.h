@@ -22,8 +22,11 @@ struct ParsedContent {
   std::vector<std::string> errors;
 };
 
-// Reads one content file's text; `fileName` starts every message. Child symbols
-// are not resolved here: other files may define them.
-ParsedContent parseContent(std::string_view text, const std::string& fileName);
+class ArtFiles;
+
+// Reads one content file's text; `fileName` starts every message and is the
+// path that looks' art is relative to. Child symbols are not resolved here:
+// other files may define them.
+ParsedContent parseContent(std::string_view text, const std::string& fileName, ArtFiles& art);
 
 }  // namespace vel

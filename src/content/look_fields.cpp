@@ -79,6 +79,15 @@ LookFields readLookFields(const nlohmann::json& object, const std::string& path,
   f.label = r.string("label");
   f.labelColour = readColour(r, "labelColour");
   f.labelSize = readAtLeast(r, "labelSize", 0, false);
+  if (const nlohmann::json* art = r.raw("art")) {
+    if (art->is_null()) {
+      f.art = "";
+    } else if (art->is_string() && !art->get<std::string>().empty()) {
+      f.art = art->get<std::string>();
+    } else {
+      r.error("art", art->is_string() ? "empty file name" : wrongType("an SVG file name or null", *art));
+    }
+  }
   r.finish();
   return f;
 }
@@ -95,6 +104,7 @@ void LookFields::applyTo(Look& look) const {
   if (label) look.label = *label;
   if (labelColour) look.labelColour = *labelColour;
   if (labelSize) look.labelSize = *labelSize;
+  if (art) look.art = *art;
 }
 
 Look lookFrom(const LookFields& fields) {

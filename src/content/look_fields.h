@@ -27,6 +27,9 @@ struct LookFields {
   std::optional<std::string> label;
   std::optional<Colour> labelColour;
   std::optional<double> labelSize;
+  // The file as the content names it (null: none, given as ""); the parser
+  // resolves and checks it.
+  std::optional<std::string> art;
 
   void applyTo(Look& look) const;
 };

@@ -5,6 +5,7 @@
 #include <set>
 #include <sstream>
 
+#include "content/art_files.h"
 #include "content/content_parser.h"
 #include "runtime/trace.h"
 
@@ -130,8 +131,9 @@ LoadResult SymbolLibrary::loadSources(const std::vector<ContentSource>& sources)
   State& s = *state_;
   LoadResult result;
   std::vector<std::string> added;
+  ArtFiles art;
   for (const ContentSource& source : sources) {
-    ParsedContent parsed = parseContent(source.text, source.name);
+    ParsedContent parsed = parseContent(source.text, source.name, art);
     result.errors.insert(result.errors.end(), parsed.errors.begin(), parsed.errors.end());
     std::set<std::string> repeated;
     for (const std::string& name : parsed.defined) {

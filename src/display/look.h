@@ -31,6 +31,9 @@ struct Look {
   std::string label;  // text drawn centred in the box
   Colour labelColour = 0x000000;
   double labelSize = 14;
+  // An SVG file drawn stretched over the box, above the fill and outline and
+  // under the label; empty for none. The box stays the hit area either way.
+  std::string art;
 
   bool drawsSomething() const { return shape != Shape::None; }
   bool operator==(const Look&) const = default;

@@ -6,6 +6,9 @@
 #include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
@@ -260,6 +263,65 @@ TEST(StageRendererTest, KeepsOneTextureForRepeatedTextAndLetsChangingTextGo) {
     canvas.draw(*stage);
   }
   EXPECT_LT(canvas.renderer().cachedTexts(), 500u);
+}
+
+// An SVG file of two halves, red then blue, removed afterwards.
+class TwoHalvesArt {
+ public:
+  TwoHalvesArt() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "vel-art-XXXXXX").string();
+    dir_ = mkdtemp(pattern.data());
+    std::ofstream(path()) << R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 2 1">)"
+                          << R"(<rect width="1" height="1" fill="#FF0000"/><rect x="1" width="1" height="1" )"
+                          << R"(fill="#0000FF"/></svg>)";
+  }
+  ~TwoHalvesArt() { std::filesystem::remove_all(dir_); }
+  std::string path() const { return (dir_ / "halves.svg").string(); }
+
+ private:
+  std::filesystem::path dir_;
+};
+
+TEST(StageRendererTest, StretchesArtOverItsBoxAtTheWindowsSizeAndKeepsIt) {
+  TwoHalvesArt art;
+  struct Case {
+    int width, height;  // the window
+    double alpha;
+    std::vector<Probe> probes;
+  };
+  // The box is stage (100, 100) to (200, 200): art and stage stretch alike.
+  const Case cases[] = {
+      {800, 480, 1, {{110, 150, kRed}, {190, 150, kBlue}, {95, 150, kWhite}, {150, 205, kWhite}}},
+      {1600, 240, 1, {{210, 75, kRed}, {390, 75, kBlue}, {190, 75, kWhite}, {300, 45, kWhite}}},
+      {800, 480, 0.5, {{110, 150, 0xFF8080}, {190, 150, 0x8080FF}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.width << "x" << c.height << " alpha " << c.alpha);
+    Canvas canvas(c.width, c.height);
+    auto stage = std::make_shared<Stage>();
+    auto picture = rect(0, 0, 100, 100, kWhite);
+    picture->look.fill.reset();
+    picture->look.art = art.path();
+    picture->x = picture->y = 100;
+    picture->alpha = c.alpha;
+    stage->addChild(picture);
+    for (int frame = 0; frame < 5; ++frame) canvas.draw(*stage);
+    EXPECT_EQ(canvas.renderer().cachedPictures(), 1u);
+    for (const Probe& p : c.probes) {
+      EXPECT_TRUE(near(canvas.at(p.x, p.y), p.expected))
+          << "at (" << p.x << ", " << p.y << "): " << std::hex << canvas.at(p.x, p.y) << ", expected " << p.expected;
+    }
+  }
+}
+
+TEST(StageRendererTest, ArtThatCannotBeDrawnLeavesTheFillAndTheRest) {
+  Canvas canvas(800, 480);
+  auto stage = std::make_shared<Stage>();
+  auto picture = rect(0, 0, 100, 100, kBlue);
+  picture->look.art = "/nonexistent/picture.svg";
+  stage->addChild(picture);
+  canvas.draw(*stage);
+  EXPECT_TRUE(near(canvas.at(50, 50), kBlue));
 }
 
 }  // namespace

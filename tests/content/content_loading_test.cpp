@@ -79,7 +79,7 @@ TEST_F(ValidFile, LabelsAreInFrameOrder) {
 
 TEST_F(ValidFile, FrameLooksHoldFromTheirFrameOn) {
   const Timeline& door = timeline("Door");
-  Look first{Look::Shape::Ellipse, -5, -6, 50, 60, 0x102030, 0xA0B0C0, 3, "door", 0xFFFFFF, 18};
+  Look first{Look::Shape::Ellipse, -5, -6, 50, 60, 0x102030, 0xA0B0C0, 3, "door", 0xFFFFFF, 18, ""};
   Look ajar = first;
   ajar.fill.reset();
   ajar.label = "ajar";
@@ -92,7 +92,7 @@ TEST_F(ValidFile, FrameLooksHoldFromTheirFrameOn) {
 TEST_F(ValidFile, ShorthandsGiveEachFrameItsNumberAndFill) {
   const Timeline& digit = timeline("Digit");
   auto expected = [](const char* label, Colour fill) {
-    return Look{Look::Shape::Rect, 0, 0, 20, 30, fill, 0x000000, 1, label, 0x000000, 14};
+    return Look{Look::Shape::Rect, 0, 0, 20, 30, fill, 0x000000, 1, label, 0x000000, 14, ""};
   };
   EXPECT_EQ(digit.lookAt(1), expected("1", 0xFF0000));
   EXPECT_EQ(digit.lookAt(2), expected("2", 0xFF0000));
@@ -272,18 +272,6 @@ INSTANTIATE_TEST_SUITE_P(
                          {"b.json", withSymbols(R"("B": {"children": [{"symbol": "A"}]})")}},
                         {"b.json: symbol B: children[0].symbol: A contains itself (A > B > A)"}}),
     [](const auto& info) { return std::string(info.param.what); });
-
-// A directory of its own, removed afterwards.
-class TempDir {
- public:
-  TempDir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "vel-content-XXXXXX").string();
-    path = mkdtemp(pattern.data());
-  }
-  ~TempDir() { std::filesystem::remove_all(path); }
-  void write(const std::string& name, const std::string& text) const { std::ofstream(path / name) << text; }
-  std::filesystem::path path;
-};
 
 TEST(ContentLoading, ADirectoryLoadsItsJsonFilesInNameOrder) {
   TempDir dir;
