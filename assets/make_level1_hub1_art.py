@@ -12,6 +12,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 
 sys.path.insert(0, HERE)
 from art_kit import BACK, INK, ZOOM_H, ZOOM_W, ZOOM_X, ZOOM_Y, box, button, child, item, note, zoom_panel  # noqa: E402,F401
+from level1_pictures import prop, prop_art  # noqa: E402
 
 
 def spot(frames, scene_look, closeup_symbol, at, more=None, frame_looks=None, labels=None):
@@ -110,14 +111,14 @@ def symbols():
     ]}
 
     # m1: the bookshelf, its drag puzzle and the stages after it.
-    s["L1Bookshelf"] = spot(2, box(140, 150, "#8D6E63", "Bookshelf", 18), "L1BookshelfPuzzleCloseup",
+    s["L1Bookshelf"] = spot(2, prop("bookshelf", 140, 150), "L1BookshelfPuzzleCloseup",
                             SPOTS["m1"])
     s.update(bookshelf_symbols())
 
     # m2: the pot, and its view once the lid is off.
-    s["L1PotView"] = spot(3, box(110, 90, "#A1887F", "Pot", 18), "L1PotCloseup", SPOTS["m2"],
+    s["L1PotView"] = spot(3, prop("pot", 110, 90), "L1PotCloseup", SPOTS["m2"],
                           more=[child("lighter", 30, 50, 3, 3, look=box(70, 30, "#FFFFFF", "Lighter", 12))],
-                          frame_looks={"3": {"shape": "rect", "label": "Pot (open)"}})
+                          frame_looks={"3": {"shape": "rect", "art": prop_art("pot", 110, 90, "open")}})
     s["L1PotCloseup"] = {"totalFrames": 3, "children": zoom_panel("Pot", 3) + [
         child("mm", 70, 70, 1, 1, look=box(230, 150, "#8D6E63", "Pot with its lid on", 16)),
         child("lock", 70, 70, 1, 3, look=box(230, 150, "#BCAAA4", "Pot, lid off", 16)),
@@ -128,7 +129,7 @@ def symbols():
     ]}
 
     # m3: the mat, a plain spot.
-    s["L1Mat"] = spot(2, box(170, 70, "#C62828", "Mat", 18), "L1MatCloseup", SPOTS["m3"])
+    s["L1Mat"] = spot(2, prop("mat", 170, 70), "L1MatCloseup", SPOTS["m3"])
     s["L1MatCloseup"] = {"totalFrames": 2, "children": zoom_panel("Mat", 2) + [
         child("mm", 60, 150, 1, 1, look=box(300, 130, "#C62828", "Mat, lying flat", 16)),
         child("lock", 60, 60, 1, 2, look=box(300, 70, "#E57373", "Mat, rolled back", 16)),
@@ -138,9 +139,8 @@ def symbols():
     ]}
 
     # m4: the exit door, with the keyhole on frame 2 and the opening after it.
-    door_looks = {"3": {"shape": "rect", "label": "Door opening", "fill": "#5D4037"},
-                  "45": {"label": "Open door", "fill": "#212121", "labelColour": "#FFFFFF"}}
-    s["L1ExitDoorSpot"] = spot(45, box(130, 250, "#6D4C41", "Exit door", 18), "L1ExitKeyhole", SPOTS["m4"],
+    door_looks = {"3": {"shape": "rect"}, "45": {"art": prop_art("exit_door", 130, 250, "open")}}
+    s["L1ExitDoorSpot"] = spot(45, prop("exit_door", 130, 250), "L1ExitKeyhole", SPOTS["m4"],
                                frame_looks=door_looks, labels={"a3": 45})
     s["L1ExitKeyhole"] = {"totalFrames": 5, "labels": {"a3": 5},
                           "frameLooks": {},
@@ -151,11 +151,11 @@ def symbols():
     ]}
 
     # m5: the heart lock and its view.
-    s["L1HeartCodeLockView"] = spot(3, box(110, 90, "#F48FB1", "Heart box", 16), "L1HeartCodeLockCloseup",
+    s["L1HeartCodeLockView"] = spot(3, prop("heart_box", 110, 90), "L1HeartCodeLockCloseup",
                                     SPOTS["m5"],
                                     more=[child("piece1", 15, 50, 3, 3,
                                                 look=box(80, 30, "#FFFFFF", "Key piece", 12))],
-                                    frame_looks={"3": {"shape": "rect", "label": "Heart box (open)"}})
+                                    frame_looks={"3": {"shape": "rect", "art": prop_art("heart_box", 110, 90, "open")}})
     digits = [child(f"d{k}", 50 + (k - 1) * 95, 120, 2, 2, symbol="L1HeartDigit") for k in range(1, 6)]
     s["L1HeartCodeLockCloseup"] = {"totalFrames": 4, "children": zoom_panel("Heart lock", 4) + [
         child("cc", 170, 110, 1, 1, look=button(230, 110, "Open the heart's cover", "#F8BBD0")),

@@ -1,0 +1,386 @@
+"""Level 1's pictures, drawn with the art kit: each prop in each state it shows,
+the six rooms' walls and the items. A picture fills the w x h box of its look.
+
+`prop(kind, w, h, state)` saves assets/art/level1/<kind>[_<state>]_<w>x<h>.svg and
+returns the look that shows it; scripts call it where a placeholder box stood.
+"""
+from art_kit import (BRASS, DARK_WOOD, GLASS, LINE, METAL, PAPER, WALL, WOOD, Picture, book, crate, dial,
+                     door, drawer, ellipse, floor, group, light, line, padlock, paper, path, plant, poly, rect,
+                     save, shadow, shelf, text, tint, wall, wood, art_box)
+
+BOOK_COLOURS = {"Red": "#E53935", "Blue": "#1E88E5", "Green": "#43A047", "Yellow": "#FDD835",
+                "Black": "#263238", "White": "#FAFAFA", "Brown": "#6D4C41", "Grey": "#9E9E9E",
+                "Pink": "#F06292"}
+
+
+def _bookshelf(p, w, h, state):
+    parts = shadow(w / 2, h - 2, w * 0.5, 5) + wood(0, 0, w, h, DARK_WOOD, vertical=True)
+    parts.append(rect(w * 0.07, h * 0.06, w * 0.86, h * 0.86, "#3A2616", None))
+    colours = list(BOOK_COLOURS.values())
+    for row in range(3):
+        top = h * (0.06 + row * 0.29)
+        x = w * 0.1
+        for k in range(5 if row != 1 else 4):
+            c = colours[(row * 4 + k) % len(colours)]
+            bh = h * (0.2 + 0.03 * ((k + row) % 3))
+            parts += book(x, top + h * 0.27 - bh, w * 0.11, bh, c)
+            x += w * 0.13
+        parts += shelf(w * 0.05, top + h * 0.26, w * 0.9, h * 0.04, WOOD)
+    if state == "open":
+        parts += drawer(w * 0.2, h * 0.8, w * 0.6, h * 0.1, WOOD, open_=True)
+    return parts
+
+
+def _pot(p, w, h, state):
+    parts = shadow(w / 2, h - 3, w * 0.45, 6)
+    body = tint("#B5562E", 0)
+    if state == "tipped":
+        parts.append(group([ellipse(0, 0, w * 0.36, h * 0.32, body), ellipse(w * 0.33, 0, w * 0.06, h * 0.26,
+                                                                             "#3A1E10")], w * 0.45, h * 0.62))
+        return parts
+    parts.append(path(f"M{w*0.14} {h*0.3} Q{w*0.05} {h*0.95} {w*0.5} {h*0.95} Q{w*0.95} {h*0.95} {w*0.86} {h*0.3} Z",
+                      body))
+    parts.append(path(f"M{w*0.2} {h*0.55} Q{w*0.5} {h*0.65} {w*0.8} {h*0.55}", None, tint(body, 0.35), 3))
+    if state == "open":
+        parts.append(ellipse(w / 2, h * 0.3, w * 0.36, h * 0.08, "#3A1E10"))
+    else:
+        parts.append(ellipse(w / 2, h * 0.28, w * 0.4, h * 0.1, tint(body, -0.2)))
+        parts.append(ellipse(w / 2, h * 0.16, w * 0.07, h * 0.06, tint(body, -0.3)))
+    return parts
+
+
+def _mat(p, w, h, state):
+    red = "#B23A3A"
+    if state == "rolled":
+        return shadow(w / 2, h * 0.9, w * 0.45, h * 0.1) + [
+            rect(w * 0.05, h * 0.25, w * 0.9, h * 0.55, red, r=h * 0.27),
+            ellipse(w * 0.9, h * 0.52, h * 0.2, h * 0.27, tint(red, -0.3))]
+    parts = [poly([(w * 0.1, 0), (w * 0.9, 0), (w, h), (0, h)], red)]
+    parts.append(poly([(w * 0.18, h * 0.18), (w * 0.82, h * 0.18), (w * 0.88, h * 0.82), (w * 0.12, h * 0.82)],
+                      None, "#F2C14E", 3))
+    for k in range(1, 8):
+        parts.append(line(w * k / 8, h, w * k / 8, h + 4, "#F2C14E", 2))
+    return parts
+
+
+def _floorboards(p, w, h, state):
+    return floor(0, 0, w, h, "#9C7048") + ([rect(w * 0.3, h * 0.3, w * 0.4, h * 0.4, "#2A1C10")]
+                                           if state == "open" else [])
+
+
+def _exit_door(p, w, h, state):
+    return door(w * 0.06, h * 0.03, w * 0.88, h * 0.97, DARK_WOOD, open_=(state == "open"))
+
+
+def _heart_box(p, w, h, state):
+    pink = "#E0607E"
+    parts = shadow(w / 2, h - 3, w * 0.45, 5)
+    heart = (f"M{w*0.5} {h*0.92} C{w*0.05} {h*0.6} {w*0.02} {h*0.18} {w*0.28} {h*0.12} "
+             f"C{w*0.42} {h*0.09} {w*0.5} {h*0.22} {w*0.5} {h*0.3} C{w*0.5} {h*0.22} {w*0.58} {h*0.09} "
+             f"{w*0.72} {h*0.12} C{w*0.98} {h*0.18} {w*0.95} {h*0.6} {w*0.5} {h*0.92} Z")
+    parts.append(path(heart, pink))
+    if state == "open":
+        parts.append(ellipse(w / 2, h * 0.45, w * 0.22, h * 0.16, "#3A1420"))
+    else:
+        parts += padlock(w / 2, h * 0.42, min(w, h) * 0.25, colour=BRASS)
+    return parts
+
+
+def _coloured_box(p, w, h, state, colour="#5C7C8A"):
+    parts = crate(w * 0.05, h * 0.2, w * 0.9, h * 0.75, colour, lid_open=(state == "open"))
+    if state != "open":
+        for k, c in enumerate(("#E53935", "#FDD835", "#1E88E5", "#43A047")):
+            parts.append(ellipse(w * (0.3 + k * 0.13), h * 0.55, w * 0.05, w * 0.05, c, LINE, 1.5))
+    return parts
+
+
+def _chair(p, w, h, state):
+    c = "#8A5A3C"
+    parts = shadow(w / 2, h - 3, w * 0.45, 5)
+    parts += wood(w * 0.2, h * 0.02, w * 0.6, h * 0.42, c, vertical=True, r=4)
+    parts += [rect(w * 0.18, h * 0.48, w * 0.08, h * 0.5, tint(c, -0.2)), rect(w * 0.74, h * 0.48, w * 0.08,
+                                                                               h * 0.5, tint(c, -0.2))]
+    parts += wood(w * 0.1, h * 0.44, w * 0.8, h * 0.1, c)
+    if state == "open":
+        parts += paper(w * 0.3, h * 0.62, w * 0.4, h * 0.16, 2)
+    return parts
+
+
+def _cupboard(p, w, h, state):
+    parts = shadow(w / 2, h - 2, w * 0.5, 5) + wood(0, h * 0.04, w, h * 0.94, WOOD, vertical=True)
+    if state == "open":
+        parts.append(rect(w * 0.06, h * 0.1, w * 0.88, h * 0.82, "#2A1C10"))
+        parts.append(poly([(w * 0.06, h * 0.1), (w * 0.0, h * 0.06), (w * 0.0, h * 0.96), (w * 0.06, h * 0.92)],
+                          tint(WOOD, 0.1)))
+    else:
+        parts.append(rect(w * 0.06, h * 0.1, w * 0.42, h * 0.82, tint(WOOD, 0.1), LINE, 1.5))
+        parts.append(rect(w * 0.52, h * 0.1, w * 0.42, h * 0.82, tint(WOOD, 0.1), LINE, 1.5))
+        parts += [ellipse(w * 0.44, h * 0.5, 3, 3, BRASS), ellipse(w * 0.56, h * 0.5, 3, 3, BRASS)]
+    return parts
+
+
+def _panel(p, w, h, state):
+    parts = [rect(0, 0, w, h, METAL, r=4), rect(w * 0.08, h * 0.1, w * 0.84, h * 0.8, tint(METAL, -0.1), LINE, 1)]
+    if state == "open":
+        parts.append(rect(w * 0.1, h * 0.12, w * 0.8, h * 0.76, "#26221E"))
+    else:
+        for cx, cy in ((0.1, 0.12), (0.9, 0.12), (0.1, 0.88), (0.9, 0.88)):
+            parts += [ellipse(w * cx, h * cy, 5, 5, tint(METAL, 0.3)), line(w * cx - 3, h * cy, w * cx + 3, h * cy)]
+        for k in range(3):
+            parts.append(line(w * 0.25, h * (0.35 + k * 0.15), w * 0.75, h * (0.35 + k * 0.15), tint(METAL, -0.35), 3))
+    return parts
+
+
+def _parcel(p, w, h, state):
+    kraft = "#C9A26B"
+    parts = shadow(w / 2, h - 2, w * 0.5, 5)
+    parts.append(poly([(0, h * 0.3), (w * 0.2, h * 0.05), (w, h * 0.05), (w, h * 0.75), (w * 0.8, h),
+                       (0, h)], tint(kraft, -0.15)))
+    parts.append(rect(0, h * 0.3, w * 0.8, h * 0.7, kraft))
+    if state == "open":
+        parts.append(poly([(0, h * 0.3), (w * 0.8, h * 0.3), (w * 0.9, h * 0.0), (w * 0.1, h * 0.0)], "#3A2A18"))
+    else:
+        parts += [rect(w * 0.34, h * 0.3, w * 0.12, h * 0.7, "#D9C9A0", None),
+                  poly([(w * 0.34, h * 0.3), (w * 0.46, h * 0.3), (w * 0.66, h * 0.05), (w * 0.54, h * 0.05)],
+                       "#D9C9A0", None)]
+    return parts
+
+
+def _high_shelf(p, w, h, state):
+    parts = shelf(0, h * 0.7, w, h * 0.1, WOOD)
+    parts += [rect(w * 0.1, h * 0.8, w * 0.05, h * 0.18, DARK_WOOD), rect(w * 0.85, h * 0.8, w * 0.05, h * 0.18,
+                                                                        DARK_WOOD)]
+    if state != "open":
+        parts.append(path(f"M{w*0.45} {h*0.7} Q{w*0.4} {h*0.3} {w*0.6} {h*0.2} Q{w*0.72} {h*0.35} {w*0.62} {h*0.7} Z",
+                          "#F4D03F"))
+    parts += plant(w * 0.2, h * 0.7, h * 0.6)
+    return parts
+
+
+def _tiles(p, w, h, state):
+    parts = [rect(0, 0, w, h, DARK_WOOD, r=4)]
+    s = min(w, h) * 0.27
+    ox, oy = (w - s * 3) / 2, (h - s * 3) / 2
+    colours = ["#E57373", "#FFB74D", "#FFF176", "#81C784", "#64B5F6", "#BA68C8", "#4DB6AC", "#F06292"]
+    for k in range(9):
+        if k == 8 and state != "open":
+            continue
+        x, y = ox + (k % 3) * s, oy + (k // 3) * s
+        parts.append(rect(x + 2, y + 2, s - 4, s - 4, colours[k % 8] if k < 8 else "#FFE082", r=3))
+    return parts
+
+
+def _broom_cupboard(p, w, h, state):
+    parts = _cupboard(p, w, h, "open" if state == "open" else "shut")
+    if state == "open":
+        parts += [line(w * 0.5, h * 0.15, w * 0.5, h * 0.7, "#C8A060", 4),
+                  poly([(w * 0.35, h * 0.7), (w * 0.65, h * 0.7), (w * 0.75, h * 0.9), (w * 0.25, h * 0.9)],
+                       "#E0C070")]
+    return parts
+
+
+def _sink(p, w, h, state):
+    parts = shadow(w / 2, h - 2, w * 0.5, 5)
+    parts += [rect(w * 0.1, h * 0.45, w * 0.8, h * 0.55, "#E8E8E0"), rect(0, h * 0.35, w, h * 0.15, "#F4F4EE", r=4),
+              ellipse(w / 2, h * 0.42, w * 0.3, h * 0.06, "#9AA8B0"),
+              path(f"M{w*0.5} {h*0.36} v{-h*0.2} h{w*0.12} v{h*0.06}", None, METAL, 5),
+              path(f"M{w*0.5} {h*0.36} v{-h*0.2} h{w*0.12} v{h*0.06}", None, LINE, 1)]
+    parts += [rect(w * 0.15, h * 0.55, w * 0.32, h * 0.38, tint("#E8E8E0", -0.05), LINE, 1.5),
+              rect(w * 0.53, h * 0.55, w * 0.32, h * 0.38, tint("#E8E8E0", -0.05), LINE, 1.5)]
+    return parts
+
+
+def _candle_table(p, w, h, state):
+    parts = shadow(w / 2, h - 2, w * 0.5, 5)
+    parts += wood(0, h * 0.45, w, h * 0.12, WOOD)
+    parts += [rect(w * 0.08, h * 0.57, w * 0.07, h * 0.42, DARK_WOOD), rect(w * 0.85, h * 0.57, w * 0.07, h * 0.42,
+                                                                          DARK_WOOD)]
+    parts.append(path(f"M{w*0.25} {h*0.3} Q{w*0.25} {h*0.45} {w*0.4} {h*0.45} Q{w*0.55} {h*0.45} {w*0.55} {h*0.3} Z",
+                      "#D9D2C0"))
+    parts += [rect(w * 0.68, h * 0.15, w * 0.08, h * 0.3, "#FFF3D6"), ellipse(w * 0.72, h * 0.1, 3, 6, "#FFB300")]
+    if state == "lit":
+        parts += light(p, w * 0.72, h * 0.1, w * 0.25)
+    return parts
+
+
+def _trunk(p, w, h, state):
+    parts = crate(w * 0.04, h * 0.25, w * 0.92, h * 0.7, "#6E4A2E", lid_open=(state == "open"))
+    if state != "open":
+        parts.append(path(f"M{w*0.04} {h*0.35} Q{w*0.5} {h*0.05} {w*0.96} {h*0.35}", tint("#6E4A2E", 0.1)))
+        parts.append(rect(w * 0.44, h * 0.45, w * 0.12, h * 0.16, METAL))
+    return parts
+
+
+def _powder_box(p, w, h, state):
+    return _coloured_box(p, w, h, state, "#9C7B5C")
+
+
+def _covered_light(p, w, h, state):
+    parts = [line(w / 2, 0, w / 2, h * 0.2, LINE, 2)]
+    if state == "open":
+        parts += light(p, w / 2, h * 0.5, w * 0.5)
+        parts.append(ellipse(w / 2, h * 0.5, w * 0.15, h * 0.2, "#FFF59D"))
+    else:
+        parts.append(path(f"M{w*0.2} {h*0.8} Q{w*0.2} {h*0.2} {w*0.5} {h*0.2} Q{w*0.8} {h*0.2} {w*0.8} {h*0.8} Z",
+                          "#7E8C6A"))
+        parts.append(line(w * 0.2, h * 0.8, w * 0.8, h * 0.8, LINE, 3))
+    return parts
+
+
+def _log(p, w, h, state):
+    bark = "#7A5230"
+    parts = shadow(w / 2, h - 3, w * 0.5, 6)
+    if state == "open":
+        for dx in (-0.12, 0.12):
+            parts += [rect(w * (0.14 + dx), h * 0.3, w * 0.36, h * 0.6, bark, r=6),
+                      ellipse(w * (0.32 + dx * 2), h * 0.3, w * 0.18, h * 0.1, "#D9B27C")]
+        return parts
+    parts += [rect(w * 0.1, h * 0.3, w * 0.8, h * 0.6, bark, r=8), ellipse(w * 0.5, h * 0.3, w * 0.4, h * 0.12,
+                                                                          "#D9B27C"),
+              ellipse(w * 0.5, h * 0.3, w * 0.2, h * 0.06, None, tint("#D9B27C", -0.3), 1.5)]
+    return parts
+
+
+def _sack(p, w, h, state):
+    jute = "#B08D57"
+    parts = shadow(w / 2, h - 3, w * 0.45, 6)
+    parts.append(path(f"M{w*0.2} {h*0.25} Q{w*0.05} {h*0.95} {w*0.5} {h*0.95} Q{w*0.95} {h*0.95} {w*0.8} {h*0.25} Z",
+                      jute))
+    parts.append(path(f"M{w*0.2} {h*0.25} L{w*0.3} {h*0.05} L{w*0.5} {h*0.18} L{w*0.7} {h*0.05} L{w*0.8} {h*0.25}",
+                      tint(jute, -0.1)))
+    if state == "open":
+        parts += [line(w * 0.35, h * 0.5, w * 0.65, h * 0.7, LINE, 2)]
+        parts += [ellipse(w * (0.3 + k * 0.1), h * 0.9 + (k % 2) * 3, 4, 3, "#4A2C18") for k in range(5)]
+    return parts
+
+
+def _dial_lock(p, w, h, state):
+    parts = [rect(0, h * 0.1, w, h * 0.85, "#50606A", r=6)]
+    for k in range(4):
+        parts += dial(w * (0.17 + k * 0.22), h * 0.55, min(w * 0.09, h * 0.3), mark=k * 3)
+    if state == "open":
+        parts.append(rect(w * 0.1, h * 0.0, w * 0.8, h * 0.12, "#26221E"))
+    return parts
+
+
+def _earth(p, w, h, state):
+    soil = "#6B4A2E"
+    parts = [path(f"M0 {h} Q{w*0.1} {h*0.35} {w*0.5} {h*0.3} Q{w*0.9} {h*0.35} {w} {h} Z", soil)]
+    for k in range(6):
+        parts.append(ellipse(w * (0.15 + k * 0.14), h * (0.6 + (k % 3) * 0.1), 4, 2, tint(soil, -0.3), None))
+    if state == "open":
+        parts.append(ellipse(w / 2, h * 0.62, w * 0.25, h * 0.14, "#2A1A0E"))
+    return parts
+
+
+def _cabinet(p, w, h, state, colour="#6F8A96"):
+    parts = shadow(w / 2, h - 2, w * 0.5, 5) + [rect(0, h * 0.05, w, h * 0.93, colour, r=3)]
+    parts += drawer(w * 0.1, h * 0.15, w * 0.8, h * 0.3, tint(colour, 0.15), open_=(state == "open"))
+    if state != "open":
+        parts += drawer(w * 0.1, h * 0.55, w * 0.8, h * 0.3, tint(colour, 0.15))
+    return parts
+
+
+def _nook(p, w, h, state):
+    parts = [rect(0, 0, w, h, "#8A8A84"), path(f"M{w*0.15} {h} V{h*0.4} Q{w*0.5} {h*0.05} {w*0.85} {h*0.4} V{h} Z",
+                                               "#24201C")]
+    for k in range(3):
+        parts.append(line(0, h * (0.25 + k * 0.25), w * 0.12, h * (0.25 + k * 0.25), tint("#8A8A84", -0.3), 1))
+    return parts
+
+
+def _flaps(p, w, h, state):
+    parts = [rect(0, 0, w, h, "#5C6E78", r=4)]
+    for k in range(3):
+        parts.append(rect(w * (0.06 + k * 0.32), h * 0.2, w * 0.26, h * 0.6, tint("#5C6E78", 0.25), LINE, 1.5, r=3))
+        parts.append(ellipse(w * (0.19 + k * 0.32), h * 0.3, 3, 3, BRASS))
+    return parts
+
+
+def _torch_bracket(p, w, h, state):
+    parts = [rect(w * 0.4, h * 0.2, w * 0.2, h * 0.6, METAL, r=3),
+             path(f"M{w*0.3} {h*0.45} H{w*0.7} V{h*0.6} H{w*0.3} Z", tint(METAL, -0.2))]
+    if state == "open":
+        parts += [rect(w * 0.44, h * 0.05, w * 0.12, h * 0.55, "#6B4A2E"), ellipse(w / 2, h * 0.05, 5, 9, "#FF9800")]
+        parts += light(p, w / 2, h * 0.1, w * 0.4)
+    return parts
+
+
+def _stamp_box(p, w, h, state):
+    parts = _coloured_box(p, w, h, state, "#8E5E9E")
+    return parts
+
+
+def _candle_box(p, w, h, state):
+    return _coloured_box(p, w, h, state, "#C98A3C")
+
+
+def _knife_box(p, w, h, state):
+    parts = crate(w * 0.05, h * 0.3, w * 0.9, h * 0.65, "#A08670", lid_open=(state == "open"))
+    if state != "open":
+        parts += padlock(w / 2, h * 0.5, h * 0.22)
+    return parts
+
+
+PROPS = {
+    "bookshelf": _bookshelf, "pot": _pot, "mat": _mat, "floorboards": _floorboards, "exit_door": _exit_door,
+    "heart_box": _heart_box, "colour_box": _coloured_box, "chair": _chair, "cupboard": _cupboard,
+    "screwed_panel": _panel, "parcel": _parcel, "high_shelf": _high_shelf, "tiles": _tiles,
+    "broom_cupboard": _broom_cupboard, "sink": _sink, "candle_table": _candle_table, "trunk": _trunk,
+    "powder_box": _powder_box, "covered_light": _covered_light, "log": _log, "sack": _sack,
+    "dial_lock": _dial_lock, "earth": _earth, "cabinet": _cabinet, "nook": _nook, "flaps": _flaps,
+    "torch_bracket": _torch_bracket, "stamp_box": _stamp_box, "candle_box": _candle_box,
+    "knife_box": _knife_box,
+}
+
+
+def prop_art(kind, w, h, state="shut"):
+    pic = Picture(w, h)
+    pic.add(PROPS[kind](pic, w, h, state))
+    suffix = "" if state == "shut" else "_" + state
+    return save(pic, f"level1/props/{kind}{suffix}_{int(w)}x{int(h)}")
+
+
+def prop(kind, w, h, state="shut", x=0, y=0):
+    """The look of a prop drawn over a w x h box at (x, y)."""
+    return art_box(w, h, prop_art(kind, w, h, state), x, y)
+
+
+# -- The six rooms: the wall, the floor and the light of each.
+
+ROOMS = {
+    1: dict(wall="#E8DCC4", floor="#B98A5A", pattern="stripes", window=True),
+    2: dict(wall="#CFE0D8", floor="#9C7048", pattern="stripes", window=False),
+    3: dict(wall="#F0F0E8", floor="#B0B8BC", pattern="bricks", window=True),
+    4: dict(wall="#D8C8A8", floor="#8A6A48", pattern="bricks", window=False),
+    5: dict(wall="#C8B8A0", floor="#7A5A3A", pattern="bricks", window=False),
+    6: dict(wall="#D8D0E4", floor="#A07850", pattern="stripes", window=True),
+}
+
+
+def room_art(n):
+    r = ROOMS[n]
+    pic = Picture(800, 480)
+    pic.add(wall(800, 480, r["wall"], 360, r["floor"], r["pattern"]))
+    if r["window"]:
+        pic.add(rect(650, 60, 110, 130, "#9FD0E8", LINE, 4), line(705, 60, 705, 190, LINE, 3),
+                line(650, 125, 760, 125, LINE, 3), light(pic, 705, 125, 150, "#FFFFFF", 0.35))
+    pic.add(light(pic, 420, 0, 320, "#FFF8E0", 0.45))
+    pic.add(rect(0, 0, 800, 480, None, tint(r["wall"], -0.6), 6))
+    return save(pic, f"level1/rooms/room{n}")
+
+
+def page_art(kind):
+    """The level's start page (a shut door in a lamp's light) and its end page (the door open on daylight)."""
+    pic = Picture(800, 480)
+    pic.add(wall(800, 480, "#3E3A4A", 400, "#2E2620", "stripes"))
+    if kind == "end":
+        pic.add(light(pic, 400, 250, 380, "#FFF4C0", 0.8))
+        pic.add(door(330, 130, 140, 270, DARK_WOOD, open_=True))
+        pic.add(rect(336, 136, 128, 264, "#FFF1B8", None, opacity=0.9))
+        pic.add(poly([(336, 400), (464, 400), (560, 480), (240, 480)], "#FFF1B8", None, opacity=0.5))
+    else:
+        pic.add(light(pic, 400, 120, 300, "#FFE9A8", 0.5))
+        pic.add(door(330, 130, 140, 270, DARK_WOOD))
+        pic.add(padlock(400, 260, 40))
+    return save(pic, f"level1/pages/{kind}")
