@@ -292,8 +292,13 @@ def _nook(p, w, h, state):
 def _flaps(p, w, h, state):
     parts = [rect(0, 0, w, h, "#5C6E78", r=4)]
     for k in range(3):
-        parts.append(rect(w * (0.06 + k * 0.32), h * 0.2, w * 0.26, h * 0.6, tint("#5C6E78", 0.25), LINE, 1.5, r=3))
-        parts.append(ellipse(w * (0.19 + k * 0.32), h * 0.3, 3, 3, BRASS))
+        x = w * (0.06 + k * 0.32)
+        if state == "open":
+            parts.append(rect(x, h * 0.2, w * 0.26, h * 0.6, "#26221E", LINE, 1.5, r=3))
+            parts.append(rect(x, h * 0.05, w * 0.26, h * 0.15, tint("#5C6E78", 0.25), LINE, 1.5, r=3))
+        else:
+            parts.append(rect(x, h * 0.2, w * 0.26, h * 0.6, tint("#5C6E78", 0.25), LINE, 1.5, r=3))
+            parts.append(ellipse(x + w * 0.13, h * 0.3, 3, 3, BRASS))
     return parts
 
 
@@ -330,7 +335,7 @@ PROPS = {
     "powder_box": _powder_box, "covered_light": _covered_light, "log": _log, "sack": _sack,
     "dial_lock": _dial_lock, "earth": _earth, "cabinet": _cabinet, "nook": _nook, "flaps": _flaps,
     "torch_bracket": _torch_bracket, "stamp_box": _stamp_box, "candle_box": _candle_box,
-    "knife_box": _knife_box,
+    "knife_box": _knife_box, "cutter_box": lambda p, w, h, state: _coloured_box(p, w, h, state, "#607D8B"),
 }
 
 
@@ -384,3 +389,120 @@ def page_art(kind):
         pic.add(door(330, 130, 140, 270, DARK_WOOD))
         pic.add(padlock(400, 260, 40))
     return save(pic, f"level1/pages/{kind}")
+
+
+# -- Items: each drawn in a 100 x 100 square, then fitted into the bar's tile and
+# the take's picture.
+
+def _key(c=BRASS):
+    return [ellipse(28, 50, 16, 16, c), ellipse(28, 50, 6, 6, PAPER), rect(42, 46, 44, 8, c),
+            rect(72, 54, 6, 12, c), rect(82, 54, 6, 10, c)]
+
+
+def _key_piece(c):
+    return [poly([(20, 30), (60, 22), (80, 50), (55, 78), (25, 70)], c), line(40, 40, 60, 60, tint(c, -0.3), 3)]
+
+
+def _stick(c, w=8):
+    return [rect(15, 50 - w / 2, 70, w, c, r=w / 2)]
+
+
+def _tool(head, c=METAL, handle="#8A5A3C"):
+    return [rect(45, 40, 10, 50, handle, r=4)] + head
+
+
+def _bottle(c, cap=METAL):
+    return [rect(32, 34, 36, 56, c, r=8), rect(42, 16, 16, 20, cap, r=3),
+            rect(38, 50, 24, 20, PAPER, LINE, 1)]
+
+
+def _bowl(c):
+    return [path("M15 45 Q15 85 50 85 Q85 85 85 45 Z", c), ellipse(50, 45, 35, 8, tint(c, -0.25))]
+
+
+def _box_item(c):
+    return [rect(20, 35, 60, 45, c, r=3), rect(20, 28, 60, 12, tint(c, 0.2), r=3)]
+
+
+def _flame():
+    return [path("M50 20 Q68 45 60 60 Q55 70 50 70 Q45 70 40 60 Q32 45 50 20 Z", "#FF9800"),
+            path("M50 40 Q58 55 54 62 Q50 66 46 62 Q42 55 50 40 Z", "#FFEB3B", None)]
+
+
+def _lighter(lit=False):
+    parts = [rect(35, 45, 30, 45, "#D32F2F", r=4), rect(38, 35, 24, 12, METAL)]
+    if lit:
+        parts += [group(_flame(), 0, -22)]
+    return parts
+
+
+def _candle():
+    return [rect(38, 35, 24, 55, "#FFF3D6", r=3), line(50, 35, 50, 25, LINE, 2)]
+
+
+def _torch(lit=False):
+    parts = [poly([(42, 45), (58, 45), (54, 92), (46, 92)], "#8A5A3C"), rect(38, 36, 24, 12, "#5A4A3A", r=3)]
+    if lit:
+        parts.append(group(_flame(), 0, -18))
+    return parts
+
+
+def _axe(sharp):
+    parts = [rect(46, 20, 8, 72, "#8A5A3C", r=3), path("M54 22 Q82 22 84 44 Q70 44 54 44 Z", METAL)]
+    if sharp:
+        parts.append(path("M82 24 Q86 34 84 44", None, "#FFFFFF", 3))
+    return parts
+
+
+def _letter(c=PAPER):
+    return [rect(18, 28, 64, 44, c), path("M18 28 L50 55 L82 28", None)]
+
+
+ITEMS = {
+    1: _lighter(), 2: [ellipse(50, 55, 22, 22, "#7E57C2"), path("M50 33 V18", None, BRASS, 4)],
+    3: [ellipse(50, 30, 14, 18, METAL), rect(46, 45, 8, 45, METAL, r=3)],
+    4: _key_piece("#B0BEC5"), 5: _candle(), 6: _key(),
+    7: [rect(35, 25, 30, 60, "#388E3C", r=4), rect(43, 18, 14, 8, METAL)],
+    8: [path("M25 35 L75 35 L68 88 L32 88 Z", "#607D8B"), path("M25 35 Q50 5 75 35", None, LINE, 3)],
+    9: [ellipse(35 + (k % 3) * 15, 45 + (k // 3) * 15, 7, 5, "#4A2C18") for k in range(6)],
+    10: _stick("#8A5A3C"), 11: [path("M20 40 Q50 95 85 35 Q55 70 20 40 Z", "#FDD835")],
+    12: [path("M30 20 L38 70 L30 88", None, METAL, 6), path("M60 20 L68 70 L60 88", None, METAL, 6)],
+    13: [ellipse(50, 50, 30, 30, "#BDBDBD"), ellipse(50, 50, 14, 14, PAPER)],
+    14: [ellipse(50, 32, 10, 13, METAL), rect(47, 43, 6, 35, METAL, r=3)],
+    15: [path("M30 85 L50 45 L70 85", None, "#D32F2F", 8), path("M50 45 L40 15 M50 45 L60 15", None, METAL, 6)],
+    16: [rect(30, 40, 40, 20, GLASS, r=8), rect(22, 42, 10, 16, METAL), rect(68, 42, 10, 16, METAL)],
+    17: _box_item("#455A64"), 18: [rect(30, 40, 40, 14, METAL, r=7), rect(45, 50, 10, 35, METAL)],
+    19: _bottle("#1E88E5"), 20: _key_piece("#90A4AE"),
+    21: [poly([(20, 25), (80, 25), (56, 60), (44, 60)], "#FFB74D"), rect(44, 60, 12, 28, "#FFB74D")],
+    22: _bowl("#D9D2C0"), 23: _tool([poly([(35, 10), (65, 10), (60, 42), (40, 42)], METAL)]),
+    24: [path("M25 70 Q25 25 50 25 Q75 25 75 70", None, LINE, 9)],
+    25: [rect(45, 30, 10, 60, "#8A5A3C", r=4), path("M40 30 Q50 5 60 30 Z", METAL)],
+    26: [poly([(15, 60), (80, 30), (85, 45), (20, 70)], METAL)],
+    27: [line(50, 10, 50, 65, "#C8A060", 6), poly([(32, 65), (68, 65), (78, 92), (22, 92)], "#E0C070")],
+    28: [poly([(50, 25), (72, 38), (72, 62), (50, 75), (28, 62), (28, 38)], METAL), ellipse(50, 50, 10, 10, PAPER)],
+    29: [ellipse(50, 55, 30, 25, "#6D4C41"), line(50, 32, 50, 78, "#3E2723", 3)],
+    30: padlock(50, 48, 40), 31: [ellipse(50, 55, 38, 14, "#ECEFF1"), ellipse(50, 53, 24, 8, None, LINE, 1)],
+    32: _box_item("#F5F5F5"), 33: _bottle("#8D6E63") + [path("M62 30 L85 18", None, METAL, 4)],
+    34: [rect(20, 45, 60, 14, "#8A5A3C", r=5)] + [line(25 + k * 7, 59, 25 + k * 7, 80, "#424242", 2)
+                                                for k in range(8)],
+    35: [rect(25, 38, 50, 28, "#F8BBD0", r=12)], 36: [path("M25 35 L75 35 L68 88 L32 88 Z", "#607D8B"),
+                                                     ellipse(50, 35, 25, 8, "#FFFFFF")],
+    38: _lighter(True), 39: _bowl("#E53935"), 40: [rect(15, 35, 70, 35, "#7A5230", r=10),
+                                                    ellipse(82, 52, 8, 17, "#D9B27C")],
+    41: [poly([(25, 30), (70, 25), (78, 70), (30, 75)], "#D9B27C")], 42: _axe(True), 43: _torch(),
+    44: _letter(), 45: _axe(False), 46: [rect(25, 40, 50, 30, "#FFEB3B", r=6), rect(25, 60, 50, 10, "#4CAF50")],
+    47: [rect(20, 46, 30, 10, "#8A5A3C", r=3), poly([(50, 44), (88, 48), (50, 58)], METAL)],
+    48: _torch(True), 49: _box_item("#81D4FA"), 50: [rect(35, 20, 30, 40, "#8E5E9E", r=6),
+                                                      rect(25, 60, 50, 20, "#5D3F6A", r=3)],
+    51: [rect(25, 40, 50, 30, "#FFEB3B", r=6), rect(25, 60, 50, 10, "#4CAF50")] +
+        [ellipse(35 + k * 12, 34, 4, 6, "#4FC3F7", None) for k in range(3)],
+    52: paper(25, 20, 50, 60, 4),
+}
+
+
+def item_art(n, w, h, kind):
+    """Item n fitted, whole and centred, into a w x h box."""
+    s = min(w, h) / 100
+    pic = Picture(w, h)
+    pic.add(group(ITEMS[n], (w - 100 * s) / 2, (h - 100 * s) / 2, s))
+    return save(pic, f"level1/items/{kind}{n}")

@@ -15,6 +15,7 @@ sys.dont_write_bytecode = True  # no cache folder among the assets
 # The drawing helpers and the close-up's box are those of the first hub, so
 # every scene's close-ups look and sit alike.
 from make_level1_hub1_art import box, button, child, item, note, spot, zoom_panel  # noqa: E402
+from level1_pictures import prop, prop_art  # noqa: E402
 
 SPOTS = {  # stage places of hub 2's spots, clear of the arrows, the clock and the back button
     "m1": (230, 72), "m2": (560, 130), "m3": (230, 200), "m4": (400, 140), "m5": (400, 280), "m6": (230, 320)}
@@ -45,9 +46,9 @@ def copy(name, label, x, y):
 
 
 def colour_lock(s):
-    s["L1ColorCodeLockView"] = spot(3, box(130, 100, "#90A4AE", "Colour box", 18), "L1ColorCodeLockCloseup",
+    s["L1ColorCodeLockView"] = spot(3, prop("colour_box", 130, 100), "L1ColorCodeLockCloseup",
                                     SPOTS["m1"], more=[copy("spary", "Spray can", 20, 60)],
-                                    frame_looks={"3": {"shape": "rect", "label": "Colour box (open)"}})
+                                    frame_looks={"3": {"shape": "rect", "art": prop_art("colour_box", 130, 100, "open")}})
     dials = [child(f"d{k}", 90 + (k - 1) * 140, 110, 2, 2, symbol="L1ColorDial") for k in range(1, 4)]
     s["L1ColorCodeLockCloseup"] = {"totalFrames": 4, "children": zoom("Colour box", 4) + [
         child("cc", 170, 110, 1, 1, look=button(230, 110, "Lift the box's cover", "#B0BEC5")),
@@ -68,9 +69,9 @@ def colour_lock(s):
 
 
 def chair(s):
-    s["L1ChairView"] = spot(3, box(120, 150, "#A1887F", "Chair", 18), "L1ChairCloseup", SPOTS["m2"],
+    s["L1ChairView"] = spot(3, prop("chair", 120, 150), "L1ChairCloseup", SPOTS["m2"],
                             more=[copy("obj2", "Coffee beans", 15, 100)],
-                            frame_looks={"3": {"shape": "rect", "label": "Chair (cushion up)"}})
+                            frame_looks={"3": {"shape": "rect", "art": prop_art("chair", 120, 150, "open")}})
     s["L1ChairCloseup"] = {"totalFrames": 2, "children": zoom("Chair", 2) + [
         child("mm", 60, 150, 1, 1, look=box(300, 130, "#8D6E63", "Cushion on the seat", 16)),
         child("lock", 60, 60, 1, 2, look=box(300, 70, "#BCAAA4", "Cushion tipped up", 16)),
@@ -81,9 +82,9 @@ def chair(s):
 
 
 def cupboard(s):
-    s["L1Obj3TapView"] = spot(3, box(140, 100, "#6D4C41", "Cupboard", 18), "L1Obj3TapCloseup", SPOTS["m3"],
+    s["L1Obj3TapView"] = spot(3, prop("cupboard", 140, 100), "L1Obj3TapCloseup", SPOTS["m3"],
                               more=[copy("tap", "Tap handle", 25, 60)],
-                              frame_looks={"3": {"shape": "rect", "label": "Cupboard (box gone)"}})
+                              frame_looks={"3": {"shape": "rect", "art": prop_art("cupboard", 140, 100, "open")}})
     s["L1Obj3TapCloseup"] = {"totalFrames": 3, "children": zoom("Cupboard", 3) + [
         child("", 60, 60, 1, 1, look=box(300, 200, "#5D4037", "Cupboard shelf", 16)),
         child("obj3", 150, 150, 1, 1, look=item("Battery box")),
@@ -96,7 +97,7 @@ def cupboard(s):
 
 
 def screwed_panel(s):
-    s["L1ScrewedPanel"] = spot(2, box(130, 110, "#78909C", "Screwed panel", 16), "L1SpoonCutterCloseup",
+    s["L1ScrewedPanel"] = spot(2, prop("screwed_panel", 130, 110), "L1SpoonCutterCloseup",
                                SPOTS["m4"])
     s["L1SpoonCutterCloseup"] = {"totalFrames": 44, "labels": {"a3": 25, "a4": 26, "a5": 44},
                                  "children": zoom("Screwed panel", 44) + [
@@ -111,9 +112,9 @@ def screwed_panel(s):
 
 
 def parcel(s):
-    s["L1KnifeTapeView"] = spot(3, box(140, 90, "#D7CCC8", "Parcel", 18), "L1KnifeTapeCloseup", SPOTS["m5"],
+    s["L1KnifeTapeView"] = spot(3, prop("parcel", 140, 90), "L1KnifeTapeCloseup", SPOTS["m5"],
                                 more=[copy("tape", "Tape", 25, 50)],
-                                frame_looks={"3": {"shape": "rect", "label": "Parcel (cut open)"}})
+                                frame_looks={"3": {"shape": "rect", "art": prop_art("parcel", 140, 90, "open")}})
     s["L1KnifeTapeCloseup"] = {"totalFrames": 29, "labels": {"a3": 29}, "children": zoom("Parcel", 29) + [
         child("", 60, 60, 1, 28, look=box(260, 200, "#BCAAA4", "Parcel tied with a cord", 16)),
         child("w1", 340, 120, 1, 1, look=control("Cord: use the knife")),
@@ -124,7 +125,7 @@ def parcel(s):
 
 
 def high_shelf(s):
-    s["L1HighShelf"] = spot(2, box(140, 90, "#A5D6A7", "High shelf", 18), "L1StickBananaCloseup", SPOTS["m6"])
+    s["L1HighShelf"] = spot(2, prop("high_shelf", 140, 90), "L1StickBananaCloseup", SPOTS["m6"])
     s["L1StickBananaCloseup"] = {"totalFrames": 7, "labels": {"a3": 7}, "children": zoom("High shelf", 7) + [
         child("", 60, 60, 1, 6, look=box(260, 80, "#81C784", "A banana out of reach", 16)),
         child("w1", 340, 120, 1, 1, look=control("Shelf: use the stick")),

@@ -13,6 +13,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.dont_write_bytecode = True  # no cache left next to the art
 sys.path.insert(0, HERE)
 from make_level1_hub1_art import box, button, child, item, note, spot, zoom_panel  # noqa: E402
+from level1_pictures import prop, prop_art  # noqa: E402
 
 # Stage places of hub 3's spots and of the items lying in the scene, between
 # the scene's two arrows (x up to 214 and from 728, y 190..286).
@@ -153,28 +154,28 @@ def symbols():
         return child(name, x, y, 1, 1, symbol=symbol)
 
     # m1 and m4 hold the views and close-ups built with their puzzles.
-    s["L1TilePuzzleSpot"] = spot(2, box(140, 130, "#90A4AE", "Tile puzzle", 18), "L1SlidingTilePuzzleCloseup",
+    s["L1TilePuzzleSpot"] = spot(2, prop("tiles", 140, 130), "L1SlidingTilePuzzleCloseup",
                                  SPOTS["m1"], more=[view("view", "L1SlidingTilePuzzleView")])
-    s["L1CandleTableSpot"] = spot(2, box(160, 110, "#BCAAA4", "Candle table", 18), "L1BowlCandleSpotHolder",
+    s["L1CandleTableSpot"] = spot(2, prop("candle_table", 160, 110), "L1BowlCandleSpotHolder",
                                   SPOTS["m4"], more=[view("view", "L1BowlCandleSpotView"),
                                                      view("flame", "L1LighterFlameView", 110, 10)])
 
-    s["L1BroomCupboardSpot"] = spot(2, box(120, 150, "#795548", "Broom\ncupboard", 16), "L1BroomBladeCloseup",
+    s["L1BroomCupboardSpot"] = spot(2, prop("broom_cupboard", 120, 150), "L1BroomBladeCloseup",
                                     SPOTS["m2"], more=[view("view", "L1BroomBladeView")])
     s["L1BroomBladeView"] = broom_view()
     s["L1BroomBladeCloseup"] = broom_cupboard()
 
-    s["L1SinkSpot"] = spot(2, box(160, 120, "#CFD8DC", "Sink", 18), "L1SpoonBugetSpotHolder", SPOTS["m3"])
+    s["L1SinkSpot"] = spot(2, prop("sink", 160, 120), "L1SpoonBugetSpotHolder", SPOTS["m3"])
     s["L1SpoonBugetSpotHolder"] = {"totalFrames": 2, "children": [
         child("stage", 0, 0, 1, 1, symbol="L1Spoon1StageCloseup"),
         child("stage", 0, 0, 2, 2, symbol="L1Buget1StageCloseup")]}
     s["L1Spoon1StageCloseup"] = spoon_stage()
     s["L1Buget1StageCloseup"] = buget_stage()
 
-    s["L1TrunkSpot"] = spot(2, box(150, 100, "#6D4C41", "Trunk", 18), "L1HandleOpenerCloseup", SPOTS["m5"])
+    s["L1TrunkSpot"] = spot(2, prop("trunk", 150, 100), "L1HandleOpenerCloseup", SPOTS["m5"])
     s["L1HandleOpenerCloseup"] = trunk()
 
-    s["L1PowderBoxSpot"] = spot(2, box(130, 100, "#A1887F", "Powder box", 16), "L1PowderBoxCloseup", SPOTS["m6"])
+    s["L1PowderBoxSpot"] = spot(2, prop("powder_box", 130, 100), "L1PowderBoxCloseup", SPOTS["m6"])
     s["L1PowderBoxCloseup"] = powder_box()
     return s
 

@@ -16,6 +16,7 @@ sys.dont_write_bytecode = True  # no cache folder among the assets
 # The drawing helpers and the close-up's box are those of the first hub, so
 # every scene's close-ups look and sit alike.
 from make_level1_hub1_art import box, button, child, item, note, spot, zoom_panel  # noqa: E402
+from level1_pictures import prop, prop_art  # noqa: E402
 
 SPOTS = {  # stage places of hub 4's spots, clear of the arrows, the clock and the back button
     "m1": (180, 80), "m2": (380, 80), "m3": (590, 80), "m4": (200, 240), "m5": (420, 240)}
@@ -44,11 +45,11 @@ def ellipse(w, h, fill, label="", size=14):
 def view(scene_look, closeup, at, done_label, copy):
     """A spot view: frame 3 shows the finished look, with a copy of the prize."""
     more = [child(copy[0], 20, 70, 3, 3, look=box(90, 30, "#FFFFFF", copy[1], 12))]
-    return spot(3, scene_look, closeup, at, more=more, frame_looks={"3": {"shape": "rect", "label": done_label}})
+    return spot(3, scene_look, closeup, at, more=more, frame_looks={"3": {"shape": "rect", "art": done_label}})
 
 
 def cutter_box(s):
-    s["L1CutterBoxView"] = view(box(140, 110, "#90A4AE", "Cutter box", 18), "L1CutterBoxCloseup", SPOTS["m3"],
+    s["L1CutterBoxView"] = view(prop("cutter_box", 140, 110), "L1CutterBoxCloseup", SPOTS["m3"],
                                 "Cutter box (open)", ("cutter", "Cutter"))
     s["L1CutterBoxCloseup"] = {"totalFrames": 2, "children": zoom_panel("Cutter box", 2) + [
         child("", 60, 70, 1, 1, look=box(260, 170, "#78909C", "Box (closed)", 16)),
@@ -60,8 +61,8 @@ def cutter_box(s):
 
 
 def blade_target(s):
-    s["L1BladeTargetOneView"] = view(box(150, 110, "#A1887F", "Log on a block", 16), "L1BladeTargetOneCloseup",
-                                     SPOTS["m1"], "Block (log split)", ("wood", "Log"))
+    s["L1BladeTargetOneView"] = view(prop("log", 150, 110), "L1BladeTargetOneCloseup",
+                                     SPOTS["m1"], prop_art("log", 150, 110, "open"), ("wood", "Log"))
     s["L1BladeTargetOneCloseup"] = {"totalFrames": 10, "labels": {"a3": 10}, "children": zoom_panel("Log on a block", 10) + [
         child("", 60, 80, 1, 1, look=box(240, 160, "#8D6E63", "Log, whole", 16)),
         child("w1", 340, 110, 1, 1, look=button(190, 80, "Split it with the sharp axe")),
@@ -72,8 +73,8 @@ def blade_target(s):
 
 
 def knife_coffee(s):
-    s["L1KnifeCoffeeView"] = view(box(160, 110, "#BCAAA4", "Coffee sack", 16), "L1KnifeCoffeeCloseup",
-                                  SPOTS["m2"], "Coffee sack (cut)", ("coffee", "Coffee"))
+    s["L1KnifeCoffeeView"] = view(prop("sack", 160, 110), "L1KnifeCoffeeCloseup",
+                                  SPOTS["m2"], prop_art("sack", 160, 110, "open"), ("coffee", "Coffee"))
     s["L1KnifeCoffeeCloseup"] = {"totalFrames": 13, "labels": {"a6": 7, "a7": 8, "a3": 13},
                                  "children": zoom_panel("Coffee sack", 13) + [
         child("", 60, 80, 1, 1, look=box(240, 160, "#A1887F", "Sack, tied shut", 16)),
@@ -87,7 +88,7 @@ def knife_coffee(s):
 
 
 def covered_light(s):
-    s["L1CoveredLight"] = spot(2, box(170, 130, "#FFF59D", "Covered light", 18), "L1CoveredLightCloseup", SPOTS["m5"])
+    s["L1CoveredLight"] = spot(2, prop("covered_light", 170, 130), "L1CoveredLightCloseup", SPOTS["m5"])
     covers = []
     for k in range(1, COVERS + 1):
         col, row = (k - 1) % 7, (k - 1) // 7
@@ -122,8 +123,8 @@ def dial(k):
 
 
 def four_dial_lock(s):
-    s["L1FourDialLockView"] = view(box(150, 130, "#9575CD", "Dial lock", 18), "L1FourDialLockCloseup",
-                                   SPOTS["m4"], "Dial lock (open)", ("nut", "Nut"))
+    s["L1FourDialLockView"] = view(prop("dial_lock", 150, 130), "L1FourDialLockCloseup",
+                                   SPOTS["m4"], prop_art("dial_lock", 150, 130, "open"), ("nut", "Nut"))
     dials = [child(f"d{k}", 40 + (k - 1) * 125, 48, 2, 6, symbol=f"L1LockDial{k}") for k in range(1, 5)]
     wheels = [child(f"wheel{k}", *WHEEL_AT, 2 + k, 2 + k, symbol=f"L1DialWheel{k}") for k in range(1, 5)]
     s["L1FourDialLockCloseup"] = {"totalFrames": 7, "children": zoom_panel("Dial lock", 7) + [

@@ -12,6 +12,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.dont_write_bytecode = True  # no cache left next to the art
 sys.path.insert(0, HERE)
 from make_level1_hub1_art import box, button, child, item, note, spot, zoom_panel  # noqa: E402
+from level1_pictures import prop, prop_art  # noqa: E402
 
 # Stage places of the spots, the door and the axe: clear of the arrows (left
 # 150..214 and right 728.. at y 190..286, up 392..488 at y 56..120) and inside
@@ -64,16 +65,16 @@ def symbols():
     ]}
 
     # m1: soft earth; its view shows the dug hole and the letter until it is taken.
-    s["L1ShovelTargetOneView"] = spot(3, box(140, 100, "#A1887F", "Soft earth", 16), "L1ShovelTargetOneCloseup",
+    s["L1ShovelTargetOneView"] = spot(3, prop("earth", 140, 100), "L1ShovelTargetOneCloseup",
                                       SPOTS["m1"], more=[small("letter", "Letter", 35, 70)],
-                                      frame_looks={"3": {"shape": "rect", "label": "Earth (dug)"}})
+                                      frame_looks={"3": {"shape": "rect", "art": prop_art("earth", 140, 100, "open")}})
     s["L1ShovelTargetOneCloseup"] = dig("Soft earth", "Soft earth, freshly raked", "letter", "Letter")
 
     # m2: the candle lock and its view.
-    s["L1CandleCodeLockView"] = spot(3, box(130, 100, "#FFCC80", "Candle box", 16), "L1CandleCodeLockCloseup",
+    s["L1CandleCodeLockView"] = spot(3, prop("candle_box", 130, 100), "L1CandleCodeLockCloseup",
                                      SPOTS["m2"], more=[small("candle1", "Candle", 0, 70, w=62),
                                                         small("candle2", "Candle", 68, 70, w=62)],
-                                     frame_looks={"3": {"shape": "rect", "label": "Candle box (open)"}})
+                                     frame_looks={"3": {"shape": "rect", "art": prop_art("candle_box", 130, 100, "open")}})
     digits = [child(f"d{k}", 60 + (k - 1) * 110, 120, 2, 2, symbol="L1CandleDigit") for k in range(1, 5)]
     s["L1CandleCodeLockCloseup"] = {"totalFrames": 4, "children": zoom_panel("Candle box", 4) + [
         child("cc", 170, 110, 1, 1, look=button(230, 110, "Open the box's cover", "#FFE0B2")),
@@ -88,12 +89,12 @@ def symbols():
                                    "outlineWidth": 2, "labelSize": 36}}
 
     # m3: the second patch, a plain spot.
-    s["L1ShovelTargetTwo"] = spot(2, box(140, 90, "#A1887F", "Earth by the wall", 14), "L1ShovelTargetTwoCloseup",
+    s["L1ShovelTargetTwo"] = spot(2, prop("earth", 140, 90), "L1ShovelTargetTwoCloseup",
                                   SPOTS["m3"])
     s["L1ShovelTargetTwoCloseup"] = dig("Earth by the wall", "Packed earth by the wall", "lock", "Padlock")
 
     # m4: the cabinet, a plain spot; its door and shelf fade in as it opens.
-    s["L1ScrubCabinet"] = spot(2, box(120, 100, "#90A4AE", "Cabinet", 16), "L1ScrubCabinetCloseup", SPOTS["m4"])
+    s["L1ScrubCabinet"] = spot(2, prop("cabinet", 120, 100), "L1ScrubCabinetCloseup", SPOTS["m4"])
     s["L1ScrubCabinetCloseup"] = {"totalFrames": 2, "children": zoom_panel("Cabinet", 2) + [
         picture("shut", "Cabinet (closed)", "#78909C", 1),
         picture("lock", "Cabinet (open)", "#CFD8DC", 1, 2),
@@ -104,10 +105,9 @@ def symbols():
 
     # m5: the knife box: a lock for the knife, one for the opener, then the lid.
     opening = 67
-    s["L1KnifeBoxView"] = spot(3, box(140, 100, "#BCAAA4", "Knife box", 16), "L1KnifeBoxCloseup", SPOTS["m5"],
+    s["L1KnifeBoxView"] = spot(3, prop("knife_box", 140, 100), "L1KnifeBoxCloseup", SPOTS["m5"],
                                more=[small("oo", "Lock 2 open", 0, 4, w=90), small("lock", "Knives", 35, 70)],
-                               frame_looks={"3": {"shape": "rect", "label": "Knife box (lock 1 open)",
-                                                  "labelSize": 12}})
+                               frame_looks={"3": {"shape": "rect", "art": prop_art("knife_box", 140, 100, "open")}})
     lock_box = (60, 110, 120, 60)
     lock2_box = (200, 110, 120, 60)
     s["L1KnifeBoxCloseup"] = {"totalFrames": opening, "labels": {"a3": opening}, "children": zoom_panel(
@@ -128,9 +128,9 @@ def symbols():
     ]}
 
     # m6: the nook with a spider; the brush lies behind it.
-    s["L1BrushNookView"] = spot(3, box(85, 85, "#9E9E9E", "Nook", 16), "L1BrushNookCloseup", SPOTS["m6"],
+    s["L1BrushNookView"] = spot(3, prop("nook", 85, 85), "L1BrushNookCloseup", SPOTS["m6"],
                                 more=[small("brush", "Brush", 8, 55)],
-                                frame_looks={"3": {"shape": "rect", "label": "Nook (clear)", "labelSize": 12}})
+                                frame_looks={"3": {"shape": "rect", "art": prop_art("nook", 85, 85, "open")}})
     s["L1BrushNookCloseup"] = {"totalFrames": 10, "labels": {"a3": 10}, "children": zoom_panel("Nook", 10) + [
         picture("mm", "Nook with a spider", "#757575", 1),
         control("w1", "Shoo the spider", 1),

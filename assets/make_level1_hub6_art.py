@@ -17,6 +17,7 @@ ZOOM_X, ZOOM_Y, ZOOM_W, ZOOM_H = 150, 52, 570, 360
 
 sys.path.insert(0, HERE)
 from art_kit import INK, box, child, note  # noqa: E402,F401
+from level1_pictures import prop, prop_art  # noqa: E402
 
 
 def button(w, h, label, fill="#FFE08A"):
@@ -38,7 +39,7 @@ def view(at, closeup, look, done_label, copies=()):
     sx, sy = at
     return {"totalFrames": 3, "look": look,
             "frameLooks": {"2": {"shape": "none", "label": ""},
-                           "3": {"shape": "rect", "label": done_label}},
+                           "3": {"shape": "rect", "art": done_label}},
             "children": [child("zoom", ZOOM_X - sx, ZOOM_Y - sy, 2, 2, symbol=closeup)] + list(copies)}
 
 
@@ -62,8 +63,8 @@ def copy(name, label):
 
 
 def blade_log(s):
-    s["L1BladeTargetTwoView"] = view(SPOTS["m1"], "L1BladeTargetTwoCloseup", spot_look("#A1887F", "Log"),
-                                     "Log (split)", [copy("gan", "Oil can")])
+    s["L1BladeTargetTwoView"] = view(SPOTS["m1"], "L1BladeTargetTwoCloseup", prop("log", SPOT_W, SPOT_H),
+                                     prop_art("log", SPOT_W, SPOT_H, "open"), [copy("gan", "Oil can")])
     s["L1BladeTargetTwoCloseup"] = {"totalFrames": 10, "labels": {"a3": 10}, "children": zoom_panel("Log", 10) + [
         child("", 60, 80, 1, 1, look=box(260, 140, "#8D6E63", "Log (whole)", 18)),
         child("w1", 350, 110, 1, 1, look=button(180, 80, "Log: use the axe blade")),
@@ -75,8 +76,8 @@ def blade_log(s):
 
 
 def flaps(s):
-    s["L1ThreeFlapClueView"] = view(SPOTS["m2"], "L1ThreeFlapClueCloseup", spot_look("#90A4AE", "Three flaps"),
-                                    "Three flaps (all open)")
+    s["L1ThreeFlapClueView"] = view(SPOTS["m2"], "L1ThreeFlapClueCloseup", prop("flaps", SPOT_W, SPOT_H),
+                                    prop_art("flaps", SPOT_W, SPOT_H, "open"))
     w, h, y = 150, 150, 70
     xs = (40, 210, 380)
 
@@ -102,7 +103,7 @@ def flaps(s):
 
 def panel(s):
     s["L1WireTapeSpoonPanelView"] = view(SPOTS["m3"], "L1WireTapeSpoonPanelCloseup",
-                                         spot_look("#B0BEC5", "Wall panel"), "Wall panel (working)")
+                                         prop("screwed_panel", SPOT_W, SPOT_H), prop_art("screwed_panel", SPOT_W, SPOT_H, "open"))
     before = [  # what each stage still has to fix, under its fading layer
         child("", 40, 60, 1, 1, look=box(150, 60, "#FFCDD2", "Wires loose", 14)),
         child("", 210, 60, 1, 2, look=box(150, 60, "#FFCDD2", "Cable cracked", 14)),
@@ -130,8 +131,8 @@ def panel(s):
 
 
 def stamp_lock(s):
-    s["L1StampCodeLockView"] = view(SPOTS["m4"], "L1StampCodeLockCloseup", spot_look("#CE93D8", "Stamp box"),
-                                    "Stamp box (open)", [copy("stamp", "Stamp")])
+    s["L1StampCodeLockView"] = view(SPOTS["m4"], "L1StampCodeLockCloseup", prop("stamp_box", SPOT_W, SPOT_H),
+                                    prop_art("stamp_box", SPOT_W, SPOT_H, "open"), [copy("stamp", "Stamp")])
     dials = [child(f"d{k}", 90 + (k - 1) * 130, 120, 2, 2, symbol="L1StampDial") for k in range(1, 4)]
     s["L1StampCodeLockCloseup"] = {"totalFrames": 4, "children": zoom_panel("Stamp box", 4) + [
         child("cc", 170, 110, 1, 1, look=button(230, 110, "Lift the box's cover", "#E1BEE7")),
@@ -146,11 +147,11 @@ def stamp_lock(s):
 
 
 def cabinet(s):
-    s["L1SoapboxCabinetView"] = view(SPOTS["m5"], "L1SoapboxCabinetCloseup", spot_look("#FFCC80", "Cabinet"),
-                                     "Cabinet (open)", [copy("mm", "Soap box")])
+    s["L1SoapboxCabinetView"] = view(SPOTS["m5"], "L1SoapboxCabinetCloseup", prop("cabinet", SPOT_W, SPOT_H),
+                                     prop_art("cabinet", SPOT_W, SPOT_H, "open"), [copy("mm", "Soap box")])
     s["L1SoapboxCabinetCloseup"] = {"totalFrames": 2, "children": zoom_panel("Cabinet", 2) + [
         child("", 60, 70, 1, 1, look=box(250, 220, "#FFB74D", "Cabinet (closed)", 18)),
-        child("lock", 60, 70, 1, 2, look=box(250, 220, "#FFE0B2", "Cabinet (open)", 18)),
+        child("lock", 60, 70, 1, 2, look=box(250, 220, "#FFE0B2", prop_art("cabinet", SPOT_W, SPOT_H, "open"), 18)),
         child("mm", 90, 150, 1, 2, look=box(190, 40, "#FFF3E0", "A shelf", 14)),
         child("cc", 350, 130, 1, 1, look=button(170, 70, "Open the cabinet")),
         child("soapbox", 125, 200, 2, 2, look=item("Soap box")),
@@ -158,8 +159,8 @@ def cabinet(s):
 
 
 def torch_bracket(s):
-    s["L1TorchSlotView"] = view(SPOTS["m6"], "L1TorchSlotCloseup", spot_look("#BCAAA4", "Torch bracket"),
-                                "Torch bracket (lit)")
+    s["L1TorchSlotView"] = view(SPOTS["m6"], "L1TorchSlotCloseup", prop("torch_bracket", SPOT_W, SPOT_H),
+                                prop_art("torch_bracket", SPOT_W, SPOT_H, "open"))
     s["L1TorchSlotCloseup"] = {"totalFrames": 2, "children": zoom_panel("Torch bracket", 2) + [
         child("lock", 60, 70, 1, 2, look=box(250, 200, "#FFD54F", "Torch in the bracket", 18)),
         child("w2", 350, 120, 1, 1, look=button(190, 80, "Empty bracket: use the torch")),
