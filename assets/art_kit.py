@@ -46,8 +46,12 @@ def item(label):
     return box(110, 48, "#FFFFFF", label, 16, outline="#B03020")
 
 
-def zoom_panel(title, frames):
-    """The close-up's backdrop and title, at its own origin (the zoom box's corner)."""
+def zoom_panel(title, frames, drawn=False):
+    """The close-up's backdrop and title, at its own origin (the zoom box's corner).
+    Drawn, the backdrop is the kit's lit panel and the prop's picture says what it is: no title."""
+    if drawn:
+        return [child("bg", 0, 0, 1, frames, look=art_box(ZOOM_W, ZOOM_H, save(frame_panel(ZOOM_W, ZOOM_H),
+                                                                                "closeup_panel")))]
     return [child("bg", 0, 0, 1, frames, look=box(ZOOM_W, ZOOM_H, "#F6EEDC", "", outline="#5A4A30")),
             note(title, 25, 12, 1, frames, size=22)]
 

@@ -506,3 +506,17 @@ def item_art(n, w, h, kind):
     pic = Picture(w, h)
     pic.add(group(ITEMS[n], (w - 100 * s) / 2, (h - 100 * s) / 2, s))
     return save(pic, f"level1/items/{kind}{n}")
+
+
+def item_look(name, w=110, h=48):
+    """An item lying in a scene or a close-up, by the name its caption gives, over the
+    kit's item box; a name no drawing has keeps the labelled box."""
+    from art_kit import item
+    from make_inventory_art import LEVEL1_NAMES
+    numbers = {full: n for n, (short, full) in LEVEL1_NAMES.items()}
+    numbers.update({short: n for n, (short, full) in LEVEL1_NAMES.items()})
+    numbers["Key piece"] = 4
+    n = numbers.get(name)
+    if n not in ITEMS:
+        return item(name)
+    return art_box(w, h, item_art(n, w, h, f"lying{w}x{h}_"))

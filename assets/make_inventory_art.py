@@ -6,8 +6,11 @@ Run from anywhere: python3 assets/make_inventory_art.py
 """
 import json
 import os
+import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
+from level1_pictures import ITEMS as LEVEL1_DRAWN, item_art  # noqa: E402
 
 # Slots stand in two columns down the left edge; slot 0's centre is where the
 # take's picture enters the bar, (40, 90).
@@ -91,6 +94,10 @@ def item_name(level, n, short=False):
     return names[0] if short else names[1]
 
 
+def drawn(level, n):
+    return level == 1 and n in LEVEL1_DRAWN
+
+
 def slot_place(k, slots):
     rows = (slots + 1) // 2
     return SLOT_X[k // rows], SLOT_TOP + (k % rows) * ROW_STEP
@@ -101,12 +108,15 @@ def icon_symbol(level, n, counted):
     if n in counted:
         children.append({"name": "gtxt", "text": {"text": "0", "width": 16, "size": 10, "align": "right"},
                          "x": TILE_W - 18, "y": 1})
+    look = {"width": TILE_W, "height": TILE_H, "fill": "#E8DCC0", "outline": "#5A4A30",
+            "label": item_name(level, n, short=True), "labelSize": 11}
+    if drawn(level, n):  # the drawing names the item; the caption says its name
+        look.update({"art": item_art(n, TILE_W, TILE_H, "icon"), "label": ""})
     return {
         "totalFrames": 2,
         "autoplay": False,
         "labels": {"plain": 1, "selected": 2},
-        "look": {"width": TILE_W, "height": TILE_H, "fill": "#E8DCC0", "outline": "#5A4A30",
-                 "label": item_name(level, n, short=True), "labelSize": 11},
+        "look": look,
         "frameLooks": {"2": {"fill": "#FFF3B0", "outline": "#FFB000", "outlineWidth": 3}},
         **({"children": children} if children else {}),
     }
@@ -172,6 +182,17 @@ def level_symbols(level, spec):
                  "outlineWidth": 2, "label": item_name(level, 1), "labelSize": 14},
         "frameLooks": {str(n): {"label": item_name(level, n)} for n in range(2, spec["icons"] + 1)},
     }
+    if level == 1:  # the take's picture: the item drawn; the caption names it
+        picture = symbols[f"ItemPicture{level}"]
+        for n in range(1, spec["icons"] + 1):
+            if drawn(level, n):
+                change = {"label": "", "art": item_art(n, 80, 80, "picture")}
+            else:
+                change = {"art": None} if n > 1 else {}
+            if n == 1:
+                picture["look"].update(change)
+            else:
+                picture["frameLooks"][str(n)].update(change)
 
     by_frame = {f: n for n, f in spec["closeups"].items()}
     panel_looks = {}

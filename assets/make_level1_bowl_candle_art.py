@@ -7,6 +7,10 @@ Run from anywhere: python3 assets/make_level1_bowl_candle_art.py
 """
 import json
 import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from level1_pictures import item_look  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 
@@ -108,7 +112,7 @@ def first_stage():
         note("The candles melt into the bowl...", 220, 78, 90),
         # 9: the red bowl is left.
         note("The wax has turned the bowl red.", 220, FIRST),
-        child("redbowl", px + 40, py + 20, FIRST, look=item("Red bowl")),
+        child("redbowl", px + 40, py + 20, FIRST, look=item_look("Red bowl")),
     ]
     labels = {"a3": 40, "a5": 41, "a6": 42, "a7": 62, "a8": 63, "a9": 76, "a10": 77, "a11": 78,
               "a12": FIRST}
@@ -122,7 +126,7 @@ def wood_stage():
         note("Select the wood, then tap the hollow.", 270, 1),
         note("The wood splits in the hollow...", 220, 2, 6),
         child("", px, py, 2, WOOD, look=box(200, 84, "#BCAAA4", "Hollow (wood in it)")),
-        child("wood1", px + 260, py + 20, WOOD, look=item("Wood piece")),
+        child("wood1", px + 260, py + 20, WOOD, look=item_look("Wood piece")),
     ]
     return {"totalFrames": WOOD, "labels": {"a3": WOOD}, "children": c}
 

@@ -12,7 +12,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 
 sys.path.insert(0, HERE)
 from art_kit import BACK, INK, ZOOM_H, ZOOM_W, ZOOM_X, ZOOM_Y, box, button, child, item, note, zoom_panel  # noqa: E402,F401
-from level1_pictures import prop, prop_art  # noqa: E402
+from level1_pictures import prop, prop_art, item_look  # noqa: E402
 
 
 def spot(frames, scene_look, closeup_symbol, at, more=None, frame_looks=None, labels=None):
@@ -61,7 +61,7 @@ def bookshelf_symbols():
     s["L1ShelfThing"] = {"totalFrames": 4, "look": thing_looks["1"], "frameLooks": thing_looks}
 
     last = 24
-    kids = zoom_panel("Bookshelf", last) + [
+    kids = zoom_panel("Bookshelf", last, drawn=True) + [
         # The drop zones are the shelves and the tray themselves.
         child("hit1", 20, 44, 1, last, look=box(126, 92, "#A1887F", "", outline="#4E342E")),
         child("hit2", 160, 44, 1, last, look=box(390, 92, "#A1887F", "", outline="#4E342E")),
@@ -86,7 +86,7 @@ def bookshelf_symbols():
         child("mm", 40, 250, 13, 13, look=button(260, 64, "Open the hidden drawer")),
         note("The drawer slides out...", 25, 270, 14, 23),
         note("A note lies in the drawer.", 25, 244, 24, 24, size=14),
-        child("clue1", 60, 276, 24, 24, look=item("Clue note")),
+        child("clue1", 60, 276, 24, 24, look=item_look("Clue note")),
     ]
     s["L1BookshelfPuzzleCloseup"] = {"totalFrames": last, "labels": {"a3": 13, "a4": 14, "a5": 24},
                                      "children": kids}
@@ -107,7 +107,7 @@ def symbols():
         child("m3", *SPOTS["m3"], symbol="L1Mat"),
         child("m4", *SPOTS["m4"], symbol="L1ExitDoorSpot"),
         child("m5", *SPOTS["m5"], symbol="L1HeartCodeLockView"),
-        child("spoon", 440, 372, look=item("Spoon")),
+        child("spoon", 440, 372, look=item_look("Spoon")),
     ]}
 
     # m1: the bookshelf, its drag puzzle and the stages after it.
@@ -119,23 +119,23 @@ def symbols():
     s["L1PotView"] = spot(3, prop("pot", 110, 90), "L1PotCloseup", SPOTS["m2"],
                           more=[child("lighter", 30, 50, 3, 3, look=box(70, 30, "#FFFFFF", "Lighter", 12))],
                           frame_looks={"3": {"shape": "rect", "art": prop_art("pot", 110, 90, "open")}})
-    s["L1PotCloseup"] = {"totalFrames": 3, "children": zoom_panel("Pot", 3) + [
+    s["L1PotCloseup"] = {"totalFrames": 3, "children": zoom_panel("Pot", 3, drawn=True) + [
         child("mm", 70, 70, 1, 1, look=box(230, 150, "#8D6E63", "Pot with its lid on", 16)),
         child("lock", 70, 70, 1, 3, look=box(230, 150, "#BCAAA4", "Pot, lid off", 16)),
         child("cc", 360, 90, 1, 1, look=button(170, 64, "Lift the lid")),
         child("lock1", 70, 240, 2, 3, look=box(230, 80, "#D7CCC8", "Pot tipped over", 16)),
         child("cc1", 360, 170, 2, 2, look=button(170, 64, "Tip the pot")),
-        child("lighter", 130, 256, 3, 3, look=item("Lighter")),
+        child("lighter", 130, 256, 3, 3, look=item_look("Lighter")),
     ]}
 
     # m3: the mat, a plain spot.
     s["L1Mat"] = spot(2, prop("mat", 170, 70), "L1MatCloseup", SPOTS["m3"])
-    s["L1MatCloseup"] = {"totalFrames": 2, "children": zoom_panel("Mat", 2) + [
+    s["L1MatCloseup"] = {"totalFrames": 2, "children": zoom_panel("Mat", 2, drawn=True) + [
         child("mm", 60, 150, 1, 1, look=box(300, 130, "#C62828", "Mat, lying flat", 16)),
         child("lock", 60, 60, 1, 2, look=box(300, 70, "#E57373", "Mat, rolled back", 16)),
         child("mm1", 60, 150, 1, 2, look=box(300, 130, "#6D4C41", "Bare floor", 16)),
         child("cc", 380, 150, 1, 1, look=button(160, 64, "Lift the mat")),
-        child("obj1", 150, 190, 2, 2, look=item("Charm")),
+        child("obj1", 150, 190, 2, 2, look=item_look("Charm")),
     ]}
 
     # m4: the exit door, with the keyhole on frame 2 and the opening after it.
@@ -144,7 +144,7 @@ def symbols():
                                frame_looks=door_looks, labels={"a3": 45})
     s["L1ExitKeyhole"] = {"totalFrames": 5, "labels": {"a3": 5},
                           "frameLooks": {},
-                          "children": zoom_panel("Door lock", 5) + [
+                          "children": zoom_panel("Door lock", 5, drawn=True) + [
         child("w1", 190, 110, 1, 1, look=button(190, 110, "Keyhole: use the key", "#CFD8DC")),
         note("The key turns...", 25, 160, 2, 4),
         note("Unlocked.", 25, 160, 5, 5),
@@ -157,12 +157,12 @@ def symbols():
                                                 look=box(80, 30, "#FFFFFF", "Key piece", 12))],
                                     frame_looks={"3": {"shape": "rect", "art": prop_art("heart_box", 110, 90, "open")}})
     digits = [child(f"d{k}", 50 + (k - 1) * 95, 120, 2, 2, symbol="L1HeartDigit") for k in range(1, 6)]
-    s["L1HeartCodeLockCloseup"] = {"totalFrames": 4, "children": zoom_panel("Heart lock", 4) + [
+    s["L1HeartCodeLockCloseup"] = {"totalFrames": 4, "children": zoom_panel("Heart lock", 4, drawn=True) + [
         child("cc", 170, 110, 1, 1, look=button(230, 110, "Open the heart's cover", "#F8BBD0")),
         note("Tap a digit to turn it on.", 25, 240, 2, 2),
     ] + digits + [
         note("The heart opens.", 25, 60, 4, 4),
-        child("piece1", 230, 150, 4, 4, look=item("Key piece")),
+        child("piece1", 230, 150, 4, 4, look=item_look("Key piece")),
     ]}
     s["L1HeartDigit"] = {"totalFrames": 9, "frameNumberLabel": True,
                          "look": {"width": 80, "height": 80, "fill": "#FFFFFF", "outline": INK,

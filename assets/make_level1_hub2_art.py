@@ -15,7 +15,7 @@ sys.dont_write_bytecode = True  # no cache folder among the assets
 # The drawing helpers and the close-up's box are those of the first hub, so
 # every scene's close-ups look and sit alike.
 from make_level1_hub1_art import box, button, child, item, note, spot, zoom_panel  # noqa: E402
-from level1_pictures import prop, prop_art  # noqa: E402
+from level1_pictures import prop, prop_art, item_look  # noqa: E402
 
 SPOTS = {  # stage places of hub 2's spots, clear of the arrows, the clock and the back button
     "m1": (230, 72), "m2": (560, 130), "m3": (230, 200), "m4": (400, 140), "m5": (400, 280), "m6": (230, 320)}
@@ -26,8 +26,8 @@ DIAL_COLOURS = [("Red", "#E53935"), ("Orange", "#FB8C00"), ("Yellow", "#FDD835")
 
 
 def zoom(title, frames):
-    """The close-up's backdrop, titled on its left: scene 2's up arrow stays over the middle of its top."""
-    return zoom_panel(title, frames)[:1] + [note(title, 25, 12, 1, frames, width=210, size=22)]
+    """The close-up's drawn backdrop, with no title under scene 2's up arrow over the middle of its top."""
+    return zoom_panel(title, frames, drawn=True)
 
 
 def control(label, w=190, h=90):
@@ -55,7 +55,7 @@ def colour_lock(s):
         note("Tap a dial to change its colour.", 25, 250, 2, 2),
     ] + dials + [
         note("The box opens.", 25, 60, 4, 4),
-        child("spary", 230, 150, 4, 4, look=item("Spray can")),
+        child("spary", 230, 150, 4, 4, look=item_look("Spray can")),
     ]}
     looks = {}
     for frame, (name, fill) in enumerate(DIAL_COLOURS, start=1):
@@ -77,7 +77,7 @@ def chair(s):
         child("lock", 60, 60, 1, 2, look=box(300, 70, "#BCAAA4", "Cushion tipped up", 16)),
         child("mm1", 60, 150, 1, 2, look=box(300, 130, "#6D4C41", "Bare seat", 16)),
         child("cc", 375, 150, 1, 1, look=control("Lift the cushion", 180, 64)),
-        child("obj2", 150, 190, 2, 2, look=item("Coffee beans")),
+        child("obj2", 150, 190, 2, 2, look=item_look("Coffee beans")),
     ]}
 
 
@@ -87,12 +87,12 @@ def cupboard(s):
                               frame_looks={"3": {"shape": "rect", "art": prop_art("cupboard", 140, 100, "open")}})
     s["L1Obj3TapCloseup"] = {"totalFrames": 3, "children": zoom("Cupboard", 3) + [
         child("", 60, 60, 1, 1, look=box(300, 200, "#5D4037", "Cupboard shelf", 16)),
-        child("obj3", 150, 150, 1, 1, look=item("Battery box")),
+        child("obj3", 150, 150, 1, 1, look=item_look("Battery box")),
         child("lock", 60, 60, 2, 3, look=box(300, 200, "#FFF59D", "Lit cupboard", 16)),
         child("mm", 60, 60, 2, 2, look=box(300, 200, "#3E2723", "Dark cupboard", 16)),
         child("mmm", 60, 270, 2, 3, look=box(300, 40, "#FFEB3B", "Lamp glowing", 14)),
         child("cc", 375, 120, 2, 2, look=control("Switch on the light", 180, 64)),
-        child("tap", 150, 150, 3, 3, look=item("Tap handle")),
+        child("tap", 150, 150, 3, 3, look=item_look("Tap handle")),
     ]}
 
 
@@ -107,7 +107,7 @@ def screwed_panel(s):
         child("", 60, 60, 25, 43, look=box(260, 220, "#546E7A", "Panel open: a wire", 16)),
         child("w2", 340, 120, 25, 25, look=control("Wire: use the cutter")),
         stretch_note("Cutting the wire...", 26, 43),
-        child("fus", 150, 150, 44, 44, look=item("Fuse")),
+        child("fus", 150, 150, 44, 44, look=item_look("Fuse")),
     ]}
 
 
@@ -120,7 +120,7 @@ def parcel(s):
         child("w1", 340, 120, 1, 1, look=control("Cord: use the knife")),
         stretch_note("Cutting the cord...", 2, 28),
         child("", 60, 60, 29, 29, look=box(260, 200, "#EFEBE9", "Parcel, open", 16)),
-        child("tape", 150, 150, 29, 29, look=item("Tape")),
+        child("tape", 150, 150, 29, 29, look=item_look("Tape")),
     ]}
 
 
@@ -130,7 +130,7 @@ def high_shelf(s):
         child("", 60, 60, 1, 6, look=box(260, 80, "#81C784", "A banana out of reach", 16)),
         child("w1", 340, 120, 1, 1, look=control("Shelf: use the stick")),
         stretch_note("Knocking it down...", 2, 6),
-        child("banana", 150, 190, 7, 7, look=item("Banana")),
+        child("banana", 150, 190, 7, 7, look=item_look("Banana")),
     ]}
 
 
@@ -142,8 +142,8 @@ def symbols():
         child("m4", *SPOTS["m4"], symbol="L1ScrewedPanel"),
         child("m5", *SPOTS["m5"], symbol="L1KnifeTapeView"),
         child("m6", *SPOTS["m6"], symbol="L1HighShelf"),
-        child("broom", 560, 300, look=item("Broom")),
-        child("buget", 520, 72, look=item("Bucket")),
+        child("broom", 560, 300, look=item_look("Broom")),
+        child("buget", 520, 72, look=item_look("Bucket")),
     ]}}
     for add in (colour_lock, chair, cupboard, screwed_panel, parcel, high_shelf):
         add(s)

@@ -13,7 +13,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.dont_write_bytecode = True  # no cache left next to the art
 sys.path.insert(0, HERE)
 from make_level1_hub1_art import box, button, child, item, note, spot, zoom_panel  # noqa: E402
-from level1_pictures import prop, prop_art  # noqa: E402
+from level1_pictures import prop, prop_art, item_look  # noqa: E402
 
 # Stage places of hub 3's spots and of the items lying in the scene, between
 # the scene's two arrows (x up to 214 and from 728, y 190..286).
@@ -60,7 +60,7 @@ def prize(name, label, first, last=None, x=110, y=250):
 
 
 def broom_cupboard():
-    return {"totalFrames": 10, "labels": {"a3": 10}, "children": zoom_panel("Broom cupboard", 10) + [
+    return {"totalFrames": 10, "labels": {"a3": 10}, "children": zoom_panel("Broom cupboard", 10, drawn=True) + [
         place("Cupboard: something glints beneath", 1, 9, "#A1887F"),
         control("w1", "Sweep under it (use an item)", 0, 1, 1),
         note("Sweeping under the cupboard...", 25, 300, 2, 9, width=400),
@@ -74,7 +74,7 @@ def broom_view():
 
 
 def spoon_stage():
-    return {"totalFrames": 35, "labels": {"a3": 20, "a4": 21, "a5": 35}, "children": zoom_panel("Sink", 35) + [
+    return {"totalFrames": 35, "labels": {"a3": 20, "a4": 21, "a5": 35}, "children": zoom_panel("Sink", 35, drawn=True) + [
         place("Sink: drain cover shut", 1, 1),
         fade_layer("Drain cover prised off", 1),
         control("w1", "Drain cover (use an item)", 0, 1, 1),
@@ -90,7 +90,7 @@ def spoon_stage():
 
 
 def buget_stage():
-    return {"totalFrames": 36, "labels": {"a5": 35, "a6": 36}, "children": zoom_panel("Sink", 36) + [
+    return {"totalFrames": 36, "labels": {"a5": 35, "a6": 36}, "children": zoom_panel("Sink", 36, drawn=True) + [
         place("Sink: the tap is missing", 1, 1),
         fade_layer("Tap fitted", 1),
         control("w1", "Tap pipe (use an item)", 0, 1, 1),
@@ -113,7 +113,7 @@ def powder_box():
               "Box: the coffee seeps in", "Box: the coffee seeps in", "Box: second lid shut",
               "Box: an open hasp", "Box: an empty recess", "Box: open, powder inside"]
     parts = [place(label, f, f, "#D7CCC8" if f % 2 else "#BCAAA4") for f, label in enumerate(states, 1)]
-    return {"totalFrames": 9, "labels": {"a4": 4, "a5": 6}, "children": zoom_panel("Powder box", 9) + parts + [
+    return {"totalFrames": 9, "labels": {"a4": 4, "a5": 6}, "children": zoom_panel("Powder box", 9, drawn=True) + parts + [
         control("w1", "Bolt (use an item)", 0, 1, 1),
         control("cc", "Lift the first lid", 0, 2, 2),
         control("w2", "Slot (use an item)", 1, 3, 3),
@@ -125,7 +125,7 @@ def powder_box():
 
 
 def trunk():
-    return {"totalFrames": 15, "labels": {"a3": 15}, "children": zoom_panel("Trunk", 15) + [
+    return {"totalFrames": 15, "labels": {"a3": 15}, "children": zoom_panel("Trunk", 15, drawn=True) + [
         place("Trunk: lid shut", 1, 1, "#8D6E63"),
         control("cc", "Open the trunk", 0, 1, 1),
         place("Trunk: the lid creaks open", 2, 14, "#A1887F"),
@@ -145,9 +145,9 @@ def symbols():
         child("m4", *SPOTS["m4"], symbol="L1CandleTableSpot"),
         child("m5", *SPOTS["m5"], symbol="L1TrunkSpot"),
         child("m6", *SPOTS["m6"], symbol="L1PowderBoxSpot"),
-        child("bowl", *LYING["bowl"], look=item("Bowl")),
-        child("shavel", *LYING["shavel"], look=item("Shovel")),
-        child("founal", *LYING["founal"], look=item("Funnel")),
+        child("bowl", *LYING["bowl"], look=item_look("Bowl")),
+        child("shavel", *LYING["shavel"], look=item_look("Shovel")),
+        child("founal", *LYING["founal"], look=item_look("Funnel")),
     ]}
 
     def view(name, symbol, x=0, y=0):

@@ -16,7 +16,7 @@ sys.dont_write_bytecode = True  # no cache folder among the assets
 # The drawing helpers and the close-up's box are those of the first hub, so
 # every scene's close-ups look and sit alike.
 from make_level1_hub1_art import box, button, child, item, note, spot, zoom_panel  # noqa: E402
-from level1_pictures import prop, prop_art  # noqa: E402
+from level1_pictures import prop, prop_art, item_look  # noqa: E402
 
 SPOTS = {  # stage places of hub 4's spots, clear of the arrows, the clock and the back button
     "m1": (180, 80), "m2": (380, 80), "m3": (590, 80), "m4": (200, 240), "m5": (420, 240)}
@@ -50,25 +50,25 @@ def view(scene_look, closeup, at, done_label, copy):
 
 def cutter_box(s):
     s["L1CutterBoxView"] = view(prop("cutter_box", 140, 110), "L1CutterBoxCloseup", SPOTS["m3"],
-                                "Cutter box (open)", ("cutter", "Cutter"))
-    s["L1CutterBoxCloseup"] = {"totalFrames": 2, "children": zoom_panel("Cutter box", 2) + [
+                                prop_art("cutter_box", 140, 110, "open"), ("cutter", "Cutter"))
+    s["L1CutterBoxCloseup"] = {"totalFrames": 2, "children": zoom_panel("Cutter box", 2, drawn=True) + [
         child("", 60, 70, 1, 1, look=box(260, 170, "#78909C", "Box (closed)", 16)),
         child("lock", 60, 70, 1, 2, look=box(260, 170, "#CFD8DC", "Box (open)", 16)),
         child("ff", 60, 250, 1, 2, look=box(260, 60, "#B0BEC5", "Lid swung aside", 14)),
         child("cc", 360, 100, 1, 1, look=button(170, 64, "Open the box")),
-        child("cutter", 135, 150, 2, 2, look=item("Cutter")),
+        child("cutter", 135, 150, 2, 2, look=item_look("Cutter")),
     ]}
 
 
 def blade_target(s):
     s["L1BladeTargetOneView"] = view(prop("log", 150, 110), "L1BladeTargetOneCloseup",
                                      SPOTS["m1"], prop_art("log", 150, 110, "open"), ("wood", "Log"))
-    s["L1BladeTargetOneCloseup"] = {"totalFrames": 10, "labels": {"a3": 10}, "children": zoom_panel("Log on a block", 10) + [
+    s["L1BladeTargetOneCloseup"] = {"totalFrames": 10, "labels": {"a3": 10}, "children": zoom_panel("Log on a block", 10, drawn=True) + [
         child("", 60, 80, 1, 1, look=box(240, 160, "#8D6E63", "Log, whole", 16)),
         child("w1", 340, 110, 1, 1, look=button(190, 80, "Split it with the sharp axe")),
         note("The axe bites into the log...", 25, 160, 2, 9),
         child("", 60, 80, 10, 10, look=box(240, 160, "#D7CCC8", "Log split open", 16)),
-        child("wood", 125, 250, 10, 10, look=item("Log")),
+        child("wood", 125, 250, 10, 10, look=item_look("Log")),
     ]}
 
 
@@ -76,14 +76,14 @@ def knife_coffee(s):
     s["L1KnifeCoffeeView"] = view(prop("sack", 160, 110), "L1KnifeCoffeeCloseup",
                                   SPOTS["m2"], prop_art("sack", 160, 110, "open"), ("coffee", "Coffee"))
     s["L1KnifeCoffeeCloseup"] = {"totalFrames": 13, "labels": {"a6": 7, "a7": 8, "a3": 13},
-                                 "children": zoom_panel("Coffee sack", 13) + [
+                                 "children": zoom_panel("Coffee sack", 13, drawn=True) + [
         child("", 60, 80, 1, 1, look=box(240, 160, "#A1887F", "Sack, tied shut", 16)),
         child("w1", 340, 110, 1, 1, look=button(190, 80, "Cut it with the knives")),
         note("The knives cut the sack open...", 25, 160, 2, 6),
         child("", 60, 80, 7, 13, look=box(240, 160, "#6D4C41", "Coffee beans spilled", 16)),
         child("ii", 340, 110, 7, 7, look=button(190, 80, "Scoop with the mug")),
         note("Scooping the beans...", 25, 260, 8, 12),
-        child("coffee", 125, 250, 13, 13, look=item("Coffee")),
+        child("coffee", 125, 250, 13, 13, look=item_look("Coffee")),
     ]}
 
 
@@ -94,7 +94,7 @@ def covered_light(s):
         col, row = (k - 1) % 7, (k - 1) // 7
         covers.append(child(f"d{k}", 40 + col * 70, 80 + row * 70, look=box(70, 70, "#8D6E63", f"Cover {k}", 13)))
     # The light lies under covers 4 and 11 (the fourth column, both rows).
-    s["L1CoveredLightCloseup"] = {"children": zoom_panel("Covered light", 1) + [
+    s["L1CoveredLightCloseup"] = {"children": zoom_panel("Covered light", 1, drawn=True) + [
         child("holder", 255, 90, symbol="L1LightPickup")] + covers + [
         note("Tap the covers away.", 25, 250, 1)]}
     s["L1LightPickup"] = {"children": [child("light", 0, 0, look=box(60, 120, "#FFFFFF", "Torch", 14,
@@ -127,7 +127,7 @@ def four_dial_lock(s):
                                    SPOTS["m4"], prop_art("dial_lock", 150, 130, "open"), ("nut", "Nut"))
     dials = [child(f"d{k}", 40 + (k - 1) * 125, 48, 2, 6, symbol=f"L1LockDial{k}") for k in range(1, 5)]
     wheels = [child(f"wheel{k}", *WHEEL_AT, 2 + k, 2 + k, symbol=f"L1DialWheel{k}") for k in range(1, 5)]
-    s["L1FourDialLockCloseup"] = {"totalFrames": 7, "children": zoom_panel("Dial lock", 7) + [
+    s["L1FourDialLockCloseup"] = {"totalFrames": 7, "children": zoom_panel("Dial lock", 7, drawn=True) + [
         child("", 40, 48, 1, 1, look=box(490, 300, "#7E57C2", "Panel (closed)", 16)),
         child("lock", 40, 48, 1, 7, look=box(490, 300, "#D1C4E9", "Panel (pried open)", 16)),
         child("w2", 150, 130, 1, 1, look=button(270, 100, "Pry the panel with the big spoon")),
@@ -135,7 +135,7 @@ def four_dial_lock(s):
         child("overlay", 40, 112, 2, 6, symbol="L1ClickThroughOverlay", alpha=0.7),
     ] + wheels + [
         child("", 40, 130, 7, 7, look=box(490, 200, "#EDE7F6", "The dials are open", 16)),
-        child("nut", 230, 200, 7, 7, look=item("Nut")),
+        child("nut", 230, 200, 7, 7, look=item_look("Nut")),
     ]}
     for k in range(1, 5):
         s[f"L1LockDial{k}"] = dial(k)

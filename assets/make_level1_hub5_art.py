@@ -12,7 +12,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.dont_write_bytecode = True  # no cache left next to the art
 sys.path.insert(0, HERE)
 from make_level1_hub1_art import box, button, child, item, note, spot, zoom_panel  # noqa: E402
-from level1_pictures import prop, prop_art  # noqa: E402
+from level1_pictures import prop, prop_art, item_look  # noqa: E402
 
 # Stage places of the spots, the door and the axe: clear of the arrows (left
 # 150..214 and right 728.. at y 190..286, up 392..488 at y 56..120) and inside
@@ -42,7 +42,7 @@ def small(name, label, x, y, first=3, w=70):
 
 def dig(title, ground, prize_name, prize_label, frames=8):
     """A patch dug with the shovel: the dig plays 2..7, the prize waits on frame 8 ("a3")."""
-    return {"totalFrames": frames, "labels": {"a3": frames}, "children": zoom_panel(title, frames) + [
+    return {"totalFrames": frames, "labels": {"a3": frames}, "children": zoom_panel(title, frames, drawn=True) + [
         picture("mm", ground, "#8D6E63", 1),
         control("w1", "Dig (shovel)", 1),
         note("Digging...", 25, 160, 2, frames - 1),
@@ -61,7 +61,7 @@ def symbols():
         child("m4", *SPOTS["m4"], symbol="L1ScrubCabinet"),
         child("m5", *SPOTS["m5"], symbol="L1KnifeBoxView"),
         child("m6", *SPOTS["m6"], symbol="L1BrushNookView"),
-        child("axe", *AXE, look=item("Axe")),
+        child("axe", *AXE, look=item_look("Axe")),
     ]}
 
     # m1: soft earth; its view shows the dug hole and the letter until it is taken.
@@ -76,13 +76,13 @@ def symbols():
                                                         small("candle2", "Candle", 68, 70, w=62)],
                                      frame_looks={"3": {"shape": "rect", "art": prop_art("candle_box", 130, 100, "open")}})
     digits = [child(f"d{k}", 60 + (k - 1) * 110, 120, 2, 2, symbol="L1CandleDigit") for k in range(1, 5)]
-    s["L1CandleCodeLockCloseup"] = {"totalFrames": 4, "children": zoom_panel("Candle box", 4) + [
+    s["L1CandleCodeLockCloseup"] = {"totalFrames": 4, "children": zoom_panel("Candle box", 4, drawn=True) + [
         child("cc", 170, 110, 1, 1, look=button(230, 110, "Open the box's cover", "#FFE0B2")),
         note("Tap a digit to turn it on.", 25, 240, 2, 2),
     ] + digits + [
         note("The candle box opens.", 25, 60, 4, 4),
-        child("candle1", 120, 150, 4, 4, look=item("Candle")),
-        child("candle2", 290, 150, 4, 4, look=item("Candle")),
+        child("candle1", 120, 150, 4, 4, look=item_look("Candle")),
+        child("candle2", 290, 150, 4, 4, look=item_look("Candle")),
     ]}
     s["L1CandleDigit"] = {"totalFrames": 9, "frameNumberLabel": True,
                           "look": {"width": 80, "height": 80, "fill": "#FFFFFF", "outline": "#202020",
@@ -95,12 +95,12 @@ def symbols():
 
     # m4: the cabinet, a plain spot; its door and shelf fade in as it opens.
     s["L1ScrubCabinet"] = spot(2, prop("cabinet", 120, 100), "L1ScrubCabinetCloseup", SPOTS["m4"])
-    s["L1ScrubCabinetCloseup"] = {"totalFrames": 2, "children": zoom_panel("Cabinet", 2) + [
+    s["L1ScrubCabinetCloseup"] = {"totalFrames": 2, "children": zoom_panel("Cabinet", 2, drawn=True) + [
         picture("shut", "Cabinet (closed)", "#78909C", 1),
         picture("lock", "Cabinet (open)", "#CFD8DC", 1, 2),
         picture("mm", "Shelf", "#B0BEC5", 1, 2, rect=(70, 200, 240, 70)),
         control("cc", "Open the cabinet", 1),
-        child("scrub", 135, 210, 2, 2, look=item("Scrubber")),
+        child("scrub", 135, 210, 2, 2, look=item_look("Scrubber")),
     ]}
 
     # m5: the knife box: a lock for the knife, one for the opener, then the lid.
@@ -111,7 +111,7 @@ def symbols():
     lock_box = (60, 110, 120, 60)
     lock2_box = (200, 110, 120, 60)
     s["L1KnifeBoxCloseup"] = {"totalFrames": opening, "labels": {"a3": opening}, "children": zoom_panel(
-        "Knife box", opening) + [
+        "Knife box", opening, drawn=True) + [
         picture("box", "", "#A1887F", 1, opening - 1, rect=(30, 60, 320, 240)),
         picture("shut1", "Lock 1 (shut)", "#795548", 1, 1, rect=lock_box),
         picture("lock", "Lock 1 open", "#FFF59D", 1, 1, rect=lock_box),
@@ -124,19 +124,19 @@ def symbols():
         control("cc", "Lift the lid", 3),
         note("The lid creaks open...", 25, 310, 4, opening - 1),
         picture("inside", "Knife box (open)", "#6D4C41", opening, opening),
-        child("knifes", 135, 200, opening, opening, look=item("Knives")),
+        child("knifes", 135, 200, opening, opening, look=item_look("Knives")),
     ]}
 
     # m6: the nook with a spider; the brush lies behind it.
     s["L1BrushNookView"] = spot(3, prop("nook", 85, 85), "L1BrushNookCloseup", SPOTS["m6"],
                                 more=[small("brush", "Brush", 8, 55)],
                                 frame_looks={"3": {"shape": "rect", "art": prop_art("nook", 85, 85, "open")}})
-    s["L1BrushNookCloseup"] = {"totalFrames": 10, "labels": {"a3": 10}, "children": zoom_panel("Nook", 10) + [
+    s["L1BrushNookCloseup"] = {"totalFrames": 10, "labels": {"a3": 10}, "children": zoom_panel("Nook", 10, drawn=True) + [
         picture("mm", "Nook with a spider", "#757575", 1),
         control("w1", "Shoo the spider", 1),
         note("The spider scuttles off...", 25, 160, 2, 9),
         picture("clear", "Nook (clear)", "#BDBDBD", 10),
-        child("brush", 135, 200, 10, 10, look=item("Brush")),
+        child("brush", 135, 200, 10, 10, look=item_look("Brush")),
     ]}
 
     # The passage door: the shut door (`lock`) covers the open passage on frame 1.

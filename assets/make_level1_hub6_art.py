@@ -17,7 +17,7 @@ ZOOM_X, ZOOM_Y, ZOOM_W, ZOOM_H = 150, 52, 570, 360
 
 sys.path.insert(0, HERE)
 from art_kit import INK, box, child, note  # noqa: E402,F401
-from level1_pictures import prop, prop_art  # noqa: E402
+from level1_pictures import prop, prop_art, item_look  # noqa: E402
 
 
 def button(w, h, label, fill="#FFE08A"):
@@ -28,7 +28,7 @@ def item(label):
     return box(120, 48, "#FFFFFF", label, 16, outline="#B03020")
 
 
-def zoom_panel(title, frames):
+def zoom_panel(title, frames, drawn=True):
     """The close-up's backdrop and title, at its own origin (the zoom box's corner)."""
     return [child("bg", 0, 0, 1, frames, look=box(ZOOM_W, ZOOM_H, "#F6EEDC", "", outline="#5A4A30")),
             note(title, 25, 12, 1, frames, size=22)]
@@ -65,13 +65,13 @@ def copy(name, label):
 def blade_log(s):
     s["L1BladeTargetTwoView"] = view(SPOTS["m1"], "L1BladeTargetTwoCloseup", prop("log", SPOT_W, SPOT_H),
                                      prop_art("log", SPOT_W, SPOT_H, "open"), [copy("gan", "Oil can")])
-    s["L1BladeTargetTwoCloseup"] = {"totalFrames": 10, "labels": {"a3": 10}, "children": zoom_panel("Log", 10) + [
+    s["L1BladeTargetTwoCloseup"] = {"totalFrames": 10, "labels": {"a3": 10}, "children": zoom_panel("Log", 10, drawn=True) + [
         child("", 60, 80, 1, 1, look=box(260, 140, "#8D6E63", "Log (whole)", 18)),
         child("w1", 350, 110, 1, 1, look=button(180, 80, "Log: use the axe blade")),
         note("The blade splits the log...", 25, 170, 2, 9),
         child("", 60, 80, 10, 10, look=box(260, 140, "#BCAAA4", "Log (split)", 18)),
-        child("wood2", 80, 250, 10, 10, look=item("Wood stick")),
-        child("gan", 260, 250, 10, 10, look=item("Oil can")),
+        child("wood2", 80, 250, 10, 10, look=item_look("Wood stick")),
+        child("gan", 260, 250, 10, 10, look=item_look("Oil can")),
     ]}
 
 
@@ -91,7 +91,7 @@ def flaps(s):
 
     # The marks under the flaps are the colour lock's answer in hub 2.
     s["L1ThreeFlapClueCloseup"] = {"totalFrames": 8, "labels": {"a3": 6, "a4": 7},
-                                   "children": zoom_panel("Three flaps", 8)
+                                   "children": zoom_panel("Three flaps", 8, drawn=True)
                                    + flap(0, 1, None, 2, "6") + flap(1, 2, (3, 5), 6, "3") + flap(2, 6, None, 7, "4")
                                    + [
         child("cc", xs[0], 240, 1, 1, look=button(w, 60, "Open flap 1")),
@@ -117,7 +117,7 @@ def panel(s):
         child("", 380, 140, 18, 19, look=box(150, 60, "#C8E6C9", "Screw out", 14)),
     ]
     s["L1WireTapeSpoonPanelCloseup"] = {"totalFrames": 19, "labels": {"a3": 18, "a4": 19},
-                                        "children": zoom_panel("Wall panel", 19) + before + done + [
+                                        "children": zoom_panel("Wall panel", 19, drawn=True) + before + done + [
         child("lock", 40, 60, 1, 1, look=box(150, 60, "#C8E6C9", "Fuse in place", 14)),
         child("w1", 40, 150, 1, 1, look=button(230, 80, "Loose wires: use the fuse")),
         child("lock", 210, 60, 2, 2, look=box(150, 60, "#C8E6C9", "Cable taped", 14)),
@@ -134,12 +134,12 @@ def stamp_lock(s):
     s["L1StampCodeLockView"] = view(SPOTS["m4"], "L1StampCodeLockCloseup", prop("stamp_box", SPOT_W, SPOT_H),
                                     prop_art("stamp_box", SPOT_W, SPOT_H, "open"), [copy("stamp", "Stamp")])
     dials = [child(f"d{k}", 90 + (k - 1) * 130, 120, 2, 2, symbol="L1StampDial") for k in range(1, 4)]
-    s["L1StampCodeLockCloseup"] = {"totalFrames": 4, "children": zoom_panel("Stamp box", 4) + [
+    s["L1StampCodeLockCloseup"] = {"totalFrames": 4, "children": zoom_panel("Stamp box", 4, drawn=True) + [
         child("cc", 170, 110, 1, 1, look=button(230, 110, "Lift the box's cover", "#E1BEE7")),
         note("Tap a dial to turn it on.", 25, 250, 2, 2),
     ] + dials + [
         note("The box opens.", 25, 60, 4, 4),
-        child("stamp", 220, 150, 4, 4, look=item("Stamp")),
+        child("stamp", 220, 150, 4, 4, look=item_look("Stamp")),
     ]}
     s["L1StampDial"] = {"totalFrames": 4, "frameNumberLabel": True,
                         "look": {"width": 90, "height": 90, "fill": "#FFFFFF", "outline": INK,
@@ -149,19 +149,19 @@ def stamp_lock(s):
 def cabinet(s):
     s["L1SoapboxCabinetView"] = view(SPOTS["m5"], "L1SoapboxCabinetCloseup", prop("cabinet", SPOT_W, SPOT_H),
                                      prop_art("cabinet", SPOT_W, SPOT_H, "open"), [copy("mm", "Soap box")])
-    s["L1SoapboxCabinetCloseup"] = {"totalFrames": 2, "children": zoom_panel("Cabinet", 2) + [
+    s["L1SoapboxCabinetCloseup"] = {"totalFrames": 2, "children": zoom_panel("Cabinet", 2, drawn=True) + [
         child("", 60, 70, 1, 1, look=box(250, 220, "#FFB74D", "Cabinet (closed)", 18)),
         child("lock", 60, 70, 1, 2, look=box(250, 220, "#FFE0B2", prop_art("cabinet", SPOT_W, SPOT_H, "open"), 18)),
         child("mm", 90, 150, 1, 2, look=box(190, 40, "#FFF3E0", "A shelf", 14)),
         child("cc", 350, 130, 1, 1, look=button(170, 70, "Open the cabinet")),
-        child("soapbox", 125, 200, 2, 2, look=item("Soap box")),
+        child("soapbox", 125, 200, 2, 2, look=item_look("Soap box")),
     ]}
 
 
 def torch_bracket(s):
     s["L1TorchSlotView"] = view(SPOTS["m6"], "L1TorchSlotCloseup", prop("torch_bracket", SPOT_W, SPOT_H),
                                 prop_art("torch_bracket", SPOT_W, SPOT_H, "open"))
-    s["L1TorchSlotCloseup"] = {"totalFrames": 2, "children": zoom_panel("Torch bracket", 2) + [
+    s["L1TorchSlotCloseup"] = {"totalFrames": 2, "children": zoom_panel("Torch bracket", 2, drawn=True) + [
         child("lock", 60, 70, 1, 2, look=box(250, 200, "#FFD54F", "Torch in the bracket", 18)),
         child("w2", 350, 120, 1, 1, look=button(190, 80, "Empty bracket: use the torch")),
         note("The torch burns in its bracket.", 25, 290, 2, 2),
@@ -176,7 +176,7 @@ def symbols():
         child("m4", *SPOTS["m4"], symbol="L1StampCodeLockView"),
         child("m5", *SPOTS["m5"], symbol="L1SoapboxCabinetView"),
         child("m6", *SPOTS["m6"], symbol="L1TorchSlotView"),
-        child("plate", *PLATE, look=item("Plate")),
+        child("plate", *PLATE, look=item_look("Plate")),
     ]}}
     for part in (blade_log, flaps, panel, stamp_lock, cabinet, torch_bracket):
         part(s)

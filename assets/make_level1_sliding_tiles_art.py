@@ -11,6 +11,7 @@ import json
 import os
 
 from make_level1_hub1_art import box, button, child, item, note, zoom_panel
+from level1_pictures import item_look  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 
@@ -54,7 +55,7 @@ def hint(lines, first, last, top=70):
 
 def closeup():
     frame = BOARD_X - 6, BOARD_Y - 6, 4 * STEP + 8
-    return {"totalFrames": FRAMES, "labels": {"a3": FRAMES}, "children": zoom_panel("Tile board", FRAMES) + [
+    return {"totalFrames": FRAMES, "labels": {"a3": FRAMES}, "children": zoom_panel("Tile board", FRAMES, drawn=True) + [
         child("cloth", 120, 70, 1, 1, look=box(330, 230, "#8D6E63", "A board under a cloth", 16)),
         child("cc", 180, 215, 1, 1, look=button(210, 70, "Lift the cloth")),
         child("board", frame[0], frame[1], 2, BOARD_LAST, look=box(frame[2], frame[2], "#6D4C41", "")),
@@ -62,7 +63,7 @@ def closeup():
                         "in the right-hand column:", "I at the top, IV at the bottom."], 2, 2)
       + hint(["Click! The board swings", "aside..."], 3, BOARD_LAST) + [
         child("drawer", 120, 70, FRAMES, FRAMES, look=box(330, 230, "#A1887F", "Drawer (open)", 16)),
-        child("piece2", 230, 200, FRAMES, FRAMES, look=item("Key piece 2")),
+        child("piece2", 230, 200, FRAMES, FRAMES, look=item_look("Key piece 2")),
     ]}
 
 
