@@ -26,20 +26,29 @@ std::vector<std::string> splitPath(const std::string& path) {
   }
 }
 
+// The frame number that a need names, or why the timeline has none.
+std::string resolveFrame(const Timeline& owner, const FrameRef& ref, int& frame) {
+  if (std::holds_alternative<int>(ref)) {
+    frame = std::get<int>(ref);
+    if (frame < 1 || frame > owner.totalFrames) {
+      return "frame " + std::to_string(frame) + " beyond totalFrames " + std::to_string(owner.totalFrames);
+    }
+    return {};
+  }
+  if (auto labelled = owner.frameOf(std::get<std::string>(ref))) {
+    frame = *labelled;
+    return {};
+  }
+  return "no label " + std::get<std::string>(ref);
+}
+
+std::string rowText(const std::string& row) { return row.empty() ? std::string() : row + ": "; }
+
 // Why the child path is not there on that frame, or empty when it is. Nested
 // clips are looked into on their frame 1, the frame they start on.
 std::string whyMissing(const SymbolLibrary& library, const Timeline& owner, const ChildNeed& need) {
   int frame = 0;
-  if (std::holds_alternative<int>(need.frame)) {
-    frame = std::get<int>(need.frame);
-    if (frame < 1 || frame > owner.totalFrames) {
-      return "frame " + std::to_string(frame) + " beyond totalFrames " + std::to_string(owner.totalFrames);
-    }
-  } else if (auto labelled = owner.frameOf(std::get<std::string>(need.frame))) {
-    frame = *labelled;
-  } else {
-    return "no label " + std::get<std::string>(need.frame);
-  }
+  if (auto why = resolveFrame(owner, need.frame, frame); !why.empty()) return why;
 
   const Timeline* timeline = &owner;
   std::shared_ptr<const Timeline> nested;
@@ -73,9 +82,17 @@ std::vector<std::string> checkBehaviourNeeds(const SymbolLibrary& library, const
     const std::string prefix = library.fileOf(symbol) + ": symbol " + symbol + ": ";
     for (const ChildNeed& need : behaviour.children) {
       if (auto why = whyMissing(library, *timeline, need); !why.empty()) {
-        unmet.push_back(prefix + "needs child " + need.path + " on frame " + frameText(need.frame) + ": " + why);
+        unmet.push_back(prefix + rowText(need.row) + "needs child " + need.path + " on frame " + frameText(need.frame) +
+                        ": " + why);
       }
     }
+    for (const FrameNeed& need : behaviour.frames) {
+      int frame = 0;
+      if (auto why = resolveFrame(*timeline, need.frame, frame); !why.empty()) {
+        unmet.push_back(prefix + rowText(need.row) + "needs frame " + frameText(need.frame) + ": " + why);
+      }
+    }
+    for (const std::string& problem : behaviour.problems) unmet.push_back(prefix + problem);
     for (const std::string& label : behaviour.labels) {
       if (!timeline->frameOf(label)) unmet.push_back(prefix + "needs label " + label + ": missing");
     }

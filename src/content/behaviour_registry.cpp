@@ -4,7 +4,22 @@ namespace vel {
 
 BehaviourRegistry::Binding& BehaviourRegistry::Binding::childrenOn(const FrameRef& frame,
                                                                     const std::vector<std::string>& paths) {
-  for (const std::string& path : paths) behaviour_.children.push_back({path, frame});
+  for (const std::string& path : paths) behaviour_.children.push_back({path, frame, row_});
+  return *this;
+}
+
+BehaviourRegistry::Binding& BehaviourRegistry::Binding::row(std::string row) {
+  row_ = std::move(row);
+  return *this;
+}
+
+BehaviourRegistry::Binding& BehaviourRegistry::Binding::frames(const std::vector<FrameRef>& frames) {
+  for (const FrameRef& frame : frames) behaviour_.frames.push_back({frame, row_});
+  return *this;
+}
+
+BehaviourRegistry::Binding& BehaviourRegistry::Binding::problem(const std::string& what) {
+  behaviour_.problems.push_back(row_.empty() ? what : row_ + ": " + what);
   return *this;
 }
 

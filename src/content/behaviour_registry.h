@@ -23,6 +23,13 @@ using FrameRef = std::variant<int, std::string>;
 struct ChildNeed {
   std::string path;
   FrameRef frame = 1;
+  std::string row{};  // the row of the prop's table that names it, if any
+};
+
+// A frame (by number or label) that a row of a prop's table names.
+struct FrameNeed {
+  FrameRef frame;
+  std::string row;
 };
 
 struct Behaviour {
@@ -31,6 +38,8 @@ struct Behaviour {
   // What the behaviour relies on in its symbol's content; checkBehaviourNeeds tests it.
   std::vector<ChildNeed> children;
   std::vector<std::string> labels;
+  std::vector<FrameNeed> frames{};
+  std::vector<std::string> problems{};  // rows of the table that make no sense
 };
 
 // Binds symbol names to behaviour classes. Layers register theirs through plain
@@ -47,9 +56,15 @@ class BehaviourRegistry {
     Binding& children(const std::vector<std::string>& paths) { return childrenOn(1, paths); }
     Binding& childrenOn(const FrameRef& frame, const std::vector<std::string>& paths);
     Binding& labels(const std::vector<std::string>& labels);
+    // The needs declared after this belong to that row of the prop's table,
+    // which a content error then names.
+    Binding& row(std::string row);
+    Binding& frames(const std::vector<FrameRef>& frames);
+    Binding& problem(const std::string& what);
 
    private:
     Behaviour& behaviour_;
+    std::string row_;
   };
 
   Binding bind(const std::string& symbol, BehaviourFactory make);
@@ -58,6 +73,14 @@ class BehaviourRegistry {
   Binding bind(const std::string& symbol) {
     return bind(symbol, [](std::shared_ptr<const Timeline> timeline) -> std::shared_ptr<Clip> {
       return std::make_shared<T>(std::move(timeline));
+    });
+  }
+
+  // T is built as T(timeline, table): a family's prop configured by its table.
+  template <class T, class Table>
+  Binding bindWith(const std::string& symbol, Table table) {
+    return bind(symbol, [table = std::move(table)](std::shared_ptr<const Timeline> timeline) -> std::shared_ptr<Clip> {
+      return std::make_shared<T>(std::move(timeline), table);
     });
   }
 

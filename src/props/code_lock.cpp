@@ -2,9 +2,12 @@
 
 #include "engine/inventory/inventory.h"
 #include "engine/level_document.h"
+#include "props/buttons.h"
 #include "props/level_link.h"
+#include "props/scene_wrapper.h"
 #include "runtime/scheduler.h"
 #include "runtime/services.h"
+#include "runtime/tweens.h"
 
 namespace vel {
 
@@ -13,40 +16,63 @@ CodeLock::CodeLock(std::shared_ptr<const Timeline> timeline, LockTable table)
   addFrameScript(kCoverFrame, [this] {
     stop();
     if (*table_.solved) {
-      gotoAndStop(kOpenFrame);
+      goOpen();
       return;
     }
-    if (DisplayObject* cover = child("cc")) {
-      cover->buttonMode = true;
-      cover->tabEnabled = false;
-      cover->addEventListener(EventType::Click, this, &CodeLock::mcss);
-    }
+    wireButton(child(table_.cover), this, &CodeLock::mcss);
   });
   addFrameScript(kFaceFrame, [this] {
     stop();
     if (*table_.solved) {
-      gotoAndStop(kOpenFrame);
+      goOpen();
       return;
     }
     NumberFun();
+    if (table_.ownBack) wireButton(child("Down_btn"), this, &CodeLock::Down_btn_fun);
   });
-  addFrameScript(kOpenFrame, [this] {
-    stop();
-    for (bool* flag : table_.setWhenOpen) *flag = true;
-    prize_.setUp();
-  });
+  if (table_.opening) addFrameScript(table_.opening->last, [this] { block_.end(); });
+  // Without a fade of its own, frame 4 is the open look itself.
+  if (!table_.fade.empty()) addFrameScript(kOpenFrame, [this] { fadeOverlays(); });
+  if (table_.openLabel.empty()) {
+    addFrameScript(kOpenFrame, [this] { opened(); });
+  } else {
+    addFrameScript(table_.openLabel, [this] { opened(); });
+  }
 }
 
-void CodeLock::mcss(Event&) { gotoAndStop(kFaceFrame); }
+void CodeLock::goOpen() {
+  if (table_.openLabel.empty()) {
+    gotoAndStop(kOpenFrame);
+  } else {
+    gotoAndStop(table_.openLabel);
+  }
+}
+
+void CodeLock::opened() {
+  stop();
+  block_.end();
+  for (bool* flag : table_.setWhenOpen) *flag = true;
+  prize_.setUp();
+}
+
+void CodeLock::mcss(Event&) {
+  if (currentFrame() != kCoverFrame) return;
+  if (table_.ownBack) SceneWrapper::showBack(*this, false);
+  gotoAndStop(kFaceFrame);
+}
+
+void CodeLock::Down_btn_fun(Event&) {
+  if (currentFrame() != kFaceFrame) return;
+  SceneWrapper::showBack(*this, true);
+  gotoAndStop(kCoverFrame);
+}
 
 void CodeLock::NumberFun() {
   for (int k = 1; k <= digitCount(); ++k) {
     if (Clip* d = digit(k)) {
       // A digit has no script of its own: it rests on its frame until tapped.
       d->stop();
-      d->buttonMode = true;
-      d->tabEnabled = false;
-      d->addEventListener(EventType::Click, this, &CodeLock::FunCall);
+      wireButton(d, this, &CodeLock::FunCall);
     }
   }
 }
@@ -54,6 +80,9 @@ void CodeLock::NumberFun() {
 void CodeLock::FunCall(Event& e) {
   Clip* d = e.currentTarget ? e.currentTarget->asClip() : nullptr;
   if (!d) return;
+  if (!table_.stepSound.empty()) {
+    if (LevelDocument* level = levelOf(*this)) level->playSound(table_.stepSound);
+  }
   d->nextFrame();
   NumberFunDone();
 }
@@ -66,22 +95,51 @@ void CodeLock::NumberFunDone() {
   for (const bool* flag : table_.prerequisites) {
     if (!*flag) return;
   }
-  block_.begin(*this);
-  if (!table_.remover.empty()) {
-    if (LevelDocument* level = levelOf(*this)) level->inventory().runRemover(table_.remover);
+  // A lock that plays its opening keeps input on until the opening starts.
+  if (!table_.opening) block_.begin(*this);
+  if (LevelDocument* level = levelOf(*this)) {
+    if (!table_.remover.empty()) level->inventory().runRemover(table_.remover);
+    if (table_.onOpen) table_.onOpen(level->inventory());
   }
-  for (int k = 1; k <= digitCount(); ++k) {
-    if (Clip* d = digit(k)) {
-      d->buttonMode = false;
-      d->removeEventListener(EventType::Click, this, &CodeLock::FunCall);
-    }
-  }
+  for (int k = 1; k <= digitCount(); ++k) unwireButton(digit(k), this, &CodeLock::FunCall);
   *table_.solved = true;
+  if (table_.ownBack) SceneWrapper::showBack(*this, true);
   // Dropped with the lock if it is closed first; the block ends as the lock goes.
   services().scheduler.setTimeout(kOpeningDelayMs, Owner(this), [this] {
+    if (table_.opening) {
+      // Input stays off until the opening's last frame.
+      block_.begin(*this);
+      gotoAndPlay(table_.opening->from);
+      return;
+    }
     block_.end();
     gotoAndStop(kOpenFrame);
   });
+}
+
+void CodeLock::fadeOverlays() {
+  stop();
+  block_.begin(*this);
+  DisplayObject* lead = nullptr;
+  for (const FadeOverlay& overlay : table_.fade) {
+    DisplayObject* o = child(overlay.name);
+    if (!o) continue;
+    // Fading in starts from clear; fading out starts from the drawn alpha.
+    if (overlay.to > 0) o->alpha = 0;
+    const bool isLead = !lead;
+    if (isLead) lead = o;
+    services().tweens.to(o, kFadeSeconds, TweenValues{.alpha = overlay.to},
+                         {.onComplete = isLead ? std::function<void()>([this] { fadeDone(); }) : std::function<void()>(),
+                          .owner = Owner(this)});
+  }
+  if (!lead) fadeDone();
+}
+
+void CodeLock::fadeDone() {
+  for (const FadeOverlay& overlay : table_.fade) {
+    if (DisplayObject* o = child(overlay.name)) o->alpha = overlay.to;
+  }
+  goOpen();
 }
 
 }  // namespace vel

@@ -1,14 +1,25 @@
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "display/clip.h"
 #include "props/input_block.h"
 #include "props/pickups.h"
+#include "props/spot_closeup.h"
 
 namespace vel {
+
+class Inventory;
+
+// An overlay of a lock's opening fade and the alpha it fades to.
+struct FadeOverlay {
+  std::string name;
+  double to = 1;
+};
 
 // A lock: the answer frame of each digit d1.., the flags won elsewhere that
 // it also needs, its solved flag, the remover run when it opens and its prize.
@@ -19,17 +30,31 @@ struct LockTable {
   std::string remover{};
   std::vector<PickupRow> prize{};
   std::vector<bool*> setWhenOpen{};  // flags the open frame sets, e.g. a hint seen
+  std::string cover = "cc";          // the cover's control on frame 1
+  // The digits' frame has a back button `Down_btn` of its own to the cover,
+  // which stands in for the wrapper's while the digits show.
+  bool ownBack = false;
+  // The open look: frame 4, or this label. With `fade`, frame 4 fades these
+  // overlays to their alpha first; with `opening`, the lock plays that
+  // stretch (input off) and stops on the open look.
+  std::string openLabel{};
+  std::vector<FadeOverlay> fade{};
+  std::optional<PlayedStretch> opening{};
+  std::string stepSound{};                      // played on each digit's step
+  std::function<void(Inventory&)> onOpen{};     // the bar's bookkeeping as it opens
 };
 
 // A close-up with a row of digit clips stepped one frame per tap (they never
 // wrap); it opens when every digit shows its answer and the prerequisites are
-// set. Frame 1 the cover `cc`, 2 the digits, 4 the open lock with its prize.
+// set. Frame 1 the cover, 2 the digits, 4 (or the open label) the open lock
+// with its prize.
 class CodeLock : public Clip {
  public:
   static constexpr int kCoverFrame = 1;
   static constexpr int kFaceFrame = 2;
   static constexpr int kOpenFrame = 4;
   static constexpr int kOpeningDelayMs = 200;
+  static constexpr double kFadeSeconds = 0.3;
 
   CodeLock(std::shared_ptr<const Timeline> timeline, LockTable table);
   const LockTable& table() const { return table_; }
@@ -40,8 +65,14 @@ class CodeLock : public Clip {
   void NumberFun();
   void FunCall(Event& e);
   void NumberFunDone();
+  void Down_btn_fun(Event& e);
 
  private:
+  void goOpen();
+  void opened();
+  void fadeOverlays();
+  void fadeDone();
+
   LockTable table_;
   Pickups prize_;
   InputBlock block_;

@@ -4,6 +4,7 @@
 #include "engine/inventory/inventory.h"
 #include "engine/level_document.h"
 #include "props/level_link.h"
+#include "props/spot_host.h"
 
 namespace vel {
 namespace {
@@ -12,21 +13,41 @@ HandlerId pressId(const Pickups* owner) { return {owner, "pickup press"}; }
 
 }  // namespace
 
-void Pickups::setUp() {
-  for (const PickupRow& row : rows_) {
-    DisplayObject* pickup = holder_.getChildByName(row.name);
-    if (!pickup) continue;
-    if (*row.taken) {
-      pickup->visible = false;
-      pickup->buttonMode = false;
-      pickup->removeEventListener(EventType::Press, pressId(this));
-      continue;
-    }
-    pickup->visible = true;
-    pickup->buttonMode = true;
-    pickup->tabEnabled = false;
-    pickup->addEventListener(EventType::Press, pressId(this), [this](Event& e) { press(e); }, holder_.lifeGuard());
+std::string pickupRowProblem(const PickupRow& row) {
+  if (!row.taken) return "pick-up " + row.name + " has no taken flag";
+  if (row.count && !row.remover.empty()) return "counted pick-up " + row.name + " has a remover";
+  if (row.count && (row.advanceTo > 0 || row.advanceParentTo > 0)) {
+    return "counted pick-up " + row.name + " advances a frame";
   }
+  if (!row.count && !row.group.empty()) return "pick-up " + row.name + " has a group but no count";
+  return {};
+}
+
+void Pickups::setUp() {
+  for (const PickupRow& row : rows_) setUpRow(row, true);
+}
+
+void Pickups::setUp(const std::vector<PickupRow>& live) {
+  for (const PickupRow& row : rows_) {
+    bool isLive = false;
+    for (const PickupRow& l : live) isLive = isLive || (l.name == row.name && l.taken == row.taken);
+    setUpRow(row, isLive);
+  }
+}
+
+void Pickups::setUpRow(const PickupRow& row, bool live) {
+  DisplayObject* pickup = holder_.getChildByName(row.name);
+  if (!pickup) return;
+  if (*row.taken || !live) {
+    if (*row.taken) pickup->visible = false;
+    pickup->buttonMode = false;
+    pickup->removeEventListener(EventType::Press, pressId(this));
+    return;
+  }
+  pickup->visible = true;
+  pickup->buttonMode = true;
+  pickup->tabEnabled = false;
+  pickup->addEventListener(EventType::Press, pressId(this), [this](Event& e) { press(e); }, holder_.lifeGuard());
 }
 
 void Pickups::press(Event& e) {
@@ -44,13 +65,20 @@ void Pickups::take(DisplayObject& pickup, const PickupRow& row) {
   LevelDocument* level = levelOf(holder_);
   if (!level) return;
   Inventory& inventory = level->inventory();
+  if (row.marksCalled1) {
+    if (DisplayObject* marker = level->getChildByName("called1")) {
+      const Point at = holder_.localToGlobal(Point{pickup.x, pickup.y});
+      marker->x = at.x;
+      marker->y = at.y;
+    }
+  }
   *row.taken = true;
   pickup.removeEventListener(EventType::Press, pressId(this));
   pickup.buttonMode = false;
   if (row.count) {
-    const bool first = *row.count <= 0;
+    const bool first = row.count.value() <= 0;
     pickup.visible = false;
-    *row.count += 1;
+    row.count.add(1);
     if (row.showCount) (inventory.*row.showCount)();
     if (first) {
       level->subtakeInv(row.item);
@@ -60,10 +88,12 @@ void Pickups::take(DisplayObject& pickup, const PickupRow& row) {
     if (!row.groupRemover.empty() && AllOf(row.group).holds()) {
       inventory.runRemover(row.groupRemover);
     }
+    retireSpot(row);
     return;
   }
   if (!row.remover.empty()) inventory.runRemover(row.remover);
   level->subtakeInv(row.item);
+  retireSpot(row);
   pickup.visible = false;
   if (row.advanceTo > 0) holder_.gotoAndStop(row.advanceTo);
   if (row.advanceParentTo > 0) {
@@ -74,6 +104,14 @@ void Pickups::take(DisplayObject& pickup, const PickupRow& row) {
       outer->gotoAndStop(frame);
     }
   }
+}
+
+void Pickups::retireSpot(const PickupRow& taken) {
+  if (taken.retiresSpot <= 0) return;
+  for (const PickupRow& row : rows_) {
+    if (row.retiresSpot == taken.retiresSpot && !*row.taken) return;
+  }
+  if (SpotHost* host = SpotHost::of(holder_)) host->retireSpot(taken.retiresSpot);
 }
 
 }  // namespace vel

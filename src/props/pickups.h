@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "display/event.h"
+#include "props/count_ref.h"
 
 namespace vel {
 
@@ -22,7 +23,7 @@ struct PickupRow {
   // Stage-advancing: the holder (the pick-up's parent) then shows this frame.
   int advanceTo = 0;
   // Counted: the copies held behind one icon, and the icon's count text.
-  double* count = nullptr;
+  CountRef count{};
   void (Inventory::*showCount)() = nullptr;
   // Counted copies that, once all are taken, make a remover take another item away.
   std::vector<bool*> group{};
@@ -30,7 +31,16 @@ struct PickupRow {
   // Stage-advancing inside a holder of stages: the clip that holds the
   // pick-up's close-up then shows this frame, which discards the close-up.
   int advanceParentTo = 0;
+  // The level's `called1` clip is moved onto the pick-up before the take.
+  bool marksCalled1 = false;
+  // The spot of the hub holding it that the take retires, once every row of
+  // the holder naming that spot is taken; 0 for none.
+  int retiresSpot = 0;
 };
+
+// What makes no sense in a row (a counted row with a remover or a frame to
+// advance to), or empty; the binding reports it as a content error.
+std::string pickupRowProblem(const PickupRow& row);
 
 // The pick-ups of one clip: hidden once taken, otherwise pressed to take.
 class Pickups {
@@ -39,11 +49,16 @@ class Pickups {
 
   // Sets up every row whose child exists on the frame shown.
   void setUp();
+  // Sets up only these of the rows; the others' children shown on the frame
+  // take no press.
+  void setUp(const std::vector<PickupRow>& live);
   const std::vector<PickupRow>& rows() const { return rows_; }
 
  private:
+  void setUpRow(const PickupRow& row, bool live);
   void press(Event& e);
   void take(DisplayObject& pickup, const PickupRow& row);
+  void retireSpot(const PickupRow& taken);
 
   Clip& holder_;
   std::vector<PickupRow> rows_;

@@ -3,22 +3,27 @@
 #include <map>
 #include <memory>
 
-#include "props/scene_wrapper.h"
-
 namespace vel {
 namespace {
 
-template <class T, class Table>
-BehaviourRegistry::Binding bindWith(BehaviourRegistry& registry, const std::string& symbol, Table table) {
-  return registry.bind(symbol, [table = std::move(table)](std::shared_ptr<const Timeline> timeline) -> std::shared_ptr<Clip> {
-    return std::make_shared<T>(std::move(timeline), table);
-  });
+std::string frameName(const FrameRef& frame) {
+  return std::holds_alternative<int>(frame) ? std::to_string(std::get<int>(frame)) : std::get<std::string>(frame);
 }
 
 std::vector<std::string> namesOf(const std::vector<PickupRow>& rows) {
   std::vector<std::string> names;
   for (const PickupRow& row : rows) names.push_back(row.name);
   return names;
+}
+
+// Each pick-up row as a row of the prop's table: its child on that frame, and
+// whatever in it makes no sense.
+void needPickups(BehaviourRegistry::Binding& binding, const FrameRef& frame, const std::vector<PickupRow>& rows) {
+  for (const PickupRow& row : rows) {
+    binding.row("pick-up " + row.name).childrenOn(frame, {row.name});
+    if (std::string problem = pickupRowProblem(row); !problem.empty()) binding.problem(problem);
+  }
+  binding.row({});
 }
 
 std::vector<std::string> spotNames(int count) {
@@ -31,68 +36,107 @@ std::vector<std::string> spotNames(int count) {
 
 void registerPropBehaviours(BehaviourRegistry& registry) { bindSceneHub(registry, "EmptySceneHub", HubTable{}); }
 
-void bindSceneWrapper(BehaviourRegistry& registry, const std::string& symbol) {
-  registry.bind<SceneWrapper>(symbol).children({"Down_btn", "dor"});
+void bindSceneWrapper(BehaviourRegistry& registry, const std::string& symbol, WrapperTable table) {
+  registry.bindWith<SceneWrapper>(symbol, std::move(table)).children({"Down_btn", "dor"});
 }
 
 void bindSceneHub(BehaviourRegistry& registry, const std::string& symbol, HubTable table) {
-  std::vector<std::string> needs = spotNames(static_cast<int>(table.spots.size()));
-  for (const std::string& name : namesOf(table.pickups)) needs.push_back(name);
-  bindWith<SceneHub>(registry, symbol, std::move(table)).children(needs);
+  std::vector<std::string> spots = spotNames(static_cast<int>(table.spots.size()));
+  std::vector<PickupRow> pickups = table.pickups;
+  auto binding = registry.bindWith<SceneHub>(symbol, std::move(table));
+  binding.children(spots);
+  needPickups(binding, 1, pickups);
 }
 
 void bindSpotCloseup(BehaviourRegistry& registry, const std::string& symbol, CloseupStages stages) {
-  std::map<int, std::vector<std::string>> needs;
-  for (const CloseupStage& stage : stages) {
-    std::vector<std::string>& on = needs[stage.frame];
+  const CloseupStages table = stages;
+  auto binding = registry.bindWith<SpotCloseup>(symbol, std::move(stages));
+  for (const CloseupStage& stage : table) {
+    const int frame = stage.frame;
+    binding.row("stage " + std::to_string(frame)).frames({frame});
+    std::vector<std::string> on;
     if (!stage.control.empty()) on.push_back(stage.control);
     if (stage.fade) {
       on.push_back(stage.fade->layer);
       for (const auto& other : stage.fade->others) on.push_back(other.first);
     }
     if (stage.counted) on.insert(on.end(), stage.counted->copies.begin(), stage.counted->copies.end());
-    for (const std::string& name : namesOf(stage.pickups)) on.push_back(name);
+    binding.childrenOn(frame, on);
+    if (stage.stretch) binding.frames({stage.stretch->from, stage.stretch->last});
+    if (stage.next > 0) binding.frames({stage.next});
+    if (!stage.skipTo.empty()) binding.frames({stage.skipTo});
+    if (stage.counted && (!stage.counted->places[0] || !stage.counted->places[1])) {
+      binding.problem("counted use without its two places");
+    }
+    binding.row({});
+    needPickups(binding, frame, stage.pickups);
   }
-  auto binding = bindWith<SpotCloseup>(registry, symbol, std::move(stages));
-  for (const auto& [frame, names] : needs) binding.childrenOn(frame, names);
 }
 
 void bindSpotView(BehaviourRegistry& registry, const std::string& symbol, ViewTable table) {
   std::vector<std::string> copies;
   for (const ViewCopy& copy : table.copies) copies.push_back(copy.name);
   const int frame = table.doneFrame;
-  bindWith<SpotView>(registry, symbol, std::move(table)).childrenOn(frame, copies);
+  registry.bindWith<SpotView>(symbol, std::move(table)).childrenOn(frame, copies);
+}
+
+void bindFlagView(BehaviourRegistry& registry, const std::string& symbol, FlagViewTable table) {
+  const FlagViewTable rows = table;
+  auto binding = registry.bindWith<FlagView>(symbol, std::move(table));
+  if (!rows.child.empty()) binding.children({rows.child});
+  for (const FlagFrame& row : rows.frames) {
+    binding.row("frame " + frameName(row.frame));
+    std::vector<std::string> parts;
+    for (const ShownPart& part : row.parts) parts.push_back(rows.child.empty() ? part.name : rows.child + "." + part.name);
+    // A child's frame is its own: only the view's own frames are checked here.
+    if (rows.child.empty()) {
+      binding.frames({row.frame});
+      binding.childrenOn(row.frame, parts);
+    }
+  }
+  binding.row({});
 }
 
 void bindItemPickup(BehaviourRegistry& registry, const std::string& symbol, std::vector<PickupRow> rows) {
-  std::vector<std::string> names = namesOf(rows);
-  bindWith<ItemPickup>(registry, symbol, std::move(rows)).children(names);
+  std::vector<PickupRow> table = rows;
+  auto binding = registry.bindWith<ItemPickup>(symbol, std::move(rows));
+  needPickups(binding, 1, table);
 }
 
 void bindCodeLock(BehaviourRegistry& registry, const std::string& symbol, LockTable table) {
   std::vector<std::string> digits;
   for (std::size_t k = 1; k <= table.answers.size(); ++k) digits.push_back("d" + std::to_string(k));
-  std::vector<std::string> prize = namesOf(table.prize);
-  bindWith<CodeLock>(registry, symbol, std::move(table))
-      .childrenOn(CodeLock::kCoverFrame, {"cc"})
-      .childrenOn(CodeLock::kFaceFrame, digits)
-      .childrenOn(CodeLock::kOpenFrame, prize);
+  if (table.ownBack) digits.push_back("Down_btn");
+  const LockTable rows = table;
+  const FrameRef open = rows.openLabel.empty() ? FrameRef{CodeLock::kOpenFrame} : FrameRef{rows.openLabel};
+  auto binding = registry.bindWith<CodeLock>(symbol, std::move(table));
+  binding.row("cover").childrenOn(CodeLock::kCoverFrame, {rows.cover});
+  binding.row("digits").childrenOn(CodeLock::kFaceFrame, digits);
+  binding.row("open").frames({open});
+  if (rows.opening) binding.row("opening").frames({rows.opening->from, rows.opening->last});
+  if (!rows.fade.empty()) {
+    std::vector<std::string> overlays;
+    for (const FadeOverlay& o : rows.fade) overlays.push_back(o.name);
+    binding.row("fade").childrenOn(CodeLock::kOpenFrame, overlays);
+  }
+  binding.row({});
+  needPickups(binding, open, rows.prize);
 }
 
 void bindExitDoor(BehaviourRegistry& registry, const std::string& symbol, DoorTable table) {
-  bindWith<ExitDoor>(registry, symbol, std::move(table)).labels({"a3"});
+  registry.bindWith<ExitDoor>(symbol, std::move(table)).labels({"a3"});
 }
 
 void bindExitKeyhole(BehaviourRegistry& registry, const std::string& symbol, KeyholeTable table) {
   if (table.covered) {
-    bindWith<ExitKeyhole>(registry, symbol, table).childrenOn(1, {"cc"}).childrenOn(2, {"w1"});
+    registry.bindWith<ExitKeyhole>(symbol, table).childrenOn(1, {"cc"}).childrenOn(2, {"w1"});
     return;
   }
-  bindWith<ExitKeyhole>(registry, symbol, table).children({"w1"}).labels({"a3"});
+  registry.bindWith<ExitKeyhole>(symbol, table).children({"w1"}).labels({"a3"});
 }
 
 void bindClueMarker(BehaviourRegistry& registry, const std::string& symbol, ClueTable table) {
-  bindWith<ClueMarker>(registry, symbol, table);
+  registry.bindWith<ClueMarker>(symbol, table);
 }
 
 }  // namespace vel

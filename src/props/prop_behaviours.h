@@ -7,8 +7,10 @@
 #include "props/clue_marker.h"
 #include "props/code_lock.h"
 #include "props/exit_door.h"
+#include "props/flag_view.h"
 #include "props/item_pickup.h"
 #include "props/scene_hub.h"
+#include "props/scene_wrapper.h"
 #include "props/spot_closeup.h"
 #include "props/spot_view.h"
 
@@ -20,10 +22,11 @@ void registerPropBehaviours(BehaviourRegistry& registry);
 
 // Each binds a level's symbol to a family with that prop's table, and declares
 // what the table makes the prop look up, so the content check finds gaps.
-void bindSceneWrapper(BehaviourRegistry& registry, const std::string& symbol);
+void bindSceneWrapper(BehaviourRegistry& registry, const std::string& symbol, WrapperTable table = {});
 void bindSceneHub(BehaviourRegistry& registry, const std::string& symbol, HubTable table);
 void bindSpotCloseup(BehaviourRegistry& registry, const std::string& symbol, CloseupStages stages);
 void bindSpotView(BehaviourRegistry& registry, const std::string& symbol, ViewTable table);
+void bindFlagView(BehaviourRegistry& registry, const std::string& symbol, FlagViewTable table);
 void bindItemPickup(BehaviourRegistry& registry, const std::string& symbol, std::vector<PickupRow> rows);
 void bindCodeLock(BehaviourRegistry& registry, const std::string& symbol, LockTable table);
 void bindExitDoor(BehaviourRegistry& registry, const std::string& symbol, DoorTable table);

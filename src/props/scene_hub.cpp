@@ -148,6 +148,11 @@ void SceneHub::endFun() {
   clipFuns1();
 }
 
+void SceneHub::closeSpot() {
+  topCount() = 0;
+  endFun();
+}
+
 void SceneHub::endFun1() {
   for (int k = 1; k <= spotCount(); ++k) {
     Clip* s = spot(k);

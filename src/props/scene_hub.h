@@ -6,6 +6,7 @@
 #include "display/clip.h"
 #include "props/level_link.h"
 #include "props/pickups.h"
+#include "props/spot_host.h"
 
 namespace vel {
 
@@ -31,7 +32,7 @@ struct HubTable {
 // The clip of one scene: opens one spot at a time on a tap, keeps the open
 // spot in TopCount across visits and resumes, and closes it from the
 // wrapper's back button. A spot shows frame 1 (in the scene) or 2 (open).
-class SceneHub : public Clip {
+class SceneHub : public Clip, public SpotHost {
  public:
   static constexpr int kMaxSpots = 7;
   static constexpr int kOpeningDelayMs = 10;
@@ -60,6 +61,9 @@ class SceneHub : public Clip {
   void endFun1();
   // The open spot's number (TopCount), 0 for none.
   int& topCount() const;
+  void closeSpot() override;
+  // A spot finishes by its flags; a retiring take has nothing more to do here.
+  void retireSpot(int) override {}
 
  private:
   struct SpotValues {

@@ -1,32 +1,39 @@
 #include "props/scene_wrapper.h"
 
-#include "props/scene_hub.h"
+#include "engine/level_document.h"
+#include "props/buttons.h"
+#include "props/level_link.h"
+#include "props/spot_host.h"
 
 namespace vel {
 
-SceneWrapper::SceneWrapper(std::shared_ptr<const Timeline> timeline) : Clip(std::move(timeline)) {
+SceneWrapper::SceneWrapper(std::shared_ptr<const Timeline> timeline, WrapperTable table)
+    : Clip(std::move(timeline)), table_(std::move(table)) {
   addFrameScript(1, [this] {
     stop();
-    if (DisplayObject* back = child("Down_btn")) {
-      back->visible = false;
-      back->buttonMode = true;
-      back->tabEnabled = false;
-      back->addEventListener(EventType::Click, this, &SceneWrapper::dfun);
-    }
+    if (DisplayObject* back = wireButton(child("Down_btn"), this, &SceneWrapper::dfun)) back->visible = false;
   });
 }
 
-SceneHub* SceneWrapper::hub() const { return child<SceneHub>("dor"); }
-
 void SceneWrapper::dfun(Event&) {
-  SceneHub* h = hub();
-  if (!h) return;
-  h->topCount() = 0;
+  if (!table_.backSound.empty()) {
+    if (LevelDocument* level = levelOf(*this)) level->playSound(table_.backSound);
+  }
   if (DisplayObject* back = backButton()) {
     back->visible = false;
     if (Clip* look = back->asClip()) look->gotoAndStop(1);
   }
-  h->endFun();
+  DisplayObject* hub = getChildByName("dor");
+  if (auto* host = hub ? dynamic_cast<SpotHost*>(hub) : nullptr) host->closeSpot();
+}
+
+void SceneWrapper::showBack(const DisplayObject& prop, bool shown) {
+  for (Container* up = prop.parent(); up; up = up->parent()) {
+    if (auto* w = dynamic_cast<SceneWrapper*>(up)) {
+      if (DisplayObject* back = w->backButton()) back->visible = shown;
+      return;
+    }
+  }
 }
 
 }  // namespace vel

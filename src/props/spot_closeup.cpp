@@ -2,7 +2,9 @@
 
 #include "engine/inventory/inventory.h"
 #include "engine/level_document.h"
+#include "props/buttons.h"
 #include "props/level_link.h"
+#include "props/spot_host.h"
 #include "runtime/scheduler.h"
 #include "runtime/services.h"
 #include "runtime/tweens.h"
@@ -35,14 +37,24 @@ const CloseupStage* SpotCloseup::stageOn(int frame) const {
   return nullptr;
 }
 
+bool SpotCloseup::passed(const CloseupStage& stage) {
+  bool* by = stage.passedBy ? stage.passedBy : stage.flag;
+  return by && *by;
+}
+
 void SpotCloseup::enterStage(const CloseupStage& stage) {
   stop();
-  if (stage.flag && *stage.flag) {
-    if (stage.next > 0) gotoAndStop(stage.next);
+  if (passed(stage)) {
+    if (!stage.skipTo.empty()) {
+      gotoAndStop(stage.skipTo);
+    } else if (stage.next > 0) {
+      gotoAndStop(stage.next);
+    }
     return;
   }
   if (stage.fade) {
-    if (DisplayObject* layer = child(stage.fade->layer)) layer->alpha = 0;
+    // Fading in starts from clear; fading out starts from the drawn alpha.
+    if (DisplayObject* layer = child(stage.fade->layer); layer && stage.fade->to > 0) layer->alpha = 0;
     for (const auto& [name, alpha] : stage.fade->others) {
       if (DisplayObject* other = child(name); other && alpha > 0) other->alpha = 0;
     }
@@ -52,20 +64,22 @@ void SpotCloseup::enterStage(const CloseupStage& stage) {
       if (DisplayObject* copy = child(stage.counted->copies[p])) copy->visible = *stage.counted->places[p];
     }
   }
-  if (!stage.control.empty()) {
-    if (DisplayObject* control = child(stage.control)) {
-      control->buttonMode = true;
-      control->tabEnabled = false;
-      control->addEventListener(EventType::Click, this, &SpotCloseup::tapFun);
-    }
+  // Unarmed, the control is only a picture until something else is done.
+  if (!stage.control.empty() && (!stage.armedBy || *stage.armedBy)) {
+    wireButton(child(stage.control), this, &SpotCloseup::tapFun);
   }
-  pickups_.setUp();
+  if (stage.ownPickupsOnly) {
+    pickups_.setUp(stage.pickups);
+  } else {
+    pickups_.setUp();
+  }
 }
 
 void SpotCloseup::tapFun(Event& e) {
   const CloseupStage* stage = stageOn(currentFrame());
   if (!stage || !e.currentTarget || e.currentTarget->name != stage->control) return;
-  if (stage->flag && *stage->flag) return;
+  if (passed(*stage) || (stage->flag && *stage->flag)) return;
+  if (stage->armedBy && !*stage->armedBy) return;
   if (stage->counted) {
     useCounted(*stage);
     return;
@@ -75,6 +89,9 @@ void SpotCloseup::tapFun(Event& e) {
   } else if (stage->flag) {
     *stage->flag = true;
   }
+  if (stage->retiresSpot > 0) {
+    if (SpotHost* host = SpotHost::of(*this)) host->retireSpot(stage->retiresSpot);
+  }
   moveOn(*stage);
 }
 
@@ -82,13 +99,14 @@ bool SpotCloseup::useItem(const CloseupStage& stage) {
   LevelDocument* level = levelOf(*this);
   if (!level || !itemSelected(*this, stage.item)) return false;
   if (stage.flag) *stage.flag = true;
-  if (stage.places.empty() || AllOf(stage.places).holds()) {
+  if (!stage.keepsItem && (stage.places.empty() || AllOf(stage.places).holds())) {
     level->coomonremo();
     return true;
   }
-  // Wanted at another place too: it stays in the bar, deselected, and is
-  // faded out there until this step ends.
+  // Wanted at another place too: it stays in the bar, deselected, and (when
+  // the stage dims it) faded out there until this step ends.
   level->prev();
+  if (!stage.dimsIcon) return true;
   if (Clip* icon = level->inventory().bar().icon(stage.item)) icon->alpha = 0;
   dimmedIcon_ = stage.item;
   return true;
@@ -99,16 +117,16 @@ void SpotCloseup::useCounted(const CloseupStage& stage) {
   if (!level) return;
   level->playSound(kTapSound);
   const CountedUse& use = *stage.counted;
-  if (!itemSelected(*this, stage.item) || *use.count < 1) return;
+  if (!itemSelected(*this, stage.item) || use.count.value() < 1) return;
   int place = !*use.places[0] ? 0 : (!*use.places[1] ? 1 : -1);
   if (place < 0) return;
   Inventory& inventory = level->inventory();
   *use.places[place] = true;
   if (Clip* icon = inventory.bar().icon(stage.item)) icon->gotoAndStop(1);
-  *use.count -= 1;
+  use.count.add(-1);
   inventory.bar().clearSlots(inventory.bar().lastSlot() + 1);
   inventory.bar().captionNone();
-  if (*use.count >= 1) {
+  if (use.count.value() >= 1) {
     if (use.refresh) (inventory.*use.refresh)();
   } else if (!use.remover.empty()) {
     inventory.runRemover(use.remover);
@@ -147,7 +165,7 @@ void SpotCloseup::fadeFun1(const CloseupStage& stage) {
     fadeFun2(next);
     return;
   }
-  tweens.to(layer, kFadeSeconds, TweenValues{.alpha = 1.0},
+  tweens.to(layer, kFadeSeconds, TweenValues{.alpha = stage.fade->to},
             {.onComplete = [this, next] { fadeFun2(next); }, .owner = Owner(this)});
 }
 
@@ -155,7 +173,7 @@ void SpotCloseup::fadeFun2(int next) {
   block_.end();
   const CloseupStage* stage = stageOn(currentFrame());
   if (stage && stage->fade) {
-    if (DisplayObject* layer = child(stage->fade->layer)) layer->alpha = 1;
+    if (DisplayObject* layer = child(stage->fade->layer)) layer->alpha = stage->fade->to;
   }
   restoreIcon();
   if (next > 0) gotoAndStop(next);

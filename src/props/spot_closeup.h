@@ -15,11 +15,13 @@ namespace vel {
 
 class Inventory;
 
-// A 0.3 s fade: `layer` (the changed look) fades in, the others go to their
-// alpha with it; the stage moves on when `layer` is opaque.
+// A 0.3 s fade: `layer` (the changed look) fades in from clear to `to`, or
+// out from its drawn alpha when `to` is 0; the others go to their alpha with
+// it; the stage moves on when `layer` has reached `to`.
 struct FadeStep {
   std::string layer = "lock";
   std::vector<std::pair<std::string, double>> others{};
+  double to = 1.0;
 };
 
 // Frames played from `from`; the script of `last` turns input on again and
@@ -35,7 +37,7 @@ struct PlayedStretch {
 // are filled the stage waits `nextDelayMs`, then moves on as any stage does
 // (its stretch, when it has one).
 struct CountedUse {
-  double* count = nullptr;
+  CountRef count{};
   std::array<bool*, 2> places{};
   std::array<const char*, 2> copies{"d1", "d2"};
   void (Inventory::*refresh)() = nullptr;  // the count text on the icon
@@ -57,6 +59,24 @@ struct CloseupStage {
   std::optional<PlayedStretch> stretch{};
   int next = 0;  // the next stage's frame
   std::vector<PickupRow> pickups{};
+  // Passed on this flag rather than `flag` (which the tap still sets), e.g. a
+  // stage that another stage or spot finishes.
+  bool* passedBy = nullptr;
+  // Entered when passed, it shows this label rather than `next`.
+  std::string skipTo{};
+  // The control takes no taps until this is set; without it, at once.
+  bool* armedBy = nullptr;
+  // On the first of several uses the icon fades out in the bar until the step
+  // ends; without dimming it is only deselected.
+  bool dimsIcon = true;
+  // The item stays in the bar after its use (deselected, hidden until the
+  // step ends), as it is wanted again elsewhere.
+  bool keepsItem = false;
+  // Only this stage's pick-ups are live on its frame; without it every row of
+  // the close-up whose art the frame shows is.
+  bool ownPickupsOnly = false;
+  // The spot of the hub holding the close-up that this stage's action retires.
+  int retiresSpot = 0;
 };
 
 using CloseupStages = std::vector<CloseupStage>;
@@ -77,6 +97,7 @@ class SpotCloseup : public Clip {
 
  private:
   const CloseupStage* stageOn(int frame) const;
+  static bool passed(const CloseupStage& stage);
   void enterStage(const CloseupStage& stage);
   bool useItem(const CloseupStage& stage);
   void useCounted(const CloseupStage& stage);

@@ -8,12 +8,14 @@
 #include <vector>
 
 #include "level3_driver.h"
-#include "levels/level3/l3_dial_lock.h"
+#include "props/code_lock.h"
 
 namespace vel::test {
 namespace {
 
 using V = MyVar3;
+
+constexpr int kOpeningFrom = 3;  // the first frame of each lock's opening
 
 struct Reward {
   const char* name;
@@ -72,7 +74,7 @@ class L3DialLocks : public ::testing::Test, public Level3Driver {
     ASSERT_TRUE(open(l.hub, l.spot));
     ASSERT_EQ(frame(l), 1);
     ASSERT_TRUE(click(closeup(l, "mc")));
-    ASSERT_EQ(frame(l), L3DialLock::kDialsFrame);
+    ASSERT_EQ(frame(l), CodeLock::kFaceFrame);
   }
   // Every dial onto its answer, one tap at a time.
   void setAnswer(const Lock& l) {
@@ -85,7 +87,7 @@ class L3DialLocks : public ::testing::Test, public Level3Driver {
   }
   // The dials hide the wrapper's back button: the cover first, then out.
   bool leave(const Lock& l) {
-    if (frame(l) == L3DialLock::kDialsFrame && !click(closeup(l, "Down_btn"))) return false;
+    if (frame(l) == CodeLock::kFaceFrame && !click(closeup(l, "Down_btn"))) return false;
     return closeZoom(l.hub);
   }
   void solve(const Lock& l) {
@@ -94,7 +96,7 @@ class L3DialLocks : public ::testing::Test, public Level3Driver {
     if (HasFatalFailure()) return;
     setAnswer(l);
     ASSERT_TRUE(*l.solved);
-    advanceMs(L3DialLock::kOpeningDelayMs + 50);
+    advanceMs(CodeLock::kOpeningDelayMs + 50);
     advanceFrames(l.endFrame);
     ASSERT_EQ(clip(closeup(l))->currentLabel(), "end");
   }
@@ -117,10 +119,10 @@ TEST_F(L3DialLocks, EachOpensOnItsAnswerWithTheOpeningAndGivesItsRewardsThenReti
     click(dial(l, 1));
     EXPECT_EQ(clip(dial(l, 1))->currentFrame(), l.answers[0]) << "a dial is no button once open";
     EXPECT_TRUE(sound().played().empty());
-    EXPECT_EQ(frame(l), L3DialLock::kDialsFrame);
+    EXPECT_EQ(frame(l), CodeLock::kFaceFrame);
     EXPECT_TRUE(inputOn()) << "during the delay";
-    for (int ms = 0; ms < 1000 && frame(l) == L3DialLock::kDialsFrame; ms += 5) advanceMs(5);
-    EXPECT_GE(frame(l), L3DialLock::kOpeningFrom);
+    for (int ms = 0; ms < 1000 && frame(l) == CodeLock::kFaceFrame; ms += 5) advanceMs(5);
+    EXPECT_GE(frame(l), kOpeningFrom);
     EXPECT_LT(frame(l), l.endFrame - 1);
     EXPECT_FALSE(inputOn()) << "during the opening";
     advanceFrames(l.endFrame);
@@ -188,7 +190,7 @@ TEST_F(L3DialLocks, NothingOpensOnAWrongDialOrAMissingPrerequisite) {
     setAnswer(l);
     advanceMs(1000);
     EXPECT_FALSE(*l.solved);
-    EXPECT_EQ(frame(l), L3DialLock::kDialsFrame);
+    EXPECT_EQ(frame(l), CodeLock::kFaceFrame);
     ASSERT_TRUE(leave(l));
     for (bool* flag : l.prerequisites) *flag = false;
   }
@@ -235,10 +237,10 @@ TEST_F(L3DialLocks, TheOwnBackButtonShowsTheCoverAgain) {
   const Lock& l = locks()[2];
   toDials(l);
   ASSERT_TRUE(click(closeup(l, "Down_btn")));
-  EXPECT_EQ(frame(l), L3DialLock::kCoverFrame);
+  EXPECT_EQ(frame(l), CodeLock::kCoverFrame);
   EXPECT_TRUE(backShown(l.hub));
   ASSERT_TRUE(click(closeup(l, "mc")));
-  EXPECT_EQ(frame(l), L3DialLock::kDialsFrame);
+  EXPECT_EQ(frame(l), CodeLock::kFaceFrame);
 }
 
 TEST_F(L3DialLocks, ClosingDuringTheDelayLeavesInputOnAndTheLockOpen) {
@@ -315,7 +317,7 @@ TEST_F(L3DialLocks, AResumedUnsolvedLockShowsItsCover) {
   saveAndResume();
   EXPECT_EQ(clip(view(l))->currentFrame(), 1);
   ASSERT_TRUE(open(l.hub, l.spot));
-  EXPECT_EQ(frame(l), L3DialLock::kCoverFrame);
+  EXPECT_EQ(frame(l), CodeLock::kCoverFrame);
 }
 
 }  // namespace

@@ -1,71 +1,76 @@
-#include "content/behaviour_registry.h"
+// Level 3's four dial locks: a cover `mc`, clicking dials with a back button
+// of their own, an opening played with input off, and rewards on "end" that
+// retire the spot once all are taken; with the views on their spots' small frames.
 #include "engine/inventory/inventory.h"
 #include "engine/state/my_var3.h"
-#include "levels/level3/l3_dial_lock.h"
 #include "levels/level3/level3_behaviours.h"
+#include "props/prop_behaviours.h"
 
 namespace vel {
 namespace {
 
 using V = MyVar3;
 
+struct DialReward {
+  const char* name;  // "pt1" or "pt2"
+  int item;
+  bool* taken;
+  int* count = nullptr;  // a counted item: the copies held behind one icon
+};
+
 struct DialLock {
   const char* name;  // "A" to "D"
-  L3DialLockTable table;
+  std::vector<int> answers;
+  std::vector<bool*> prerequisites;
+  bool* solved;
+  int spot;         // the hub's spot, retired once every reward is taken
+  int inputOnFrame;  // the opening plays from frame 3 with input off until here
+  std::function<void(Inventory&)> bookkeeping;
+  std::vector<DialReward> rewards;
 };
 
 std::vector<DialLock> dialLocks() {
   return {
-      {"A",
-       {{5, 6, 4, 7}, {&V::puzzlesolved3}, &V::puzzlesolved4, 6, 6,
-        [](Inventory& inv) {
-          inv.PanelSpliceFun(38);  // the map leaves the bar
-          inv.newloops();
-        },
-        {{"pt1", 39, &V::iron_taken}}}},
-      {"B",
-       {{3, 1, 4, 2}, {&V::seen_1, &V::seen_2}, &V::puzzlesolved1, 2, 6,
-        [](Inventory& inv) {
-          inv.MarrSpliceFun(1, 1);
-          inv.MarrSpliceFun(2, 4);
-        },
-        {{"pt1", 11, &V::torch_taken}, {"pt2", 12, &V::liq_taken}}}},
-      {"C",
-       {{7, 6, 5}, {&V::nife_hitted}, &V::puzzlesolved6, 7, 5, [](Inventory& inv) { inv.MarrSpliceFun(5, 2); },
-        {{"pt1", 44, &V::remote_taken}}}},
-      {"D",
-       {{8, 4, 2, 1}, {&V::seen_3}, &V::puzzlesolved5, 6, 5, [](Inventory& inv) { inv.MarrSpliceFun(4, 3); },
-        {{"pt1", 20, &V::pees2_taken, &V::peesCount}, {"pt2", 41, &V::nife_taken}}}},
+      {"A", {5, 6, 4, 7}, {&V::puzzlesolved3}, &V::puzzlesolved4, 6, 6,
+       [](Inventory& inv) {
+         inv.PanelSpliceFun(38);  // the map leaves the bar
+         inv.newloops();
+       },
+       {{"pt1", 39, &V::iron_taken}}},
+      {"B", {3, 1, 4, 2}, {&V::seen_1, &V::seen_2}, &V::puzzlesolved1, 2, 6,
+       [](Inventory& inv) {
+         inv.MarrSpliceFun(1, 1);
+         inv.MarrSpliceFun(2, 4);
+       },
+       {{"pt1", 11, &V::torch_taken}, {"pt2", 12, &V::liq_taken}}},
+      {"C", {7, 6, 5}, {&V::nife_hitted}, &V::puzzlesolved6, 7, 5, [](Inventory& inv) { inv.MarrSpliceFun(5, 2); },
+       {{"pt1", 44, &V::remote_taken}}},
+      {"D", {8, 4, 2, 1}, {&V::seen_3}, &V::puzzlesolved5, 6, 5, [](Inventory& inv) { inv.MarrSpliceFun(4, 3); },
+       {{"pt1", 20, &V::pees2_taken, &V::peesCount}, {"pt2", 41, &V::nife_taken}}},
   };
 }
 
 void bindDialLock(BehaviourRegistry& registry, const DialLock& lock) {
   const std::string stem = std::string("L3DialLock") + lock.name;
-  std::vector<std::string> dials{"Down_btn"}, rewards;
-  std::vector<bool*> taken;
-  for (std::size_t k = 1; k <= lock.table.answers.size(); ++k) dials.push_back("d" + std::to_string(k));
-  for (const L3DialReward& r : lock.table.rewards) {
-    rewards.push_back(r.name);
-    taken.push_back(r.taken);
+  std::vector<PickupRow> prize;
+  std::vector<ShownPart> shown;
+  for (const DialReward& r : lock.rewards) {
+    prize.push_back({.name = r.name, .item = r.item, .taken = r.taken, .count = CountRef(r.count),
+                     .marksCalled1 = true, .retiresSpot = lock.spot});
+    shown.push_back({.name = r.name, .hiddenBy = r.taken});
   }
-  const L3DialLockTable table = lock.table;
-  registry
-      .bind(stem + "Closeup",
-            [table](std::shared_ptr<const Timeline> timeline) -> std::shared_ptr<Clip> {
-              return std::make_shared<L3DialLock>(std::move(timeline), table);
-            })
-      .children({"mc"})
-      .childrenOn(L3DialLock::kDialsFrame, dials)
-      .childrenOn("end", rewards)
-      .labels({"end"});
-  bool* solved = table.solved;
-  registry
-      .bind(stem + "View",
-            [solved, taken](std::shared_ptr<const Timeline> timeline) -> std::shared_ptr<Clip> {
-              return std::make_shared<L3DialLockView>(std::move(timeline), solved, taken);
-            })
-      .childrenOn("end", rewards)
-      .labels({"end"});
+  bindCodeLock(registry, stem + "Closeup",
+               {.answers = lock.answers,
+                .prerequisites = lock.prerequisites,
+                .solved = lock.solved,
+                .prize = prize,
+                .cover = "mc",
+                .ownBack = true,
+                .openLabel = "end",
+                .opening = PlayedStretch{.from = 3, .last = lock.inputOnFrame},
+                .stepSound = "click",
+                .onOpen = lock.bookkeeping});
+  bindFlagView(registry, stem + "View", {.frames = {{.flag = lock.solved, .frame = "end", .parts = shown}}});
 }
 
 }  // namespace

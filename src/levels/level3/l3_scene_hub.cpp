@@ -6,7 +6,7 @@
 #include "engine/inventory/held_list.h"
 #include "engine/level_document.h"
 #include "engine/state/my_var3.h"
-#include "levels/level3/l3_scene_wrapper.h"
+#include "props/scene_wrapper.h"
 #include "props/level_link.h"
 
 namespace vel {
@@ -42,7 +42,6 @@ bool L3SceneHub::live(int spot) const {
 
 Clip* L3SceneHub::hotspot(int k) const { return child<Clip>("d" + std::to_string(k)); }
 Clip* L3SceneHub::zoom(int k) const { return child<Clip>("m" + std::to_string(k)); }
-L3SceneWrapper* L3SceneHub::wrapper() const { return dynamic_cast<L3SceneWrapper*>(parent()); }
 
 void L3SceneHub::enterScene() {
   stop();
@@ -114,7 +113,7 @@ void L3SceneHub::showZoomControls(bool open) {
       if (DisplayObject* a = level->getChildByName(arrow)) a->visible = !open;
     }
   }
-  if (L3SceneWrapper* w = wrapper()) {
+  if (auto* w = dynamic_cast<SceneWrapper*>(parent())) {
     if (DisplayObject* back = w->backButton()) back->visible = open;
   }
 }
@@ -143,6 +142,11 @@ void L3SceneHub::endFun() {
   }
   V::HitClip = false;
   MoveFun1();
+}
+
+void L3SceneHub::closeSpot() {
+  V::TopCount = 0;
+  endFun();
 }
 
 void L3SceneHub::arrSpliceFun(int spot) {

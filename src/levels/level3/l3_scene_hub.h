@@ -5,17 +5,16 @@
 
 #include "display/clip.h"
 #include "engine/inventory/inventory_site.h"
+#include "props/spot_host.h"
 #include "runtime/value.h"
 
 namespace vel {
-
-class L3SceneWrapper;
 
 // One of level 3's scene hubs: hotspots d1..dK tap open the zoom clips
 // m1..mK (frame 1 the small view, frame 2 the close-up). Only the spots whose
 // numbers stand in the hub's list (index 0 is never a spot) are live; a
 // finished spot leaves the list for good, and the list is saved with the game.
-class L3SceneHub : public Clip, public SpotLayout {
+class L3SceneHub : public Clip, public SpotLayout, public SpotHost {
  public:
   L3SceneHub(std::shared_ptr<const Timeline> timeline, int spots, List& live);
 
@@ -27,13 +26,14 @@ class L3SceneHub : public Clip, public SpotLayout {
   bool live(int spot) const;
   Clip* hotspot(int k) const;
   Clip* zoom(int k) const;
-  L3SceneWrapper* wrapper() const;
 
   void MoveFun1() override;
   void m_fun1(Event& e);
   void setFun();
   void endFun();
   void arrSpliceFun(int spot);
+  void retireSpot(int spot) override { arrSpliceFun(spot); }
+  void closeSpot() override;
   void addObjFun(int spot);
 
  private:

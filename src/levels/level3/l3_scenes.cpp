@@ -6,7 +6,7 @@
 #include "content/behaviour_registry.h"
 #include "engine/state/my_var3.h"
 #include "levels/level3/l3_scene_hub.h"
-#include "levels/level3/l3_scene_wrapper.h"
+#include "props/prop_behaviours.h"
 #include "levels/level3/level3_behaviours.h"
 
 namespace vel {
@@ -30,7 +30,7 @@ const std::vector<HubRow>& hubs() {
 void registerL3Scenes(BehaviourRegistry& registry) {
   for (std::size_t k = 0; k < hubs().size(); ++k) {
     const std::string scene = std::to_string(k + 1);
-    registry.bind<L3SceneWrapper>("L3SceneWrapper" + scene).children({"Down_btn", "dor"});
+    bindSceneWrapper(registry, "L3SceneWrapper" + scene, {.backSound = "Button"});
     const HubRow row = hubs()[k];
     std::vector<std::string> needs;
     for (int s = 1; s <= row.spots; ++s) {

@@ -5,11 +5,10 @@
 
 #include "content/behaviour_registry.h"
 #include "engine/state/my_var3.h"
-#include "levels/level3/l3_clue_spot.h"
 #include "levels/level3/l3_final_door.h"
 #include "levels/level3/l3_ladder_spot.h"
-#include "levels/level3/l3_pickup.h"
 #include "levels/level3/level3_behaviours.h"
+#include "props/prop_behaviours.h"
 
 namespace vel {
 namespace {
@@ -18,45 +17,45 @@ using V = MyVar3;
 
 struct PickupBinding {
   const char* symbol;
-  L3PickupRow row;
+  int item;
+  bool* taken;
+  int retiresSpot = 0;  // the spot of the hub holding it that the take finishes
 };
 
 const std::vector<PickupBinding>& pickups() {
   static const std::vector<PickupBinding> rows = {
-      {"L3SetsPickup", {34, &V::sets_taken}},
-      {"L3NonPickup", {5, &V::non_taken}},
-      {"L3CottonPickup", {24, &V::cotton_taken}},
-      {"L3BrussPickup", {18, &V::bruss_taken}},
-      {"L3StonePickup", {1, &V::stone_taken}},
-      {"L3PipePickup", {8, &V::pipe_taken}},
-      {"L3WirePickup", {28, &V::wire_taken}},
-      {"L3LaderPickup", {42, &V::lader_taken}},
-      {"L3MatchboxPickup", {6, &V::matchbox_taken}},
-      {"L3NeedlePickup", {27, &V::needle_taken}},
-      {"L3SawPickup", {36, &V::saw_taken}},
-      {"L3RcsPickup", {25, &V::rcs_taken}},
+      {"L3SetsPickup", 34, &V::sets_taken},
+      {"L3NonPickup", 5, &V::non_taken},
+      {"L3CottonPickup", 24, &V::cotton_taken},
+      {"L3BrussPickup", 18, &V::bruss_taken},
+      {"L3StonePickup", 1, &V::stone_taken},
+      {"L3PipePickup", 8, &V::pipe_taken},
+      {"L3WirePickup", 28, &V::wire_taken},
+      {"L3LaderPickup", 42, &V::lader_taken},
+      {"L3MatchboxPickup", 6, &V::matchbox_taken},
+      {"L3NeedlePickup", 27, &V::needle_taken},
+      {"L3SawPickup", 36, &V::saw_taken},
+      {"L3RcsPickup", 25, &V::rcs_taken},
       // Taking the gear finishes hub 2's spot 1, which holds it.
-      {"L3GearPickup", {43, &V::gear_taken, 1}},
+      {"L3GearPickup", 43, &V::gear_taken, 1},
   };
   return rows;
-}
-
-template <class T, class Arg>
-BehaviourRegistry::Binding bindWith(BehaviourRegistry& registry, const std::string& symbol, Arg arg) {
-  return registry.bind(symbol, [arg](std::shared_ptr<const Timeline> timeline) -> std::shared_ptr<Clip> {
-    return std::make_shared<T>(std::move(timeline), arg);
-  });
 }
 
 }  // namespace
 
 void registerL3Pickups(BehaviourRegistry& registry) {
-  for (const PickupBinding& p : pickups()) bindWith<L3Pickup>(registry, p.symbol, p.row).children({"pt1"});
+  // An item lying in a scene or close-up: `pt1`, with the level's `called1` moved onto it as it is taken.
+  for (const PickupBinding& p : pickups()) {
+    bindItemPickup(registry, p.symbol,
+                   {{.name = "pt1", .item = p.item, .taken = p.taken, .marksCalled1 = true, .retiresSpot = p.retiresSpot}});
+  }
 }
 
 void registerL3ClueSpots(BehaviourRegistry& registry) {
-  bindWith<L3ClueSpot>(registry, "L3ClueSpot1", &V::seen_1);
-  bindWith<L3ClueSpot>(registry, "L3ClueSpot2", &V::seen_2);
+  // A spot's zoom clip that is itself the clue, on its close-up frame.
+  bindClueMarker(registry, "L3ClueSpot1", {.markerFrame = 2, .seen = &V::seen_1});
+  bindClueMarker(registry, "L3ClueSpot2", {.markerFrame = 2, .seen = &V::seen_2});
 }
 
 void registerL3LadderSpot(BehaviourRegistry& registry) {
