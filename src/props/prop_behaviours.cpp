@@ -10,12 +10,6 @@ std::string frameName(const FrameRef& frame) {
   return std::holds_alternative<int>(frame) ? std::to_string(std::get<int>(frame)) : std::get<std::string>(frame);
 }
 
-std::vector<std::string> namesOf(const std::vector<PickupRow>& rows) {
-  std::vector<std::string> names;
-  for (const PickupRow& row : rows) names.push_back(row.name);
-  return names;
-}
-
 // Each pick-up row as a row of the prop's table: its child on that frame, and
 // whatever in it makes no sense.
 void needPickups(BehaviourRegistry::Binding& binding, const FrameRef& frame, const std::vector<PickupRow>& rows) {
