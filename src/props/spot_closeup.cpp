@@ -89,6 +89,8 @@ void SpotCloseup::tapFun(Event& e) {
   } else if (stage->flag) {
     *stage->flag = true;
   }
+  // Done, the control takes no more taps.
+  unwireButton(e.currentTarget, this, &SpotCloseup::tapFun);
   if (stage->retiresSpot > 0) {
     if (SpotHost* host = SpotHost::of(*this)) host->retireSpot(stage->retiresSpot);
   }

@@ -3,7 +3,6 @@
 #include "content/behaviour_registry.h"
 #include "engine/state/my_var3.h"
 #include "levels/level3/l3_screw_box_closeup.h"
-#include "levels/level3/l3_stretch_closeup.h"
 #include "levels/level3/level3_behaviours.h"
 #include "props/prop_behaviours.h"
 
@@ -12,28 +11,37 @@ namespace {
 
 using V = MyVar3;
 
+// One tap (or one use of an item) on `mc` that plays frames 2 to `stopFrame`,
+// input off until `inputOnFrame`; entered done, it shows "end".
 struct StretchBinding {
   const char* symbol;
-  L3StretchRow row;
+  bool* done;
+  int item;            // 0: a plain tap
+  bool* armedBy;       // the target takes no input until this is set
+  int inputOnFrame;
+  int stopFrame;
 };
 
 void bindStretch(BehaviourRegistry& registry, const StretchBinding& b) {
-  const L3StretchRow row = b.row;
-  registry
-      .bind(b.symbol,
-            [row](std::shared_ptr<const Timeline> timeline) -> std::shared_ptr<Clip> {
-              return std::make_shared<L3StretchCloseup>(std::move(timeline), row);
-            })
-      .children({"mc"})
-      .labels({"end"});
+  bindSpotCloseup(registry, b.symbol,
+                  {{.frame = 1,
+                    .flag = b.done,
+                    .control = "mc",
+                    .item = b.item,
+                    .stretch = PlayedStretch{.from = 2, .last = b.inputOnFrame},
+                    .next = b.stopFrame,
+                    .skipTo = "end",
+                    .armedBy = b.armedBy},
+                   {.frame = b.stopFrame},
+                   {.frame = b.stopFrame + 1}});
 }
 
 }  // namespace
 
 void registerL3Hub1Closeups(BehaviourRegistry& registry) {
   const StretchBinding stretches[] = {
-      {"L3FlapClueCloseup", {&V::open17, 0, nullptr, 3, 4}},
-      {"L3RemoteTargetCloseup", {&V::remote_hitted, 44, &V::open22, 7, 8}},
+      {"L3FlapClueCloseup", &V::open17, 0, nullptr, 3, 4},
+      {"L3RemoteTargetCloseup", &V::remote_hitted, 44, &V::open22, 7, 8},
   };
   for (const StretchBinding& b : stretches) bindStretch(registry, b);
 

@@ -3,9 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "content/behaviour_registry.h"
 #include "engine/state/my_var3.h"
-#include "levels/level3/l3_item_use_closeup.h"
 #include "levels/level3/level3_behaviours.h"
 #include "props/prop_behaviours.h"
 
@@ -14,11 +12,38 @@ namespace {
 
 using V = MyVar3;
 
+// One item used on `mc` plays frames 2 to `lastFrame` with input off; then
+// "end" offers the reward `pt1`, whose take retires the spot.
+struct L3ItemUseRow {
+  int item = 0;            // the item used on `mc`
+  bool* used = nullptr;    // "<stem>_hitted"
+  int lastFrame = 0;       // the stretch's last frame (input back on); "end" follows it
+  int reward = 0;          // the item that `pt1` gives
+  bool* taken = nullptr;   // the reward's "<stem>_taken"
+  int spot = 0;            // the hub's spot that the take retires
+  bool keepsItem = false;  // the used item stays in the bar, hidden while the stretch plays
+};
+
 struct ItemUseBinding {
   const char* symbol;
   L3ItemUseRow row;
   const char* view;  // nullptr: the spot has no view of its own
 };
+
+CloseupStages itemUseStages(const L3ItemUseRow& row) {
+  return {
+      {.frame = 1,
+       .flag = row.used,
+       .control = "mc",
+       .item = row.item,
+       .stretch = PlayedStretch{.from = 2, .last = row.lastFrame},
+       .next = row.lastFrame + 1,
+       .skipTo = "end",
+       .keepsItem = row.keepsItem},
+      {.frame = row.lastFrame + 1,
+       .pickups = {{.name = "pt1", .item = row.reward, .taken = row.taken, .marksCalled1 = true, .retiresSpot = row.spot}}},
+  };
+}
 
 const std::vector<ItemUseBinding>& itemUses() {
   static const std::vector<ItemUseBinding> rows = {
@@ -41,15 +66,8 @@ const std::vector<ItemUseBinding>& itemUses() {
 
 void registerL3ItemUseCloseups(BehaviourRegistry& registry) {
   for (const ItemUseBinding& b : itemUses()) {
-    const L3ItemUseRow row = b.row;
-    registry
-        .bind(b.symbol,
-              [row](std::shared_ptr<const Timeline> timeline) -> std::shared_ptr<Clip> {
-                return std::make_shared<L3ItemUseCloseup>(std::move(timeline), row);
-              })
-        .children({"mc"})
-        .childrenOn(row.lastFrame + 1, {"pt1"})
-        .labels({"end"});
+    const L3ItemUseRow& row = b.row;
+    bindSpotCloseup(registry, b.symbol, itemUseStages(row));
     if (b.view) bindSpotView(registry, b.view, ViewTable{row.used, {{"pt1", row.taken}}, 3});
   }
 }
