@@ -22,7 +22,7 @@ void SpotView::showCopies() {
   for (const ViewCopy& copy : table_.copies) {
     DisplayObject* shown = child(copy.name);
     if (!shown) continue;
-    shown->visible = !*copy.taken && (!copy.uncoveredBy || *copy.uncoveredBy);
+    shown->visible = !(copy.taken && *copy.taken) && (!copy.uncoveredBy || *copy.uncoveredBy);
   }
 }
 

@@ -12,7 +12,7 @@ namespace vel {
 // taken, and shown only once the stage that uncovers it is done.
 struct ViewCopy {
   std::string name;
-  bool* taken = nullptr;
+  bool* taken = nullptr;        // none: a part of the look that is never taken
   bool* uncoveredBy = nullptr;  // none: shown from the start
 };
 

@@ -1,8 +1,6 @@
 // Hub 3's spot m4, the bowl and candle table: a holder of two stages (the
 // long first one gives the red bowl, the wood stage gives wood1) and the two
 // state clips that show its progress on the spot's small picture.
-#include "levels/level1/l1_bowl_candle.h"
-
 #include "content/behaviour_registry.h"
 #include "engine/inventory/inventory.h"
 #include "engine/state/my_var1.h"
@@ -10,25 +8,6 @@
 #include "props/prop_behaviours.h"
 
 namespace vel {
-
-ProgressView::ProgressView(std::shared_ptr<const Timeline> timeline, std::vector<ProgressFrame> frames)
-    : Clip(std::move(timeline)), frames_(std::move(frames)) {
-  for (std::size_t row = 0; row < frames_.size(); ++row) addFrameScript(frames_[row].frame, [this, row] { enter(row); });
-}
-
-void ProgressView::enter(std::size_t row) {
-  stop();
-  const ProgressFrame& shown = frames_[row];
-  if (shown.passedBy && *shown.passedBy && row + 1 < frames_.size()) {
-    gotoAndStop(frames_[row + 1].frame);
-    return;
-  }
-  for (const ProgressPart& part : shown.parts) {
-    if (DisplayObject* p = child(part.name)) {
-      p->visible = (!part.shownBy || *part.shownBy) && !(part.hiddenBy && *part.hiddenBy);
-    }
-  }
-}
 
 namespace {
 
@@ -87,40 +66,24 @@ CloseupStages woodStage() {
 // Frame 1 the first stage; frames 2 (right after the red bowl's take) and 3
 // (every later opening) the wood stage.
 void bindHolder(BehaviourRegistry& registry) {
-  const ViewTable table{.done = &V::redbowl_taken, .doneFrame = 3};
-  registry
-      .bind("L1BowlCandleSpotHolder",
-            [table](std::shared_ptr<const Timeline> timeline) -> std::shared_ptr<Clip> {
-              return std::make_shared<SpotView>(std::move(timeline), table);
-            })
+  registry.bindWith<SpotView>("L1BowlCandleSpotHolder", ViewTable{.done = &V::redbowl_taken, .doneFrame = 3})
       .childrenOn(1, {"stage"})
       .childrenOn(2, {"stage"})
       .childrenOn(3, {"stage"});
 }
 
-std::vector<ProgressFrame> bowlCandleView() {
-  return {
-      {.frame = 1, .passedBy = &V::bowl_hit},
-      {.frame = 2,
-       .passedBy = &V::candle_hit,
-       .parts = {{"d1", &V::candle1_hit}, {"d2", &V::candle2_hit}}},
-      {.frame = 3, .passedBy = &V::redbowl_taken},
-      {.frame = 4, .parts = {{"wood1", &V::wood_hit, &V::wood1_taken}}},
-  };
-}
-
-void bindProgressView(BehaviourRegistry& registry, const std::string& symbol, std::vector<ProgressFrame> frames) {
-  std::vector<std::pair<int, std::vector<std::string>>> needs;
-  for (const ProgressFrame& f : frames) {
-    std::vector<std::string> names;
-    for (const ProgressPart& part : f.parts) names.push_back(part.name);
-    if (!names.empty()) needs.emplace_back(f.frame, names);
-  }
-  auto binding = registry.bind(symbol, [frames = std::move(frames)](std::shared_ptr<const Timeline> timeline)
-                                           -> std::shared_ptr<Clip> {
-    return std::make_shared<ProgressView>(std::move(timeline), frames);
-  });
-  for (const auto& [frame, names] : needs) binding.childrenOn(frame, names);
+// The spot's small picture: the bowl, then the two candles, then the lit
+// bowl, then the wood stage with wood1 until it is taken.
+FlagViewTable bowlCandleView() {
+  return {.frames = {
+              {.flag = &V::bowl_hit,
+               .frame = 2,
+               .parts = {{.name = "d1", .shownBy = &V::candle1_hit}, {.name = "d2", .shownBy = &V::candle2_hit}}},
+              {.flag = &V::candle_hit, .frame = 3},
+              {.flag = &V::redbowl_taken,
+               .frame = 4,
+               .parts = {{.name = "wood1", .hiddenBy = &V::wood1_taken, .shownBy = &V::wood_hit}}},
+          }};
 }
 
 }  // namespace
@@ -129,7 +92,7 @@ void registerL1BowlCandle(BehaviourRegistry& registry) {
   bindHolder(registry);
   bindSpotCloseup(registry, "L1BowlCandleSpotCloseup", bowlCandleStage());
   bindSpotCloseup(registry, "L1WoodStageCloseup", woodStage());
-  bindProgressView(registry, "L1BowlCandleSpotView", bowlCandleView());
+  bindFlagView(registry, "L1BowlCandleSpotView", bowlCandleView());
   // The flame's frame 3 once the lighters have lit it.
   bindSpotView(registry, "L1LighterFlameView", {.done = &V::lighter_hit, .doneFrame = 3});
 }

@@ -14,10 +14,6 @@ using V = MyVar1;
 
 constexpr int kShovel = 23;
 
-// The knife box's view shows its opened second lock `oo` as a part of its
-// look, not as a pick-up: it is never taken.
-bool neverTaken = false;
-
 HubTable hub5() {
   return {
       .state = {&V::TopCount, &V::HitClip},
@@ -85,7 +81,7 @@ void registerL1SceneHub5(BehaviourRegistry& registry) {
   bindSpotCloseup(registry, "L1ScrubCabinetCloseup", scrubCabinet());
   bindSpotCloseup(registry, "L1KnifeBoxCloseup", knifeBox());
   bindSpotView(registry, "L1KnifeBoxView",
-               {.done = &V::knifes, .copies = {{"oo", &neverTaken, &V::opener_hit}, {"lock", &V::knifes_taken}}});
+               {.done = &V::knifes, .copies = {{"oo", nullptr, &V::opener_hit}, {"lock", &V::knifes_taken}}});
   bindSpotCloseup(registry, "L1BrushNookCloseup", brushNook());
   bindSpotView(registry, "L1BrushNookView", {.done = &V::bugclick, .copies = {{"brush", &V::brush_taken}}});
   registerL1CandleCodeLock(registry);

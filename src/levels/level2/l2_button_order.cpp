@@ -19,7 +19,9 @@ void registerL2ButtonOrder(BehaviourRegistry& registry) {
       .childrenOn(L2SequenceLockCloseup::kFadeFrame, {"lock"})
       .childrenOn(L2SequenceLockCloseup::kOpenLabel, {"tool2"})
       .labels({L2SequenceLockCloseup::kOpenLabel});
-  registry.bind<L2ButtonOrderView>("L2ButtonOrderView").children({"mm"});
+  // Hub 1's spot m4: its small look opens the passage `mm` once solved.
+  bindFlagView(registry, "L2ButtonOrderView",
+               {.frames = {{.flag = &MyVar2::countclick, .frame = L2PassageDoor::kOpenFrame}}, .child = "mm"});
   registry.bind<L2PassageDoor>("L2PassageDoor").childrenOn(L2PassageDoor::kOpenFrame, {"cc"});
   bindSpotView(registry, "L2SequenceLockView",
                {.done = &MyVar2::countclick1, .copies = {{.name = "tool2", .taken = &MyVar2::tool2_taken}}});

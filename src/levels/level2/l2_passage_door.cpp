@@ -1,7 +1,6 @@
 #include "levels/level2/l2_passage_door.h"
 
 #include "engine/level_document.h"
-#include "engine/state/my_var2.h"
 #include "props/level_link.h"
 
 namespace vel {
@@ -22,15 +21,6 @@ void L2PassageDoor::goFun(Event&) {
   if (currentFrame() != kOpenFrame) return;
   // Going on discards this passage with its scene: nothing of it is touched after.
   if (LevelDocument* level = levelOf(*this)) level->gotoAndStop(kBehindLabel);
-}
-
-L2ButtonOrderView::L2ButtonOrderView(std::shared_ptr<const Timeline> timeline) : Clip(std::move(timeline)) {
-  addFrameScript(1, [this] {
-    stop();
-    if (!MyVar2::countclick) return;
-    if (Clip* passage = child<Clip>("mm")) passage->gotoAndStop(L2PassageDoor::kOpenFrame);
-  });
-  addFrameScript(2, [this] { stop(); });
 }
 
 }  // namespace vel

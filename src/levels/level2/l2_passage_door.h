@@ -19,10 +19,4 @@ class L2PassageDoor : public Clip {
   void goFun(Event& e);
 };
 
-// Hub 1's spot m4: its small look opens the passage `mm` once solved.
-class L2ButtonOrderView : public Clip {
- public:
-  explicit L2ButtonOrderView(std::shared_ptr<const Timeline> timeline);
-};
-
 }  // namespace vel

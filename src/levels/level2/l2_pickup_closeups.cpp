@@ -1,6 +1,5 @@
 // Level 2's close-ups that only give items: the pick-up panels, the blade in
 // hub 4's scene, and the drawer and token box that open on a plain tap.
-#include "levels/level2/l2_pickup_closeups.h"
 
 #include "engine/state/my_var2.h"
 #include "levels/level2/l2_reward_pickups.h"
@@ -33,23 +32,6 @@ CloseupStages tokenBox() {
 
 }  // namespace
 
-L2Round9BoxView::L2Round9BoxView(std::shared_ptr<const Timeline> timeline) : Clip(std::move(timeline)) {
-  addFrameScript(1, [this] {
-    stop();
-    if (!V::boxclick) return;
-    Clip* face = child<Clip>("mm");
-    if (!face) return;
-    face->gotoAndStop(kOpenFace);
-    if (DisplayObject* inside = face->child("round9")) inside->visible = !V::round9_taken;
-  });
-  addFrameScript(2, [this] { stop(); });
-}
-
-L2Round9BoxFace::L2Round9BoxFace(std::shared_ptr<const Timeline> timeline) : Clip(std::move(timeline)) {
-  addFrameScript(1, [this] { stop(); });
-  addFrameScript(L2Round9BoxView::kOpenFace, [this] { stop(); });
-}
-
 void registerL2PickupCloseups(BehaviourRegistry& registry) {
   bindItemPickup(registry, "L2Round1Pickup", {l2Token("round1", &V::round1_taken)});
   bindItemPickup(registry, "L2Wheel4Pickup",
@@ -62,8 +44,11 @@ void registerL2PickupCloseups(BehaviourRegistry& registry) {
                {.copies = {{"wheel4", &V::wheel4_taken}, {"round12", &V::round12_taken}}, .doneFrame = 1});
   bindSpotCloseup(registry, "L2LighterCloseup", lighterDrawer());
   bindSpotCloseup(registry, "L2Round9BoxCloseup", tokenBox());
-  registry.bind<L2Round9BoxView>("L2Round9BoxView").children({"mm"});
-  registry.bind<L2Round9BoxFace>("L2Round9BoxFace").childrenOn(L2Round9BoxView::kOpenFace, {"round9"});
+  // The box's small look: its face `mm` shows the box open once it was
+  // opened, without the token once that was taken.
+  bindFlagView(registry, "L2Round9BoxView",
+               {.frames = {{.flag = &V::boxclick, .frame = 2, .parts = {{.name = "round9", .hiddenBy = &V::round9_taken}}}},
+                .child = "mm"});
 }
 
 }  // namespace vel
