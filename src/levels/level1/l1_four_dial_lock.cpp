@@ -157,18 +157,11 @@ void bindWheel(BehaviourRegistry& registry, int k, bool clockwise, std::vector<s
   std::vector<std::string> needs = {"wheel", "wheel.dd", "ball"};
   needs.insert(needs.end(), order.begin(), order.end());
   DialWheelTable table{.dial = k, .clockwise = clockwise, .order = std::move(order), .done = doneFlag(k), .hint = &V::hint2};
-  registry
-      .bind("L1DialWheel" + std::to_string(k),
-            [table](std::shared_ptr<const Timeline> timeline) -> std::shared_ptr<Clip> {
-              return std::make_shared<L1DialWheel>(std::move(timeline), table);
-            })
-      .children(needs);
+  registry.bindWith<L1DialWheel>("L1DialWheel" + std::to_string(k), table).children(needs);
 }
 
 void bindAnim(BehaviourRegistry& registry, const std::string& symbol, bool cued) {
-  registry.bind(symbol, [cued](std::shared_ptr<const Timeline> timeline) -> std::shared_ptr<Clip> {
-    return std::make_shared<L1DialOpenAnim>(std::move(timeline), cued);
-  });
+  registry.bindWith<L1DialOpenAnim>(symbol, cued);
 }
 
 }  // namespace

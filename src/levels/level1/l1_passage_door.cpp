@@ -3,6 +3,7 @@
 #include "content/behaviour_registry.h"
 #include "engine/level_document.h"
 #include "engine/state/my_var1.h"
+#include "props/buttons.h"
 #include "props/level_link.h"
 #include "runtime/services.h"
 #include "runtime/tweens.h"
@@ -17,20 +18,12 @@ L1PassageDoor::L1PassageDoor(std::shared_ptr<const Timeline> timeline) : Clip(st
       return;
     }
     if (DisplayObject* lock = child("lock")) lock->alpha = 1;
-    wire(&L1PassageDoor::openFun);
+    wireButton(child("cc"), this, &L1PassageDoor::openFun);
   });
   addFrameScript(kOpenFrame, [this] {
     stop();
-    wire(&L1PassageDoor::goFun);
+    wireButton(child("cc"), this, &L1PassageDoor::goFun);
   });
-}
-
-void L1PassageDoor::wire(void (L1PassageDoor::*handler)(Event&)) {
-  if (DisplayObject* area = child("cc")) {
-    area->buttonMode = true;
-    area->tabEnabled = false;
-    area->addEventListener(EventType::Click, this, handler);
-  }
 }
 
 void L1PassageDoor::openFun(Event&) {

@@ -27,7 +27,6 @@ class L1PassageDoor : public Clip {
 
  private:
   void opened();
-  void wire(void (L1PassageDoor::*handler)(Event&));
 
   InputBlock block_;
 };

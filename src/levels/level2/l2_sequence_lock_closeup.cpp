@@ -1,7 +1,7 @@
 #include "levels/level2/l2_sequence_lock_closeup.h"
 
-#include "display/container.h"
 #include "engine/state/my_var2.h"
+#include "props/buttons.h"
 #include "props/scene_wrapper.h"
 #include "runtime/services.h"
 #include "runtime/tweens.h"
@@ -17,7 +17,7 @@ L2SequenceLockCloseup::L2SequenceLockCloseup(std::shared_ptr<const Timeline> tim
       gotoAndStop(kOpenLabel);
       return;
     }
-    wire("cc", &L2SequenceLockCloseup::coverClicked);
+    wireButton(child("cc"), this, &L2SequenceLockCloseup::coverClicked);
   });
   addFrameScript(kButtonsFrame, [this] {
     stop();
@@ -26,7 +26,7 @@ L2SequenceLockCloseup::L2SequenceLockCloseup(std::shared_ptr<const Timeline> tim
       return;
     }
     wireButtons();
-    wire("Down_btn", &L2SequenceLockCloseup::backClicked);
+    wireButton(child("Down_btn"), this, &L2SequenceLockCloseup::backClicked);
   });
   addFrameScript(kFadeFrame, [this] {
     stop();
@@ -51,44 +51,22 @@ L2SequenceLockCloseup::L2SequenceLockCloseup(std::shared_ptr<const Timeline> tim
   });
 }
 
-void L2SequenceLockCloseup::wire(const char* name, void (L2SequenceLockCloseup::*handler)(Event&)) {
-  if (DisplayObject* control = child(name)) {
-    control->buttonMode = true;
-    control->tabEnabled = false;
-    control->addEventListener(EventType::Click, this, handler);
-  }
-}
-
 void L2SequenceLockCloseup::coverClicked(Event&) {
   if (currentFrame() != kCoverFrame) return;
-  showWrapperBack(false);
+  SceneWrapper::showBack(*this, false);
   gotoAndStop(kButtonsFrame);
 }
 
 void L2SequenceLockCloseup::backClicked(Event&) {
   if (currentFrame() != kButtonsFrame) return;
-  showWrapperBack(true);
+  SceneWrapper::showBack(*this, true);
   gotoAndStop(kCoverFrame);
 }
 
 void L2SequenceLockCloseup::solved() {
   MyVar2::countclick1 = true;
-  showWrapperBack(true);
+  SceneWrapper::showBack(*this, true);
   gotoAndPlay(kOpeningFrame);
-}
-
-// Close-up, spot, hub, wrapper.
-SceneWrapper* L2SequenceLockCloseup::wrapper() const {
-  for (Container* up = parent(); up; up = up->parent()) {
-    if (auto* w = dynamic_cast<SceneWrapper*>(up)) return w;
-  }
-  return nullptr;
-}
-
-void L2SequenceLockCloseup::showWrapperBack(bool shown) const {
-  if (SceneWrapper* w = wrapper()) {
-    if (DisplayObject* back = w->backButton()) back->visible = shown;
-  }
 }
 
 }  // namespace vel

@@ -8,8 +8,6 @@
 
 namespace vel {
 
-class SceneWrapper;
-
 // Hub 3's three-button lock: a cover, then d1 d3 d2 d1 d2 d3 with the tape used
 // and the reach won, and its overlay fades to show tool2. The buttons' frame
 // has a back button of its own that stands in for the wrapper's.
@@ -32,10 +30,6 @@ class L2SequenceLockCloseup : public L2PressOrderLock {
   void solved() override;
 
  private:
-  void wire(const char* name, void (L2SequenceLockCloseup::*handler)(Event&));
-  void showWrapperBack(bool shown) const;
-  SceneWrapper* wrapper() const;
-
   Pickups prize_;
   InputBlock block_;
 };

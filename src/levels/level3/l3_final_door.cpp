@@ -4,6 +4,7 @@
 #include "engine/state/my_var3.h"
 #include "levels/level3/l3_item_use.h"
 #include "levels/level3/l3_scene_hub.h"
+#include "props/buttons.h"
 #include "props/level_link.h"
 #include "shell/ads.h"
 #include "shell/level_end_overlay.h"
@@ -14,10 +15,10 @@ using V = MyVar3;
 
 L3FinalDoorCloseup::L3FinalDoorCloseup(std::shared_ptr<const Timeline> timeline) : Clip(std::move(timeline)) {
   addFrameScript(1, [this] {
-    if (waiting()) wire("mc1", &L3FinalDoorCloseup::mc1_fun);
+    if (waiting()) wireButton(child("mc1"), this, &L3FinalDoorCloseup::mc1_fun);
   });
   addFrameScript(kKeyholeFrame, [this] {
-    if (waiting()) wire("mc", &L3FinalDoorCloseup::mc_fun);
+    if (waiting()) wireButton(child("mc"), this, &L3FinalDoorCloseup::mc_fun);
   });
   addFrameScript(kTurnFrom, [this] { block_.begin(*this); });
   addFrameScript(kTurnedFrame, [this] { keyTurned(); });
@@ -29,14 +30,6 @@ bool L3FinalDoorCloseup::waiting() {
   if (!V::finalkey_hitted) return true;
   gotoAndStop("end");
   return false;
-}
-
-void L3FinalDoorCloseup::wire(const char* name, void (L3FinalDoorCloseup::*tap)(Event&)) {
-  if (DisplayObject* target = child(name)) {
-    target->buttonMode = true;
-    target->tabEnabled = false;
-    target->addEventListener(EventType::Click, this, tap);
-  }
 }
 
 void L3FinalDoorCloseup::mc1_fun(Event&) { gotoAndStop(kKeyholeFrame); }

@@ -27,7 +27,6 @@ class L3FinalDoorCloseup : public Clip {
  private:
   // Frames 1 and 2 go to the done look once the key has turned; false then.
   bool waiting();
-  void wire(const char* name, void (L3FinalDoorCloseup::*tap)(Event&));
   void keyTurned();
 
   InputBlock block_;

@@ -4,8 +4,9 @@
 #include "engine/level_document.h"
 #include "engine/state/my_var3.h"
 #include "levels/level3/l3_item_use.h"
-#include "levels/level3/l3_scene_hub.h"
+#include "props/buttons.h"
 #include "props/level_link.h"
+#include "props/spot_host.h"
 
 namespace vel {
 
@@ -21,31 +22,17 @@ L3ScrewBoxCloseup::L3ScrewBoxCloseup(std::shared_ptr<const Timeline> timeline) :
   addFrameScript(10, [this] { stop(); });
 }
 
-void L3ScrewBoxCloseup::wire(const char* name, void (L3ScrewBoxCloseup::*handler)(Event&)) {
-  if (DisplayObject* target = child(name)) {
-    target->buttonMode = true;
-    target->tabEnabled = false;
-    target->addEventListener(EventType::Click, this, handler);
-  }
-}
-
-void L3ScrewBoxCloseup::unwire(Event& e, void (L3ScrewBoxCloseup::*handler)(Event&)) {
-  if (!e.currentTarget) return;
-  e.currentTarget->removeEventListener(EventType::Click, this, handler);
-  e.currentTarget->buttonMode = false;
-}
-
 void L3ScrewBoxCloseup::enterClosed() {
   stop();
   if (V::open21) {
     gotoAndStop("s1");
     return;
   }
-  wire("mc", &L3ScrewBoxCloseup::mc_fun);
+  wireButton(child("mc"), this, &L3ScrewBoxCloseup::mc_fun);
 }
 
 void L3ScrewBoxCloseup::mc_fun(Event& e) {
-  unwire(e, &L3ScrewBoxCloseup::mc_fun);
+  unwireButton(e.currentTarget, this, &L3ScrewBoxCloseup::mc_fun);
   V::open21 = true;
   gotoAndStop(2);
 }
@@ -61,7 +48,7 @@ void L3ScrewBoxCloseup::enterPieces() {
     Clip* place = dynamic_cast<Clip*>(child(name));
     if (place && placed) place->gotoAndStop(place->totalFrames());
   }
-  wire("mc1", &L3ScrewBoxCloseup::mc1_fun);
+  wireButton(child("mc1"), this, &L3ScrewBoxCloseup::mc1_fun);
 }
 
 void L3ScrewBoxCloseup::mc1_fun(Event&) {
@@ -97,12 +84,12 @@ void L3ScrewBoxCloseup::enterDriver() {
     gotoAndStop("s4");
     return;
   }
-  wire("mc2", &L3ScrewBoxCloseup::mc2_fun);
+  wireButton(child("mc2"), this, &L3ScrewBoxCloseup::mc2_fun);
 }
 
 void L3ScrewBoxCloseup::mc2_fun(Event& e) {
   if (V::drive_hitted || !itemSelected(*this, kDriverItem)) return;
-  unwire(e, &L3ScrewBoxCloseup::mc2_fun);
+  unwireButton(e.currentTarget, this, &L3ScrewBoxCloseup::mc2_fun);
   V::drive_hitted = true;
   dropUsedItem(*this, kDriverItem);
   gotoAndPlay("s3");
@@ -114,13 +101,13 @@ void L3ScrewBoxCloseup::enterLastTap() {
     gotoAndStop("end");
     return;
   }
-  wire("mc3", &L3ScrewBoxCloseup::mc3_fun);
+  wireButton(child("mc3"), this, &L3ScrewBoxCloseup::mc3_fun);
 }
 
 void L3ScrewBoxCloseup::mc3_fun(Event& e) {
-  unwire(e, &L3ScrewBoxCloseup::mc3_fun);
+  unwireButton(e.currentTarget, this, &L3ScrewBoxCloseup::mc3_fun);
   V::open22 = true;
-  if (L3SceneHub* hub = L3SceneHub::of(*this)) hub->arrSpliceFun(kSpot);
+  if (SpotHost* hub = SpotHost::of(*this)) hub->retireSpot(kSpot);
   gotoAndStop("end");
 }
 

@@ -28,8 +28,6 @@ class L3ScrewBoxCloseup : public Clip {
   void enterPieces();
   void enterDriver();
   void enterLastTap();
-  void wire(const char* name, void (L3ScrewBoxCloseup::*handler)(Event&));
-  void unwire(Event& e, void (L3ScrewBoxCloseup::*handler)(Event&));
   void placePiece(bool& placed, const char* place);
 
   InputBlock block_;
