@@ -71,12 +71,14 @@ std::string whyMissing(const SymbolLibrary& library, const Timeline& owner, cons
 
 }  // namespace
 
-std::vector<std::string> checkBehaviourNeeds(const SymbolLibrary& library, const BehaviourRegistry& registry) {
+namespace {
+
+std::vector<std::string> check(const SymbolLibrary& library, const BehaviourRegistry& registry, bool loadedOnly) {
   std::vector<std::string> unmet = registry.problems();
   for (const auto& [symbol, behaviour] : registry.behaviours()) {
     auto timeline = library.timeline(symbol);
     if (!timeline) {
-      unmet.push_back("symbol " + symbol + ": has a behaviour, but no loaded content defines it");
+      if (!loadedOnly) unmet.push_back("symbol " + symbol + ": has a behaviour, but no loaded content defines it");
       continue;
     }
     const std::string prefix = library.fileOf(symbol) + ": symbol " + symbol + ": ";
@@ -98,6 +100,16 @@ std::vector<std::string> checkBehaviourNeeds(const SymbolLibrary& library, const
     }
   }
   return unmet;
+}
+
+}  // namespace
+
+std::vector<std::string> checkBehaviourNeeds(const SymbolLibrary& library, const BehaviourRegistry& registry) {
+  return check(library, registry, false);
+}
+
+std::vector<std::string> checkLoadedBehaviourNeeds(const SymbolLibrary& library, const BehaviourRegistry& registry) {
+  return check(library, registry, true);
 }
 
 }  // namespace vel

@@ -13,4 +13,8 @@ namespace vel {
 // file defines) and every registration mistake, one message each.
 std::vector<std::string> checkBehaviourNeeds(const SymbolLibrary& library, const BehaviourRegistry& registry);
 
+// The same for the symbols the loaded content defines only: what a partial
+// set of content files (a test's own) can be checked for.
+std::vector<std::string> checkLoadedBehaviourNeeds(const SymbolLibrary& library, const BehaviourRegistry& registry);
+
 }  // namespace vel

@@ -1,5 +1,6 @@
 #include "game/game.h"
 
+#include "content/behaviour_needs.h"
 #include "engine/state/level_store_provider.h"
 #include "levels/game_behaviours.h"
 #include "runtime/trace.h"
@@ -31,6 +32,9 @@ Game::Game(Platform platform, const std::filesystem::path& assetsDirectory)
   Trace::install();
   LoadResult result = library_.loadDirectory(assetsDirectory);
   loadErrors_ = result.errors;
+  // A prop whose table names a frame, label or child its art lacks is a
+  // content error as the content loads, not when a player reaches it.
+  for (const std::string& unmet : checkLoadedBehaviourNeeds(library_, *gameRegistry())) Trace::contentError(unmet);
 }
 
 Game::~Game() {

@@ -1,0 +1,72 @@
+// A prop's table is checked against its art as the content loads: every frame,
+// label and control a row names must be there, on the frames the row uses it.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "../content/content_test_support.h"
+#include "content/behaviour_needs.h"
+#include "props/prop_behaviours.h"
+
+namespace vel {
+namespace {
+
+// Three frames, "end" on the last, the cover `cc` on frame 1 and the prize on "end".
+const char* const kBox = R"(
+  "Box": {"totalFrames": 3, "labels": {"end": 3}, "children": [
+    {"name": "cc", "look": {}, "frames": {"first": 1, "last": 1}},
+    {"name": "prize", "look": {}, "frames": {"first": 3}}
+  ]}
+)";
+
+struct Broken {
+  const char* what;
+  int next;
+  const char* skipTo;
+  const char* control;
+  const char* prize;
+  std::vector<std::string> unmet;
+};
+
+void PrintTo(const Broken& c, std::ostream* os) { *os << c.what; }
+
+class TableCheck : public ::testing::TestWithParam<Broken> {};
+
+TEST_P(TableCheck, NamesThePropTheRowAndTheFrame) {
+  SymbolLibrary library;
+  ASSERT_TRUE(library.loadSources({{"box.json", withSymbols(kBox)}}).ok());
+  BehaviourRegistry registry;
+  static bool flag = false, taken = false;
+  const Broken& c = GetParam();
+  bindSpotCloseup(registry, "Box",
+                  {{.frame = 1, .flag = &flag, .control = c.control, .next = c.next, .skipTo = c.skipTo},
+                   {.frame = 3, .pickups = {{.name = c.prize, .item = 2, .taken = &taken}}}});
+  EXPECT_EQ(checkLoadedBehaviourNeeds(library, registry), c.unmet);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Props, TableCheck,
+    ::testing::Values(
+        Broken{"Sound", 3, "end", "cc", "prize", {}},
+        Broken{"WrongFrame", 4, "end", "cc", "prize",
+               {"box.json: symbol Box: stage 1: needs frame 4: frame 4 beyond totalFrames 3"}},
+        Broken{"WrongLabel", 3, "open", "cc", "prize",
+               {"box.json: symbol Box: stage 1: needs frame open: no label open"}},
+        Broken{"MissingControl", 3, "end", "w1", "prize",
+               {"box.json: symbol Box: stage 1: needs child w1 on frame 1: Box has no child w1 on frame 1"}},
+        Broken{"PickupNotOnItsStage", 3, "end", "cc", "cc",
+               {"box.json: symbol Box: pick-up cc: needs child cc on frame 3: Box has no child cc on frame 3"}}),
+    [](const auto& info) { return std::string(info.param.what); });
+
+TEST(TableCheck, ARowThatMakesNoSenseIsAContentError) {
+  SymbolLibrary library;
+  ASSERT_TRUE(library.loadSources({{"box.json", withSymbols(kBox)}}).ok());
+  BehaviourRegistry registry;
+  static bool taken = false;
+  static double count = 0;
+  bindItemPickup(registry, "Box", {{.name = "cc", .item = 5, .taken = &taken, .advanceTo = 3, .count = &count}});
+  EXPECT_THAT(checkLoadedBehaviourNeeds(library, registry),
+              ::testing::ElementsAre("box.json: symbol Box: pick-up cc: counted pick-up cc advances a frame"));
+}
+
+}  // namespace
+}  // namespace vel
