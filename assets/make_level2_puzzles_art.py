@@ -91,6 +91,73 @@ def line_push_symbols():
     return s
 
 
+# --- The dial lock: four dials, each with a backward and a forward button.
+
+DIAL_X = (40, 170, 300, 430)
+DIAL_Y, DIAL_SIZE, DIAL_BUTTON_Y, DIAL_BUTTON = 110, 90, 215, 44
+DIAL_NOTES = ("\u25c4 turns a dial back one mark, \u25ba turns it on one mark.", 60)
+
+
+def dial_frames():
+    """Frame 5k+1 is the dial's position k+1; frame 51 is position 1 again."""
+    labels = {f"a{k}": 5 * (k - 1) + 1 for k in range(2, 11)}
+    labels["a1"] = [1, 51]
+    looks = {}
+    for frame in range(1, 52):
+        position = (frame - 1) // 5 % 10 + 1
+        looks[str(frame)] = {"label": str(position) if (frame - 1) % 5 == 0 else "\u00b7"}
+    return labels, looks
+
+
+def dial_buttons(first_forward):
+    kids = []
+    for n, x in enumerate(DIAL_X, start=1):
+        kids.append(child(f"Bwd{n}", x, DIAL_BUTTON_Y, look=button(DIAL_BUTTON, DIAL_BUTTON, "\u25c4")))
+        if n >= first_forward:
+            kids.append(child(f"Fwd{n}", x + DIAL_SIZE - DIAL_BUTTON, DIAL_BUTTON_Y, symbol="L2DialForward"))
+    return kids
+
+
+def dial_symbols():
+    s = {}
+    labels, looks = dial_frames()
+    s["L2DialWheel"] = {"totalFrames": 51, "autoplay": False, "labels": labels,
+                        "look": {"shape": "ellipse", **box(DIAL_SIZE, DIAL_SIZE, "#FFF8E1", "1", 28)},
+                        "frameLooks": looks}
+    s["L2DialForward"] = {"totalFrames": 2, "autoplay": False, "look": button(DIAL_BUTTON, DIAL_BUTTON, "\u25ba"),
+                          "frameLooks": {"2": {"fill": "#FFD54F"}}}
+    dial_face = {"shape": "ellipse", **box(DIAL_SIZE, DIAL_SIZE, "#FFF8E1", "1", 28)}
+    s["L2DialPuzzle"] = {"children": [
+        child(f"c{n}", x, DIAL_Y, symbol="L2DialWheel") for n, x in enumerate(DIAL_X, start=1)] +
+        dial_buttons(1) + [note(DIAL_NOTES[0], 25, DIAL_NOTES[1])]}
+    socket_x = DIAL_X[0] + DIAL_SIZE - DIAL_BUTTON
+    s["L2DialSocketPanel"] = {"totalFrames": 2, "children": [
+        child("", x, DIAL_Y, 1, 1, look=dial_face) for x in DIAL_X] + [
+        child(k["name"], k["x"], k["y"], 1, 1, look=k.get("look") or button(DIAL_BUTTON, DIAL_BUTTON, "\u25ba"))
+        for k in dial_buttons(2)] + [
+        # The socket, the green piece fading in over it, and the see-through target on top.
+        child("", socket_x, DIAL_BUTTON_Y, 1, 1, look=box(DIAL_BUTTON, DIAL_BUTTON, "#E0E0E0", "socket", 11)),
+        child("lock", socket_x, DIAL_BUTTON_Y, 1, 1, look=box(DIAL_BUTTON, DIAL_BUTTON, "#43A047", "\u25ba", 18)),
+        child("w1", socket_x, DIAL_BUTTON_Y, 1, 1, look={"width": DIAL_BUTTON, "height": DIAL_BUTTON}),
+        note("A button is missing: its socket wants a green piece.", 25, DIAL_NOTES[1], 1),
+        child("puzzle", 0, 0, 2, 2, symbol="L2DialPuzzle")]}
+    s["L2DialLockCloseup"] = {"totalFrames": 5, "labels": {"a3": 5}, "children": [
+        child("bg", 0, 0, 1, 5, look=backdrop("")),
+        note("Dial lock (closed)", 25, 12, 1, size=22),
+        cover("Open the panel cover"),
+        note("Dial lock", 25, 12, 2, size=22),
+        child("panel", 0, 0, 2, 2, symbol="L2DialSocketPanel"),
+        own_back(2, 2),
+        note("The lock opens...", 25, 12, 3, 4, size=22),
+        note("Dial lock (open)", 25, 12, 5, size=22),
+        child("tool3", 230, 150, 5, 5, look=item("Tool 3"))]}
+    at = spot_place(6)
+    s["L2DialLockView"] = small_view("Dial lock", at, "L2DialLockCloseup", 3,
+                                     {"3": {"label": "Dial lock (open)", "fill": "#C5E1A5"}},
+                                     [child("tool3", -5, 50, 3, 3, look=item("Tool 3"))])
+    return s
+
+
 def write(name, symbols, what):
     doc = {"format": "velloran-content", "version": 1, "symbols": symbols}
     with open(os.path.join(HERE, name), "w") as out:
@@ -101,6 +168,7 @@ def write(name, symbols, what):
 
 def main():
     write("level2_line_push.json", line_push_symbols(), "Level 2: the line push, its close-up and view.")
+    write("level2_dial_puzzle.json", dial_symbols(), "Level 2: the dial lock, its panel, close-up and view.")
 
 
 if __name__ == "__main__":

@@ -168,8 +168,10 @@ def clue_symbols():
     s["L2SwapClueMarker"] = spot_symbol("Cross clue", at, [
         child("clue", ZOOM_X - at[0], ZOOM_Y - at[1], 2, 2, look=backdrop("")),
         note("Cross clue", ZOOM_X - at[0] + 25, ZOOM_Y - at[1] + 12, 2, size=22),
-        note("The cross's colours, read from the top: Red, Blue, Green, Yellow",
-             ZOOM_X - at[0] + 25, ZOOM_Y - at[1] + 160, 2)])
+        note("Marks along the whole middle row, and down the middle",
+             ZOOM_X - at[0] + 25, ZOOM_Y - at[1] + 150, 2),
+        note("column from the top row to the sixth: twelve in all.",
+             ZOOM_X - at[0] + 25, ZOOM_Y - at[1] + 176, 2)])
     at = spot_place(5)
     s["L2BoatClueMarkerA"] = spot_symbol("Boat name", at, [
         child("clue", ZOOM_X - at[0], ZOOM_Y - at[1], 2, 2, look=backdrop("")),
@@ -177,7 +179,10 @@ def clue_symbols():
         note("No. 23 . .", ZOOM_X - at[0] + 25, ZOOM_Y - at[1] + 160, 2, size=30)])
     s["L2BoatClueMarkerB"] = {"look": backdrop(""), "children": [
         note("Boat's stern", 25, 12, 1, size=22),
-        note(". . 28", 25, 160, 1, size=30)]}
+        note(". . 28", 25, 120, 1, size=30),
+        # The dial lock's clue: its first dial's two marks, and the way each is reached.
+        note("Painted by the rudder: the first dial turned back to 6,", 25, 230, 1),
+        note("and turned on to 10.", 25, 256, 1)]}
     return s
 
 

@@ -37,22 +37,33 @@ std::string frameOutOfRange(const std::string& what, int frame, int total) {
   return {};
 }
 
+// A label names one frame, or a list of frames that show the same place
+// (a dial's last frame, which is its first position again); a goto to the
+// label goes to the first of them.
 std::vector<std::pair<std::string, int>> readLabels(const json& labels, int total, Problems& problems) {
   std::vector<std::pair<std::string, int>> out;
   std::map<int, std::string> byFrame;
   for (const auto& [name, value] : labels.items()) {
     std::string field = "labels." + name;
-    if (!value.is_number_integer()) {
-      problems.add(field, wrongType("a frame number", value));
+    const bool list = value.is_array() && !value.empty();
+    if (!value.is_number_integer() && !list) {
+      problems.add(field, wrongType("a frame number or a list of them", value));
       continue;
     }
-    int frame = value.get<int>();
-    if (auto why = frameOutOfRange("frame", frame, total); !why.empty()) {
-      problems.add(field, why);
-    } else if (auto [it, inserted] = byFrame.emplace(frame, name); !inserted) {
-      problems.add(field, "frame " + std::to_string(frame) + " already has label " + it->second);
-    } else {
-      out.emplace_back(name, frame);
+    const json frames = list ? value : json::array({value});
+    for (const json& each : frames) {
+      if (!each.is_number_integer()) {
+        problems.add(field, wrongType("a frame number", each));
+        continue;
+      }
+      int frame = each.get<int>();
+      if (auto why = frameOutOfRange("frame", frame, total); !why.empty()) {
+        problems.add(field, why);
+      } else if (auto [it, inserted] = byFrame.emplace(frame, name); !inserted) {
+        problems.add(field, "frame " + std::to_string(frame) + " already has label " + it->second);
+      } else {
+        out.emplace_back(name, frame);
+      }
     }
   }
   std::sort(out.begin(), out.end(), [](const auto& a, const auto& b) { return a.second < b.second; });

@@ -30,7 +30,7 @@ const char* const kValidFile = R"({
     },
     "Door": {
       "totalFrames": 10,
-      "labels": {"open": 5, "closed": 1},
+      "labels": {"open": 5, "closed": [1, 10]},
       "look": {"shape": "ellipse", "x": -5, "y": -6, "width": 50, "height": 60, "fill": "#102030",
                "outline": "#A0B0C0", "outlineWidth": 3, "label": "door", "labelColour": "#FFFFFF", "labelSize": 18},
       "frameLooks": {"4": {"fill": null, "label": "ajar"}, "7": {"shape": "rect"}},
@@ -73,8 +73,15 @@ TEST_F(ValidFile, ArtWrittenStoppedDoesNotPlay) {
   EXPECT_TRUE(library.create("Door")->playing());
 }
 
-TEST_F(ValidFile, LabelsAreInFrameOrder) {
-  EXPECT_THAT(timeline("Door").labels, ElementsAre(Pair("closed", 1), Pair("open", 5)));
+TEST_F(ValidFile, LabelsAreInFrameOrderAndALabelOfSeveralFramesGoesToTheFirst) {
+  EXPECT_THAT(timeline("Door").labels, ElementsAre(Pair("closed", 1), Pair("open", 5), Pair("closed", 10)));
+  std::shared_ptr<Clip> door = library.create("Door");
+  door->gotoAndStop(10);
+  EXPECT_EQ(door->currentFrameLabel(), "closed");
+  door->gotoAndStop(7);
+  EXPECT_EQ(door->currentLabel(), "open");
+  door->gotoAndStop("closed");
+  EXPECT_EQ(door->currentFrame(), 1);
 }
 
 TEST_F(ValidFile, FrameLooksHoldFromTheirFrameOn) {
@@ -189,6 +196,9 @@ INSTANTIATE_TEST_SUITE_P(
                       "bad.json: symbol A: labels.open: frame 4 beyond totalFrames 3"},
         MalformedCase{"LabelGivenTwice", withSymbols(R"("A": {"totalFrames": 3, "labels": {"open": 1, "open": 2}})"),
                       "bad.json: symbol A: labels.open: given twice"},
+        MalformedCase{"LabelFrameListNotNumbers",
+                      withSymbols(R"("A": {"totalFrames": 3, "labels": {"open": [1, "2"]}})"),
+                      "bad.json: symbol A: labels.open: expected a frame number, got string"},
         MalformedCase{"TwoLabelsOnOneFrame", withSymbols(R"("A": {"totalFrames": 3, "labels": {"a": 2, "b": 2}})"),
                       "bad.json: symbol A: labels.b: frame 2 already has label a"},
         MalformedCase{"BadColour", withSymbols(R"("A": {"look": {"fill": "#12345"}})"),

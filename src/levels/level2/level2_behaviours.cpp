@@ -19,6 +19,7 @@ void registerLevel2Behaviours(BehaviourRegistry& registry) {
   registerL2WheelLocks(registry);
   registerL2ItemUseCloseups(registry);
   registerL2LinePush(registry);
+  registerL2DialPuzzle(registry);
 }
 
 }  // namespace vel

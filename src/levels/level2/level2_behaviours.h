@@ -25,5 +25,6 @@ void registerL2PickupCloseups(BehaviourRegistry& registry);
 void registerL2WheelLocks(BehaviourRegistry& registry);
 void registerL2ItemUseCloseups(BehaviourRegistry& registry);
 void registerL2LinePush(BehaviourRegistry& registry);
+void registerL2DialPuzzle(BehaviourRegistry& registry);
 
 }  // namespace vel
