@@ -158,6 +158,49 @@ def dial_symbols():
     return s
 
 
+# --- The cross swap: 33 tiles in a cross, under a cover the lighters burn away.
+
+CROSS_ROWS = [(3, 5), (3, 5), (1, 7), (1, 7), (1, 7), (3, 5), (3, 5)]  # columns of each row
+CROSS_PITCH, CROSS_TILE = 44, 42
+CROSS_X0, CROSS_Y0 = 131, 44
+
+
+def cross_tiles():
+    k = 0
+    for row, (first, last) in enumerate(CROSS_ROWS):
+        for col in range(first, last + 1):
+            k += 1
+            yield k, CROSS_X0 + (col - 1) * CROSS_PITCH, CROSS_Y0 + row * CROSS_PITCH
+
+
+def cross_swap_symbols():
+    s = {}
+    s["L2CrossSwapTile"] = {"totalFrames": 2, "autoplay": False,
+                            "look": box(CROSS_TILE, CROSS_TILE, "#1565C0", "\u2715", 20, outline="#0D47A1"),
+                            "frameLooks": {"2": {"fill": "#E3F2FD", "label": ""}}}
+    kids = [child("bg", 0, 0, 1, 11, look=backdrop("")),
+            note("Cross swap (covered)", 25, 12, 1, size=22),
+            child("", 60, 70, 1, 1, look=box(450, 230, "#5D4037", "", outline="#3E2723")),
+            child("lock", 60, 70, 1, 1, look=box(450, 230, "#8D6E63", "A waxed cover", 22)),
+            child("w1", 180, 140, 1, 1, look=button(210, 80, "Burn the cover", "#FFCC80")),
+            note("Tap two tiles side by side to swap them.", 25, 12, 2, size=18)]
+    kids += [child(f"m{k}", x, y, 2, 2, symbol="L2CrossSwapTile") for k, x, y in cross_tiles()]
+    kids += [note("The marks move into place...", 25, 12, 3, 10, size=22),
+             note("Cross swap (solved)", 25, 12, 11, size=22)]
+    goal = {2, 5, 10, 14, 15, 16, 17, 18, 19, 20, 24, 29}
+    kids += [child("", x, y, 3, 11, look=box(CROSS_TILE, CROSS_TILE, "#1565C0" if k in goal else "#E3F2FD",
+                                             "\u2715" if k in goal else "", 20, outline="#0D47A1"))
+             for k, x, y in cross_tiles()]
+    s["L2CrossSwapPuzzle"] = {"totalFrames": 11, "labels": {"a3": 11}, "children": kids}
+    s["L2CrossSwapPicture"] = {"totalFrames": 2, "autoplay": False,
+                               "look": box(90, 40, "#E3F2FD", "marks astray", 12, outline="#0D47A1"),
+                               "frameLooks": {"2": {"label": "marks in a cross", "fill": "#90CAF9"}}}
+    at = spot_place(1)
+    s["L2CrossSwapView"] = small_view("Cross swap", at, "L2CrossSwapPuzzle", 2, {},
+                                      [child("mm", 10, 55, 1, 1, symbol="L2CrossSwapPicture")])
+    return s
+
+
 def write(name, symbols, what):
     doc = {"format": "velloran-content", "version": 1, "symbols": symbols}
     with open(os.path.join(HERE, name), "w") as out:
@@ -168,6 +211,7 @@ def write(name, symbols, what):
 
 def main():
     write("level2_line_push.json", line_push_symbols(), "Level 2: the line push, its close-up and view.")
+    write("level2_cross_swap.json", cross_swap_symbols(), "Level 2: the cross swap and its view.")
     write("level2_dial_puzzle.json", dial_symbols(), "Level 2: the dial lock, its panel, close-up and view.")
 
 

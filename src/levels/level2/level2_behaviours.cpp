@@ -20,6 +20,7 @@ void registerLevel2Behaviours(BehaviourRegistry& registry) {
   registerL2ItemUseCloseups(registry);
   registerL2LinePush(registry);
   registerL2DialPuzzle(registry);
+  registerL2CrossSwap(registry);
 }
 
 }  // namespace vel

@@ -26,5 +26,6 @@ void registerL2WheelLocks(BehaviourRegistry& registry);
 void registerL2ItemUseCloseups(BehaviourRegistry& registry);
 void registerL2LinePush(BehaviourRegistry& registry);
 void registerL2DialPuzzle(BehaviourRegistry& registry);
+void registerL2CrossSwap(BehaviourRegistry& registry);
 
 }  // namespace vel

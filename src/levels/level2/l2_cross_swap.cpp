@@ -1,0 +1,206 @@
+// Hub 5's cross swap (spot m1) and its view.
+#include "levels/level2/l2_cross_swap.h"
+
+#include <algorithm>
+#include <string>
+
+#include "content/behaviour_registry.h"
+#include "engine/level_document.h"
+#include "engine/state/my_var2.h"
+#include "levels/level2/l2_progress_view.h"
+#include "levels/level2/level2_behaviours.h"
+#include "props/level_link.h"
+#include "runtime/scheduler.h"
+#include "runtime/services.h"
+#include "runtime/tweens.h"
+
+namespace vel {
+namespace {
+
+using V = MyVar2;
+
+std::string tileName(int k) { return "m" + std::to_string(k); }
+
+// Each board row's first tile and its columns.
+struct Row {
+  int first, fromCol, toCol;
+};
+constexpr std::array<Row, 7> kRows{{{1, 3, 5}, {4, 3, 5}, {7, 1, 7}, {14, 1, 7}, {21, 1, 7}, {28, 3, 5}, {31, 3, 5}}};
+
+int tileAt(int row, int col) {
+  if (row < 0 || row >= static_cast<int>(kRows.size())) return 0;
+  const Row& r = kRows[row];
+  if (col < r.fromCol || col > r.toCol) return 0;
+  return r.first + col - r.fromCol;
+}
+
+}  // namespace
+
+L2CrossSwapPuzzle::L2CrossSwapPuzzle(std::shared_ptr<const Timeline> timeline) : Clip(std::move(timeline)) {
+  addFrameScript(1, [this] {
+    stop();
+    if (V::lighter_hit) {
+      gotoAndStop(kBoardFrame);
+      return;
+    }
+    if (DisplayObject* lock = child("lock")) lock->alpha = 1;
+    if (DisplayObject* w1 = child("w1")) {
+      w1->buttonMode = true;
+      w1->tabEnabled = false;
+      w1->addEventListener(EventType::Click, this, &L2CrossSwapPuzzle::w1_fun11);
+    }
+  });
+  addFrameScript(kBoardFrame, [this] {
+    stop();
+    correctCount_ = glowCount_ = 0;
+    temp_ = secondclip_ = 0;
+    if (V::puzzle2) {
+      gotoAndStop(kSolvedLabel);
+      return;
+    }
+    for (int k = 1; k <= kTiles; ++k) {
+      if (Clip* t = tile(k)) t->gotoAndStop(std::ranges::count(kStartMarks, k) ? kMarked : 2);
+    }
+    MoveFun1();
+  });
+  addFrameScript(kAnimationFrom, [this] { block_.begin(*this); });
+  addFrameScript(kAnimationLast, [this] { block_.end(); });
+  addFrameScript(kSolvedLabel, [this] { stop(); });
+}
+
+Clip* L2CrossSwapPuzzle::tile(int k) const { return child<Clip>(tileName(k)); }
+
+std::vector<int> L2CrossSwapPuzzle::neighbours(int k) {
+  for (int row = 0; row < static_cast<int>(kRows.size()); ++row) {
+    const int col = k - kRows[row].first + kRows[row].fromCol;
+    if (tileAt(row, col) != k) continue;
+    std::vector<int> out;
+    for (int n : {tileAt(row - 1, col), tileAt(row + 1, col), tileAt(row, col - 1), tileAt(row, col + 1)}) {
+      if (n > 0) out.push_back(n);
+    }
+    return out;
+  }
+  return {};
+}
+
+void L2CrossSwapPuzzle::w1_fun11(Event&) {
+  LevelDocument* level = levelOf(*this);
+  if (currentFrame() != 1 || !level || !itemSelected(*this, kLighters)) return;
+  V::lighter_hit = true;
+  level->coomonremo();
+  block_.begin(*this);
+  services().tweens.to(child("lock"), kFadeSeconds, TweenValues{.alpha = 0.0},
+                       {.onComplete =
+                            [this] {
+                              block_.end();
+                              gotoAndStop(kBoardFrame);
+                            },
+                        .owner = Owner(this)});
+}
+
+void L2CrossSwapPuzzle::MoveFun1() {
+  for (int k = 1; k <= kTiles; ++k) {
+    Clip* t = tile(k);
+    if (!t) continue;
+    homes_[k] = {t->x, t->y};
+    t->glow.reset();
+    t->buttonMode = true;
+    t->tabEnabled = false;
+    t->addEventListener(EventType::Click, this, &L2CrossSwapPuzzle::fun1);
+  }
+}
+
+int L2CrossSwapPuzzle::numberOf(const DisplayObject* target) const {
+  for (int k = 1; k <= kTiles; ++k) {
+    if (target && tile(k) == target) return k;
+  }
+  return 0;
+}
+
+void L2CrossSwapPuzzle::fun1(Event& e) {
+  const int k = numberOf(e.currentTarget);
+  if (k == 0 || releasing_ || secondclip_ != 0) return;
+  ++glowCount_;
+  if (temp_ == 0) {
+    temp_ = k;
+    tile(k)->glow = choiceGlow();
+    glowCount_ = 1;
+    return;
+  }
+  glowCount_ = 2;
+  const std::vector<int> next = neighbours(temp_);
+  if (std::ranges::find(next, k) == next.end()) {
+    // Refused: the choice drops 50 ms later, and the tapped tile is not chosen.
+    releasing_ = true;
+    services().scheduler.setTimeout(kReleaseMs, Owner(this), [this] { release(); });
+    return;
+  }
+  secondclip_ = k;
+  Clip* first = tile(temp_);
+  Clip* second = tile(k);
+  second->glow = choiceGlow();
+  homes_[temp_].fm = first->currentFrame();
+  homes_[k].fm = second->currentFrame();
+  block_.begin(*this);
+  correctCount_ = 0;
+  Tweens& tweens = services().tweens;
+  tweens.to(first, kSwapSeconds, TweenValues{.x = homes_[k].dx, .y = homes_[k].dy},
+            {.onComplete = [this] { swapped(); }, .owner = Owner(this)});
+  tweens.to(second, kSwapSeconds, TweenValues{.x = homes_[temp_].dx, .y = homes_[temp_].dy},
+            {.onComplete = [this] { swapped(); }, .owner = Owner(this)});
+}
+
+void L2CrossSwapPuzzle::swapped() {
+  if (++correctCount_ < 2) return;
+  for (int k : {temp_, secondclip_}) {
+    Clip* t = tile(k);
+    t->x = homes_[k].dx;
+    t->y = homes_[k].dy;
+    t->glow.reset();
+  }
+  tile(temp_)->gotoAndStop(homes_[secondclip_].fm);
+  tile(secondclip_)->gotoAndStop(homes_[temp_].fm);
+  block_.end();
+  temp_ = secondclip_ = 0;
+  correctCount_ = glowCount_ = 0;
+  checkWin();
+}
+
+void L2CrossSwapPuzzle::release() {
+  releasing_ = false;
+  if (Clip* t = tile(temp_)) t->glow.reset();
+  temp_ = 0;
+  glowCount_ = 0;
+}
+
+void L2CrossSwapPuzzle::checkWin() {
+  for (int k : kGoal) {
+    if (!tile(k) || tile(k)->currentFrame() != kMarked) return;
+  }
+  if (!V::done5) return;
+  unwireTiles();
+  block_.begin(*this);
+  V::puzzle2 = true;
+  gotoAndPlay(kAnimationFrom);
+}
+
+void L2CrossSwapPuzzle::unwireTiles() {
+  for (int k = 1; k <= kTiles; ++k) {
+    if (Clip* t = tile(k)) {
+      t->buttonMode = false;
+      t->removeEventListener(EventType::Click, this, &L2CrossSwapPuzzle::fun1);
+    }
+  }
+}
+
+void registerL2CrossSwap(BehaviourRegistry& registry) {
+  std::vector<std::string> tiles;
+  for (int k = 1; k <= L2CrossSwapPuzzle::kTiles; ++k) tiles.push_back(tileName(k));
+  registry.bind<L2CrossSwapPuzzle>("L2CrossSwapPuzzle")
+      .children({"lock", "w1"})
+      .childrenOn(L2CrossSwapPuzzle::kBoardFrame, tiles)
+      .labels({L2CrossSwapPuzzle::kSolvedLabel});
+  bindL2ProgressView(registry, "L2CrossSwapView", {.steps = {{&V::puzzle2, 2}}});
+}
+
+}  // namespace vel

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "display/clip.h"
+#include "props/input_block.h"
+
+namespace vel {
+
+// Hub 5's cross swap, the close-up of spot m1: a cover that the lighters burn
+// away for good, then 33 tiles m1..m33 in a cross (rows of 3, 3, 7, 7, 7, 3, 3
+// from the top), twelve of them marked (frame 1; frame 2 unmarked). Two taps
+// on neighbouring tiles swap their marks; the marks along the whole middle row
+// and down the middle column to the sixth row win, once the swap clue was seen.
+class L2CrossSwapPuzzle : public Clip {
+ public:
+  static constexpr int kTiles = 33;
+  static constexpr int kMarked = 1;
+  static constexpr int kBoardFrame = 2;
+  static constexpr int kAnimationFrom = 3;  // the win, with the level's input off
+  static constexpr int kAnimationLast = 10;
+  static constexpr const char* kSolvedLabel = "a3";
+  static constexpr int kLighters = 31;
+  static constexpr double kFadeSeconds = 0.3;
+  static constexpr double kSwapSeconds = 0.4;
+  static constexpr int kReleaseMs = 50;
+  static constexpr std::array<int, 12> kStartMarks{3, 6, 8, 10, 11, 14, 17, 20, 22, 25, 28, 33};
+  static constexpr std::array<int, 12> kGoal{2, 5, 10, 14, 15, 16, 17, 18, 19, 20, 24, 29};
+
+  explicit L2CrossSwapPuzzle(std::shared_ptr<const Timeline> timeline);
+
+  Clip* tile(int k) const;
+  // The tiles straight above, below, left and right of tile k on the board.
+  static std::vector<int> neighbours(int k);
+  static Glow choiceGlow() { return Glow{.colour = 0xFFFF00, .strength = 3, .blur = 4}; }
+  int GlowCount() const { return glowCount_; }
+
+  void w1_fun11(Event& e);
+  void MoveFun1();
+  void fun1(Event& e);
+
+ private:
+  struct Home {
+    double dx = 0, dy = 0;
+    int fm = 0;  // the frame shown when the swap began
+  };
+  int numberOf(const DisplayObject* target) const;
+  void swapped();
+  void release();
+  void checkWin();
+  void unwireTiles();
+
+  std::array<Home, kTiles + 1> homes_{};
+  int temp_ = 0;          // the first tile chosen; 0 between swaps
+  int secondclip_ = 0;    // the second
+  bool releasing_ = false;  // a refused tap's 50 ms, during which taps are ignored
+  int correctCount_ = 0;
+  int glowCount_ = 0;
+  InputBlock block_;
+};
+
+}  // namespace vel
