@@ -12,6 +12,8 @@ void registerLevel3Behaviours(BehaviourRegistry& registry) {
   registerL3ItemUseCloseups(registry);
   registerL3Hub1Closeups(registry);
   registerL3ItemPanel(registry);
+  registerL3StepCloseups(registry);
+  registerL3DragClear(registry);
 }
 
 }  // namespace vel

@@ -17,5 +17,7 @@ void registerL3DialLocks(BehaviourRegistry& registry);
 void registerL3ItemUseCloseups(BehaviourRegistry& registry);
 void registerL3Hub1Closeups(BehaviourRegistry& registry);
 void registerL3ItemPanel(BehaviourRegistry& registry);
+void registerL3StepCloseups(BehaviourRegistry& registry);
+void registerL3DragClear(BehaviourRegistry& registry);
 
 }  // namespace vel
