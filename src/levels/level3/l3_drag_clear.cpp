@@ -7,9 +7,10 @@
 #include "engine/level_document.h"
 #include "engine/state/my_var3.h"
 #include "levels/level3/l3_scene_hub.h"
-#include "levels/level3/l3_step_view.h"
 #include "levels/level3/level3_behaviours.h"
+#include "props/buttons.h"
 #include "props/level_link.h"
+#include "props/prop_behaviours.h"
 
 namespace vel {
 namespace {
@@ -34,11 +35,7 @@ void L3DragClearCloseup::enterCover() {
     gotoAndStop(2);
     return;
   }
-  if (DisplayObject* cover = child("mc")) {
-    cover->buttonMode = true;
-    cover->tabEnabled = false;
-    cover->addEventListener(EventType::Click, this, &L3DragClearCloseup::mc_fun);
-  }
+  wireButton(child("mc"), this, &L3DragClearCloseup::mc_fun);
 }
 
 void L3DragClearCloseup::mc_fun(Event&) {
@@ -56,13 +53,7 @@ void L3DragClearCloseup::enterPieces() {
 }
 
 void L3DragClearCloseup::Fun() {
-  for (int k = 1; k <= kPieces; ++k) {
-    if (DisplayObject* p = child(piece(k))) {
-      p->buttonMode = true;
-      p->tabEnabled = false;
-      p->addEventListener(EventType::Press, this, &L3DragClearCloseup::down_fun);
-    }
-  }
+  for (int k = 1; k <= kPieces; ++k) wireButton(child(piece(k)), this, &L3DragClearCloseup::down_fun, EventType::Press);
 }
 
 void L3DragClearCloseup::down_fun(Event& e) {
@@ -85,8 +76,7 @@ void L3DragClearCloseup::enter_fun() {
 }
 
 void L3DragClearCloseup::clear(DisplayObject& p) {
-  p.removeEventListener(EventType::Press, this, &L3DragClearCloseup::down_fun);
-  p.buttonMode = false;
+  unwireButton(&p, this, &L3DragClearCloseup::down_fun, EventType::Press);
   wireStage(false);
   CheckFun();
   if (count_ == 0) {
@@ -123,19 +113,16 @@ void L3DragClearCloseup::paperFun() {
     return;
   }
   if (count_ != 0) return;
-  lever->buttonMode = true;
-  lever->tabEnabled = false;
-  lever->addEventListener(EventType::Press, this, &L3DragClearCloseup::pt1_fun_2);
+  wireButton(lever, this, &L3DragClearCloseup::pt1_fun_2, EventType::Press);
 }
 
-void L3DragClearCloseup::pt1_fun_2() {
+void L3DragClearCloseup::pt1_fun_2(Event&) {
   DisplayObject* lever = child("pt1");
   LevelDocument* level = levelOf(*this);
   if (count_ != 0 || V::liver_taken || !lever || !level) return;
   V::liver_taken = true;
   lever->visible = false;
-  lever->removeEventListener(EventType::Press, this, &L3DragClearCloseup::pt1_fun_2);
-  lever->buttonMode = false;
+  unwireButton(lever, this, &L3DragClearCloseup::pt1_fun_2, EventType::Press);
   level->subtakeInv(kItem);
   if (L3SceneHub* hub = L3SceneHub::of(*this)) hub->arrSpliceFun(kSpot);
 }
@@ -159,8 +146,7 @@ void registerL3DragClear(BehaviourRegistry& registry) {
   std::vector<std::string> pieces{"pt1", "hit1"};
   for (int k = 1; k <= L3DragClearCloseup::kPieces; ++k) pieces.push_back(piece(k));
   registry.bind<L3DragClearCloseup>("L3DragClearCloseup").children({"mc"}).childrenOn(2, pieces);
-  bindL3StepView(registry, "L3DragClearView",
-                 {{{&V::open3, 3}, {&V::liver_taken, 4}}, {{"pt1", &V::liver_taken, 4}}});
+  bindFlagView(registry, "L3DragClearView", {{{&V::open3, 3}, {&V::liver_taken, 4, {{"pt1", &V::liver_taken}}}}});
 }
 
 }  // namespace vel

@@ -26,7 +26,7 @@ class L3DragClearCloseup : public Clip {
   void down_fun(Event& e);
   void enter_fun();
   void up_fun();
-  void pt1_fun_2();
+  void pt1_fun_2(Event& e);
 
  private:
   void enterCover();
