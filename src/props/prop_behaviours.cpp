@@ -42,6 +42,15 @@ void bindSceneHub(BehaviourRegistry& registry, const std::string& symbol, HubTab
   needPickups(binding, 1, pickups);
 }
 
+void bindListedSceneHub(BehaviourRegistry& registry, const std::string& symbol, ListedHubTable table) {
+  std::vector<std::string> needs;
+  for (int s = 1; s <= table.spots; ++s) {
+    needs.push_back("d" + std::to_string(s));
+    needs.push_back("m" + std::to_string(s));
+  }
+  registry.bindWith<ListedSceneHub>(symbol, table).children(needs);
+}
+
 void bindSpotCloseup(BehaviourRegistry& registry, const std::string& symbol, CloseupStages stages) {
   const CloseupStages table = stages;
   auto binding = registry.bindWith<SpotCloseup>(symbol, std::move(stages));

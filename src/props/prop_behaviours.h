@@ -9,6 +9,7 @@
 #include "props/exit_door.h"
 #include "props/flag_view.h"
 #include "props/item_pickup.h"
+#include "props/listed_scene_hub.h"
 #include "props/scene_hub.h"
 #include "props/scene_wrapper.h"
 #include "props/spot_closeup.h"
@@ -24,6 +25,7 @@ void registerPropBehaviours(BehaviourRegistry& registry);
 // what the table makes the prop look up, so the content check finds gaps.
 void bindSceneWrapper(BehaviourRegistry& registry, const std::string& symbol, WrapperTable table = {});
 void bindSceneHub(BehaviourRegistry& registry, const std::string& symbol, HubTable table);
+void bindListedSceneHub(BehaviourRegistry& registry, const std::string& symbol, ListedHubTable table);
 void bindSpotCloseup(BehaviourRegistry& registry, const std::string& symbol, CloseupStages stages);
 void bindSpotView(BehaviourRegistry& registry, const std::string& symbol, ViewTable table);
 void bindFlagView(BehaviourRegistry& registry, const std::string& symbol, FlagViewTable table);

@@ -10,7 +10,7 @@
 
 #include "engine/inventory/inventory.h"
 #include "level3_driver.h"
-#include "levels/level3/l3_scene_hub.h"
+#include "props/listed_scene_hub.h"
 
 namespace vel::test {
 namespace {
@@ -61,7 +61,7 @@ class L3ItemUse : public ::testing::Test, public Level3Driver {
   }
   static std::string view(const Member& m) { return zoom(m.hub, m.spot) + ".view"; }
   int frame(const Member& m) const { return clip(closeup(m))->currentFrame(); }
-  bool live(const Member& m) { return dynamic_cast<L3SceneHub*>(find(hub(m.hub)))->live(m.spot); }
+  bool live(const Member& m) { return dynamic_cast<ListedSceneHub*>(find(hub(m.hub)))->live(m.spot); }
   // Opens the spot, uses its item and plays the stretch out.
   void useAndPlay(const Member& m) {
     ASSERT_TRUE(open(m.hub, m.spot));

@@ -7,7 +7,7 @@
 
 #include "engine/inventory/inventory.h"
 #include "level3_driver.h"
-#include "levels/level3/l3_scene_hub.h"
+#include "props/listed_scene_hub.h"
 
 namespace vel::test {
 namespace {
@@ -18,7 +18,7 @@ using D = Level3Driver;
 class L3Hubs : public ::testing::Test, public Level3Driver {
  protected:
   void SetUp() override { play(); }
-  L3SceneHub& hubObject(int k) { return *dynamic_cast<L3SceneHub*>(find(hub(k))); }
+  ListedSceneHub& hubObject(int k) { return *dynamic_cast<ListedSceneHub*>(find(hub(k))); }
   bool hotspotLive(int k, int spot) {
     Clip* d = clip(hotspot(k, spot));
     return d->currentFrame() == 1 && d->buttonMode;
@@ -34,7 +34,7 @@ class L3Hubs : public ::testing::Test, public Level3Driver {
     EXPECT_TRUE(V::HitClip);
     EXPECT_TRUE(arrowsHidden());
     EXPECT_TRUE(backShown(k));
-    L3SceneHub& h = hubObject(k);
+    ListedSceneHub& h = hubObject(k);
     EXPECT_EQ(h.getChildIndex(clip(zoom(k, spot))), h.numChildren() - 1) << "drawn above the rest of the hub";
   }
   void expectIdle(int k) {

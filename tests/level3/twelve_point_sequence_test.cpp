@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "level3_driver.h"
-#include "levels/level3/l3_scene_hub.h"
+#include "props/listed_scene_hub.h"
 #include "levels/level3/l3_twelve_point_sequence.h"
 
 namespace vel::test {
@@ -44,7 +44,7 @@ class L3TwelvePoints : public ::testing::Test, public Level3Driver {
     for (int k : points) ASSERT_TRUE(click(point(k))) << "point " << k;
   }
   bool dismiss() { return click("red.level.panel.dismiss"); }
-  bool flapLive() { return dynamic_cast<L3SceneHub*>(find(hub(1)))->live(2); }
+  bool flapLive() { return dynamic_cast<ListedSceneHub*>(find(hub(1)))->live(2); }
 };
 
 class L3TwelvePointOrders : public L3TwelvePoints, public ::testing::WithParamInterface<std::vector<int>> {};

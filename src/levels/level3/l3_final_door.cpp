@@ -3,7 +3,7 @@
 #include "engine/level_document.h"
 #include "engine/state/my_var3.h"
 #include "levels/level3/l3_item_use.h"
-#include "levels/level3/l3_scene_hub.h"
+#include "props/listed_scene_hub.h"
 #include "props/buttons.h"
 #include "props/level_link.h"
 #include "shell/ads.h"
@@ -44,7 +44,7 @@ void L3FinalDoorCloseup::mc_fun(Event& e) {
 
 void L3FinalDoorCloseup::keyTurned() {
   block_.end();
-  L3SceneHub* hub = L3SceneHub::of(*this);
+  ListedSceneHub* hub = ListedSceneHub::of(*this);
   if (!hub) return;
   // Closing the zoom discards this close-up while its frame script runs.
   std::shared_ptr<DisplayObject> keep = shared_from_this();

@@ -2,7 +2,7 @@
 
 #include "engine/state/my_var3.h"
 #include "levels/level3/l3_item_use.h"
-#include "levels/level3/l3_scene_hub.h"
+#include "props/listed_scene_hub.h"
 #include "props/level_link.h"
 
 namespace vel {
@@ -31,7 +31,7 @@ void L3LadderSpot::mc_fun(Event& e) {
   if (V::lader_hitted || !itemSelected(*this, kLadder)) return;
   if (e.currentTarget) e.currentTarget->removeEventListener(EventType::Click, this, &L3LadderSpot::mc_fun);
   V::lader_hitted = true;
-  if (L3SceneHub* hub = L3SceneHub::of(*this)) hub->addObjFun(kReachedSpot);
+  if (ListedSceneHub* hub = ListedSceneHub::of(*this)) hub->addObjFun(kReachedSpot);
   dropUsedItem(*this, kLadder);
   gotoAndPlay(2);
 }

@@ -3,11 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "content/behaviour_registry.h"
 #include "engine/state/my_var3.h"
-#include "levels/level3/l3_scene_hub.h"
-#include "props/prop_behaviours.h"
 #include "levels/level3/level3_behaviours.h"
+#include "props/prop_behaviours.h"
 
 namespace vel {
 namespace {
@@ -32,17 +30,8 @@ void registerL3Scenes(BehaviourRegistry& registry) {
     const std::string scene = std::to_string(k + 1);
     bindSceneWrapper(registry, "L3SceneWrapper" + scene, {.backSound = "Button"});
     const HubRow row = hubs()[k];
-    std::vector<std::string> needs;
-    for (int s = 1; s <= row.spots; ++s) {
-      needs.push_back("d" + std::to_string(s));
-      needs.push_back("m" + std::to_string(s));
-    }
-    registry
-        .bind("L3SceneHub" + scene,
-              [row](std::shared_ptr<const Timeline> timeline) -> std::shared_ptr<Clip> {
-                return std::make_shared<L3SceneHub>(std::move(timeline), row.spots, *row.live);
-              })
-        .children(needs);
+    bindListedSceneHub(registry, "L3SceneHub" + scene,
+                       {.state = {&MyVar3::TopCount, &MyVar3::HitClip}, .spots = row.spots, .live = row.live});
   }
 }
 

@@ -1,18 +1,15 @@
-#include "levels/level3/l3_scene_hub.h"
+#include "props/listed_scene_hub.h"
 
 #include <algorithm>
 #include <string>
 
 #include "engine/inventory/held_list.h"
 #include "engine/level_document.h"
-#include "engine/state/my_var3.h"
 #include "props/scene_wrapper.h"
 #include "props/level_link.h"
 
 namespace vel {
 namespace {
-
-using V = MyVar3;
 
 int numberAt(const List& list, std::size_t index) {
   int n = 0;
@@ -21,29 +18,33 @@ int numberAt(const List& list, std::size_t index) {
 
 }  // namespace
 
-L3SceneHub::L3SceneHub(std::shared_ptr<const Timeline> timeline, int spots, List& live)
-    : Clip(std::move(timeline)), spots_(spots), live_(live), ind_(static_cast<std::size_t>(spots) + 1, 0) {
+ListedSceneHub::ListedSceneHub(std::shared_ptr<const Timeline> timeline, ListedHubTable table)
+    : Clip(std::move(timeline)),
+      table_(table),
+      spots_(table.spots),
+      live_(*table.live),
+      ind_(static_cast<std::size_t>(table.spots) + 1, 0) {
   addFrameScript(1, [this] { enterScene(); });
 }
 
-L3SceneHub* L3SceneHub::of(const DisplayObject& prop) {
+ListedSceneHub* ListedSceneHub::of(const DisplayObject& prop) {
   for (Container* up = prop.parent(); up; up = up->parent()) {
-    if (auto* hub = dynamic_cast<L3SceneHub*>(up)) return hub;
+    if (auto* hub = dynamic_cast<ListedSceneHub*>(up)) return hub;
   }
   return nullptr;
 }
 
-bool L3SceneHub::live(int spot) const {
+bool ListedSceneHub::live(int spot) const {
   for (std::size_t i = 1; i < live_.size(); ++i) {
     if (numberAt(live_, i) == spot) return true;
   }
   return false;
 }
 
-Clip* L3SceneHub::hotspot(int k) const { return child<Clip>("d" + std::to_string(k)); }
-Clip* L3SceneHub::zoom(int k) const { return child<Clip>("m" + std::to_string(k)); }
+Clip* ListedSceneHub::hotspot(int k) const { return child<Clip>("d" + std::to_string(k)); }
+Clip* ListedSceneHub::zoom(int k) const { return child<Clip>("m" + std::to_string(k)); }
 
-void L3SceneHub::enterScene() {
+void ListedSceneHub::enterScene() {
   stop();
   // The zoom clips stay where the hub sends them.
   for (int k = 1; k <= spots_; ++k) {
@@ -54,17 +55,17 @@ void L3SceneHub::enterScene() {
   // spot left the list while it was open would otherwise keep every hotspot
   // deaf for good.
   if (mclip_.expired()) {
-    V::TopCount = 0;
-    V::HitClip = false;
+    *table_.state.topCount = 0;
+    *table_.state.hitClip = false;
   }
 }
 
-void L3SceneHub::makeInert(Clip& hotspot) {
+void ListedSceneHub::makeInert(Clip& hotspot) {
   hotspot.buttonMode = false;
-  hotspot.removeEventListener(EventType::Click, this, &L3SceneHub::m_fun1);
+  hotspot.removeEventListener(EventType::Click, this, &ListedSceneHub::m_fun1);
 }
 
-void L3SceneHub::MoveFun1() {
+void ListedSceneHub::MoveFun1() {
   for (int k = 1; k <= spots_; ++k) {
     if (Clip* d = hotspot(k)) {
       d->gotoAndStop(2);
@@ -79,35 +80,35 @@ void L3SceneHub::MoveFun1() {
     d->gotoAndStop(1);
     d->buttonMode = true;
     d->tabEnabled = false;
-    d->addEventListener(EventType::Click, this, &L3SceneHub::m_fun1);
+    d->addEventListener(EventType::Click, this, &ListedSceneHub::m_fun1);
     ind_[static_cast<std::size_t>(s)] = getChildIndex(m);
-    if (V::TopCount >= 1 && V::TopCount == s) open(s);
+    if (*table_.state.topCount >= 1 && *table_.state.topCount == s) open(s);
   }
 }
 
-void L3SceneHub::m_fun1(Event& e) {
-  if (V::HitClip || !e.currentTarget) return;
+void ListedSceneHub::m_fun1(Event& e) {
+  if (*table_.state.hitClip || !e.currentTarget) return;
   for (int s = 1; s <= spots_; ++s) {
     if (hotspot(s) == e.currentTarget && zoom(s)) {
-      V::TopCount = s;
+      *table_.state.topCount = s;
       open(s);
       return;
     }
   }
 }
 
-void L3SceneHub::open(int s) {
+void ListedSceneHub::open(int s) {
   Clip* d = hotspot(s);
   Clip* m = zoom(s);
   dclip_ = d->shared_from_this();
   mclip_ = m->shared_from_this();
   d->gotoAndStop(2);
-  V::HitClip = true;
+  *table_.state.hitClip = true;
   showZoomControls(true);
   setFun();
 }
 
-void L3SceneHub::showZoomControls(bool open) {
+void ListedSceneHub::showZoomControls(bool open) {
   if (LevelDocument* level = levelOf(*this)) {
     for (const char* arrow : {"Right_btn", "Left_btn"}) {
       if (DisplayObject* a = level->getChildByName(arrow)) a->visible = !open;
@@ -118,15 +119,15 @@ void L3SceneHub::showZoomControls(bool open) {
   }
 }
 
-void L3SceneHub::setFun() {
+void ListedSceneHub::setFun() {
   auto m = std::dynamic_pointer_cast<Clip>(mclip_.lock());
   if (!m || m->parent() != this) return;
   setChildIndex(m.get(), numChildren() - 1);
   m->gotoAndStop(2);
 }
 
-void L3SceneHub::endFun() {
-  V::TopCount = 0;
+void ListedSceneHub::endFun() {
+  *table_.state.topCount = 0;
   showZoomControls(false);
   // The close-up going away may be the caller: keep it until the lay-out is done.
   std::shared_ptr<DisplayObject> open = mclip_.lock();
@@ -140,25 +141,25 @@ void L3SceneHub::endFun() {
     }
     setChildIndex(open.get(), std::clamp(depth, 0, numChildren() - 1));
   }
-  V::HitClip = false;
+  *table_.state.hitClip = false;
   MoveFun1();
 }
 
-void L3SceneHub::closeSpot() {
-  V::TopCount = 0;
+void ListedSceneHub::closeSpot() {
+  *table_.state.topCount = 0;
   endFun();
 }
 
-void L3SceneHub::arrSpliceFun(int spot) {
-  V::TopCount = 0;
-  V::HitClip = false;
+void ListedSceneHub::arrSpliceFun(int spot) {
+  *table_.state.topCount = 0;
+  *table_.state.hitClip = false;
   bool removed = false;
   while (removeNumberFrom(live_, spot, 1)) removed = true;
   if (!removed) return;
   if (Clip* d = hotspot(spot)) makeInert(*d);
 }
 
-void L3SceneHub::addObjFun(int spot) {
+void ListedSceneHub::addObjFun(int spot) {
   live_.emplace_back(static_cast<std::int64_t>(spot));
   MoveFun1();
 }
