@@ -8,7 +8,7 @@
 #include "display/stage.h"
 #include "level3_driver.h"
 #include "levels/level3/l3_drag_clear.h"
-#include "levels/level3/l3_scene_hub.h"
+#include "props/listed_scene_hub.h"
 
 namespace vel::test {
 namespace {
@@ -44,7 +44,7 @@ class L3DragClear : public ::testing::Test, public Level3Driver {
     for (int f = 0; f < 30 && puzzle()->dragging(); ++f) advanceFrames(1);
     releaseAt(to);
   }
-  bool live() { return dynamic_cast<L3SceneHub*>(find(hub(3)))->live(3); }
+  bool live() { return dynamic_cast<ListedSceneHub*>(find(hub(3)))->live(3); }
 };
 
 TEST_F(L3DragClear, OnEntryThePiecesCoverTheLeverAndItIsNotArmed) {
@@ -114,7 +114,7 @@ TEST_F(L3DragClear, ARevisitPutsThePiecesBackAndLeavingMidDragDropsTheStageHandl
   moveTo(kAside);
   Puzzle* gone = puzzle();
   Stage* stage = gone->stage();
-  dynamic_cast<L3SceneHub*>(find(hub(3)))->endFun();  // the zoom shut while the finger is down
+  dynamic_cast<ListedSceneHub*>(find(hub(3)))->endFun();  // the zoom shut while the finger is down
   EXPECT_FALSE(stage->hasEventListener(EventType::EnterFrame, gone, &Puzzle::enter_fun));
   EXPECT_FALSE(stage->hasEventListener(EventType::Release, gone, &Puzzle::up_fun));
   advanceFrames(3);

@@ -7,7 +7,7 @@
 #include "display/text_field.h"
 #include "engine/inventory/held_list.h"
 #include "level3_driver.h"
-#include "levels/level3/l3_scene_hub.h"
+#include "props/listed_scene_hub.h"
 
 namespace vel::test {
 namespace {
@@ -17,7 +17,7 @@ using V = MyVar3;
 class L3SawAndBook : public ::testing::Test, public Level3Driver {
  protected:
   void SetUp() override { play(); }
-  bool live(int k, int spot) { return dynamic_cast<L3SceneHub*>(find(hub(k)))->live(spot); }
+  bool live(int k, int spot) { return dynamic_cast<ListedSceneHub*>(find(hub(k)))->live(spot); }
   static std::string book(const char* part) { return zoom(6, 4) + ".zoom." + part; }
   std::string screwCount() const {
     return dynamic_cast<const TextField*>(find(icon(21) + ".gtxt"))->text;

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "level3_driver.h"
-#include "levels/level3/l3_scene_hub.h"
+#include "props/listed_scene_hub.h"
 
 namespace vel::test {
 namespace {
@@ -72,7 +72,7 @@ class L3StepCloseups : public ::testing::Test, public Level3Driver {
   static std::string closeup(const Member& m, const std::string& part = "") {
     return zoom(m.hub, m.spot) + ".zoom" + (part.empty() ? "" : "." + part);
   }
-  bool live(int k, int spot) { return dynamic_cast<L3SceneHub*>(find(hub(k)))->live(spot); }
+  bool live(int k, int spot) { return dynamic_cast<ListedSceneHub*>(find(hub(k)))->live(spot); }
   void reopen(const Member& m) {
     ASSERT_TRUE(closeZoom(m.hub));
     ASSERT_TRUE(open(m.hub, m.spot));

@@ -6,7 +6,7 @@
 #include "display/stage.h"
 #include "engine/level_document.h"
 #include "engine/state/my_var3.h"
-#include "levels/level3/l3_scene_hub.h"
+#include "props/listed_scene_hub.h"
 #include "levels/level3/level3_behaviours.h"
 #include "props/buttons.h"
 #include "props/level_link.h"
@@ -124,7 +124,7 @@ void L3DragClearCloseup::pt1_fun_2(Event&) {
   lever->visible = false;
   unwireButton(lever, this, &L3DragClearCloseup::pt1_fun_2, EventType::Press);
   level->subtakeInv(kItem);
-  if (L3SceneHub* hub = L3SceneHub::of(*this)) hub->arrSpliceFun(kSpot);
+  if (SpotHost* hub = SpotHost::of(*this)) hub->retireSpot(kSpot);
 }
 
 void L3DragClearCloseup::wireStage(bool on) {
