@@ -13,6 +13,7 @@ namespace vel::test {
 // Level 3 played from its first scene, with its scenes reached by the arrows.
 class Level3Driver : public ShellDriver {
  public:
+  using ShellDriver::ShellDriver;
   static constexpr Clock::Ms kTakeMs = 3000;  // more than a take's flight into the bar
   static constexpr const char* kScenes[] = {"main", "f1", "f2", "f3", "f4", "f5"};
 
