@@ -6,11 +6,11 @@
 #include "display/stage.h"
 #include "engine/level_document.h"
 #include "engine/state/my_var3.h"
-#include "props/spot_host.h"
 #include "levels/level3/level3_behaviours.h"
 #include "props/buttons.h"
 #include "props/level_link.h"
 #include "props/prop_behaviours.h"
+#include "props/spot_host.h"
 
 namespace vel {
 namespace {
