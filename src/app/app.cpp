@@ -17,11 +17,23 @@ constexpr double kNetworkProbeMs = 1000;
 
 double nowMs() { return SDL_GetPerformanceCounter() * 1000.0 / SDL_GetPerformanceFrequency(); }
 
-WindowHandle openWindow() {
+// The window's icon is the desktop icon's twin; without it the window still opens.
+void setIcon(SDL_Window* window, const std::filesystem::path& assets) {
+  SDL_Surface* icon = SDL_LoadBMP((assets / "icon" / "velloran.bmp").string().c_str());
+  if (!icon) {
+    Trace::line("app", std::string("no window icon: ") + SDL_GetError());
+    return;
+  }
+  SDL_SetWindowIcon(window, icon);
+  SDL_FreeSurface(icon);
+}
+
+WindowHandle openWindow(const std::filesystem::path& assets) {
   SDL_Window* window =
       SDL_CreateWindow("Velloran", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, static_cast<int>(Stage::kWidth),
                        static_cast<int>(Stage::kHeight), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!window) throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
+  setIcon(window, assets);
   return WindowHandle(window);
 }
 
@@ -37,20 +49,23 @@ RendererHandle openRenderer(SDL_Window* window) {
 }  // namespace
 
 App::App()
-    : window_(openWindow()),
+    : assets_(assetDirectory()),
+      window_(openWindow(assets_)),
       renderer_(openRenderer(window_.get())),
       fonts_(std::make_shared<FontCache>()),
       stageRenderer_(std::make_unique<StageRenderer>(renderer_.get(), *fonts_)),
-      sound_((assetDirectory() / "sounds").string()),
+      sound_((assets_ / "sounds").string()),
       stores_(dataDirectory()),
-      game_(std::make_unique<Game>(Platform{sound_, stores_, links_, network_, ads_, device_}, assetDirectory())) {
+      game_(std::make_unique<Game>(Platform{sound_, stores_, links_, network_, ads_, device_}, assets_)) {
+  Trace::line("app", "assets in " + assets_.string());
   Trace::line("app", "saved games in " + stores_.directory().string());
   if (!game_->loaded()) {
     std::string message = "the game's content did not load:";
     for (const std::string& error : game_->loadErrors()) message += "\n  " + error;
     throw std::runtime_error(message);
   }
-  router_ = std::make_unique<EventRouter>(game_->stage(), device_, view_);
+  router_ = std::make_unique<EventRouter>(game_->stage(), device_, view_, redraw_);
+  fullRedraw_ = SDL_getenv("VELLORAN_FULL_REDRAW") != nullptr;
   router_->onResize = [this] { resizeView(); };
   resizeView();
   TextField::setMetrics(std::make_shared<TtfMetrics>(fonts_));
@@ -74,9 +89,15 @@ void App::resizeView() {
 }
 
 void App::render() {
-  // Nothing to see while minimised or hidden.
-  if (!device_.active()) return;
-  stageRenderer_->render(game_->stage(), view_.stageToPixels());
+  // Nothing to see while minimised or hidden; what shows on return is drawn anew.
+  if (!device_.active()) {
+    redraw_.invalidate();
+    return;
+  }
+  if (fullRedraw_) redraw_.invalidate();
+  // A still picture stays on screen as it was presented.
+  if (!redraw_.update(game_->stage())) return;
+  stageRenderer_->render(redraw_.shown(), view_.stageToPixels());
   SDL_RenderPresent(renderer_.get());
 }
 

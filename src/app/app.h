@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <memory>
 
 #include "app/event_router.h"
@@ -38,12 +39,17 @@ class App {
   void render();
   bool shouldQuit() const;
 
+  // First: without its assets the game does not open a window at all.
+  std::filesystem::path assets_;
   SdlSession session_;
   WindowHandle window_;
   RendererHandle renderer_;
   std::shared_ptr<FontCache> fonts_;
   std::unique_ptr<StageRenderer> stageRenderer_;
   StageView view_;
+  RedrawGate redraw_;
+  // Set by VELLORAN_FULL_REDRAW, for benchmarks: draw every frame, changed or not.
+  bool fullRedraw_ = false;
 
   MixerSound sound_;
   SdlLinks links_;

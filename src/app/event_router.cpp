@@ -70,6 +70,10 @@ void EventRouter::handleWindow(const SDL_WindowEvent& event) {
       break;
     case SDL_WINDOWEVENT_SIZE_CHANGED:
       if (onResize) onResize();
+      redraw_.invalidate();
+      break;
+    case SDL_WINDOWEVENT_EXPOSED:
+      redraw_.invalidate();
       break;
     case SDL_WINDOWEVENT_HIDDEN:
     case SDL_WINDOWEVENT_MINIMIZED:

@@ -21,30 +21,29 @@ Rect boxOf(const Look& look) { return Rect::of(look.x, look.y, look.width, look.
 }  // namespace
 
 void StageRenderer::render(const Stage& stage, const Matrix& stageToPixels) {
+  scratch_.collect(stage);
+  render(scratch_, stageToPixels);
+}
+
+void StageRenderer::render(const DrawList& list, const Matrix& stageToPixels) {
   SDL_Color bg = colourOf(kBackground, 1);
   SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
   SDL_RenderClear(renderer_);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   viewScale_ = scaleOf(stageToPixels);
-  draw(stage, stageToPixels, 1);
+  for (const DrawItem& item : list) draw(item, stageToPixels);
   shapes_.flush(renderer_);
   text_.endFrame();
   art_.endFrame();
 }
 
-void StageRenderer::draw(const DisplayObject& object, const Matrix& parentToPixels, double parentAlpha) {
-  if (!object.visible) return;
-  double alpha = parentAlpha * std::clamp(object.alpha, 0.0, 1.0);
-  // Children multiply their alpha into this one: nothing below can show.
-  if (alpha <= 0) return;
-  Matrix m = parentToPixels * object.matrix();
-  // A clip keeps `look` at its current frame's look.
-  const Look& look = object.look;
-  if (object.glow) drawGlow(object, look, m, alpha);
-  drawLook(look, m, alpha);
-  if (auto* field = dynamic_cast<const TextField*>(&object)) drawTextField(*field, m, alpha);
-  if (const Container* container = object.asContainer()) {
-    for (const auto& child : container->children()) draw(*child, m, alpha);
+void StageRenderer::draw(const DrawItem& item, const Matrix& stageToPixels) {
+  Matrix m = stageToPixels * item.toStage;
+  if (item.glow) drawGlow(item, m);
+  drawLook(item.look, m, item.alpha);
+  if (const auto& text = item.text) {
+    drawText(text->text, text->size, text->colour, text->align, Rect::of(0, 0, text->width, text->height), false, m,
+             item.alpha);
   }
 }
 
@@ -67,28 +66,22 @@ void StageRenderer::drawLook(const Look& look, const Matrix& m, double alpha) {
   }
 }
 
-void StageRenderer::drawGlow(const DisplayObject& object, const Look& look, const Matrix& m, double alpha) {
-  const Glow& glow = *object.glow;
+void StageRenderer::drawGlow(const DrawItem& item, const Matrix& m) {
+  const Glow& glow = *item.glow;
   double scale = scaleOf(m);
-  if (scale <= 0 || glow.blur <= 0 || glow.strength <= 0) return;
-  Look::Shape shape = look.drawsSomething() ? look.shape : Look::Shape::Rect;
-  Rect box = look.drawsSomething() ? boxOf(look) : object.getBounds(&object);
-  if (box.empty) return;
+  if (scale <= 0 || glow.blur <= 0 || glow.strength <= 0 || item.glowBox.empty) return;
+  Look::Shape shape = item.look.drawsSomething() ? item.look.shape : Look::Shape::Rect;
+  const Rect& box = item.glowBox;
   // A soft halo: a few widening translucent copies, the widest first. The blur
   // is in stage units, whatever the object's own scale.
   constexpr int kLayers = 4;
   double reach = glow.blur * viewScale_ / scale;
-  SDL_Color colour = colourOf(glow.colour, std::min(1.0, glow.strength) * alpha * 0.25);
+  SDL_Color colour = colourOf(glow.colour, std::min(1.0, glow.strength) * item.alpha * 0.25);
   for (int i = kLayers; i >= 1; --i) {
     double grow = reach * i / kLayers;
     Rect layer = Rect::of(box.x - grow, box.y - grow, box.width + 2 * grow, box.height + 2 * grow);
     shapes_.fill(shape, layer, m, colour);
   }
-}
-
-void StageRenderer::drawTextField(const TextField& field, const Matrix& m, double alpha) {
-  drawText(field.text, field.size, field.colour, field.align, Rect::of(0, 0, field.width, field.height), false, m,
-           alpha);
 }
 
 void StageRenderer::drawText(const std::string& text, double size, Colour colour, TextSpec::Align align,
@@ -100,12 +93,8 @@ void StageRenderer::drawText(const std::string& text, double size, Colour colour
   const TextImage& image = text_.get(text, pixels, colour, align);
   if (!image.texture) return;
   double unit = size / pixels;  // local units per texture pixel
-  double w = image.width * unit;
-  double h = image.height * unit;
-  double left = box.x;
-  if (align == TextSpec::Align::Centre) left = box.x + (box.width - w) / 2;
-  if (align == TextSpec::Align::Right) left = box.right() - w;
-  double top = centreVertically ? box.y + (box.height - h) / 2 : box.y;
+  Rect area = placeText({image.width * unit, image.height * unit}, box, align, centreVertically);
+  double left = area.x, top = area.y, w = area.width, h = area.height;
 
   std::array<Point, 4> corners{Point{left, top}, Point{left + w, top}, Point{left + w, top + h}, Point{left, top + h}};
   std::array<SDL_FPoint, 4> uv{SDL_FPoint{0, 0}, SDL_FPoint{1, 0}, SDL_FPoint{1, 1}, SDL_FPoint{0, 1}};

@@ -6,14 +6,14 @@
 #include "app/shape_batch.h"
 #include "app/svg_art.h"
 #include "app/text_textures.h"
+#include "display/draw_list.h"
 #include "display/stage.h"
-#include "display/text_field.h"
 
 namespace vel {
 
-// Draws the display tree: every visible object's look (shape, fill, outline,
-// centred label), text fields and glows, through each object's concatenated
-// transform and alpha, children over their parent in child order.
+// Draws what the stage shows (a DrawList): each object's look (shape, fill,
+// outline, SVG art, centred label), text fields and glows, through the object's
+// transform and alpha, in the list's order.
 class StageRenderer {
  public:
   static constexpr Colour kBackground = 0xFFFFFF;
@@ -21,17 +21,18 @@ class StageRenderer {
   StageRenderer(SDL_Renderer* renderer, FontCache& fonts)
       : renderer_(renderer), text_(renderer, fonts), art_(renderer) {}
 
-  // Clears the target and draws the stage through `stageToPixels`; does not present.
+  // Clears the target and draws the list through `stageToPixels`; does not present.
+  void render(const DrawList& list, const Matrix& stageToPixels);
+  // The same for everything the stage shows now.
   void render(const Stage& stage, const Matrix& stageToPixels);
 
   std::size_t cachedTexts() const { return text_.size(); }
   std::size_t cachedPictures() const { return art_.cachedPictures(); }
 
  private:
-  void draw(const DisplayObject& object, const Matrix& parentToPixels, double parentAlpha);
+  void draw(const DrawItem& item, const Matrix& stageToPixels);
   void drawLook(const Look& look, const Matrix& toPixels, double alpha);
-  void drawGlow(const DisplayObject& object, const Look& look, const Matrix& toPixels, double alpha);
-  void drawTextField(const TextField& field, const Matrix& toPixels, double alpha);
+  void drawGlow(const DrawItem& item, const Matrix& toPixels);
   // Text placed in `box` (local units): across by `align`, down at the top or centred.
   void drawText(const std::string& text, double size, Colour colour, TextSpec::Align align, const Rect& box,
                 bool centreVertically, const Matrix& toPixels, double alpha);
@@ -40,6 +41,7 @@ class StageRenderer {
   TextTextures text_;
   ShapeBatch shapes_;
   SvgArt art_;
+  DrawList scratch_;  // for render(stage)
   double viewScale_ = 1;  // pixels per stage unit
 };
 

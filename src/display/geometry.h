@@ -27,6 +27,7 @@ struct Rect {
   }
   Rect united(const Rect& o) const;
   Rect united(Point p) const { return united(Rect::of(p.x, p.y, 0, 0)); }
+  bool operator==(const Rect&) const = default;
 };
 
 // 2D affine transform: (x, y) -> (a*x + c*y + tx, b*x + d*y + ty).
@@ -41,6 +42,7 @@ struct Matrix {
   Matrix inverted() const;
   // Bounding box of a rectangle after this transform.
   Rect mapRect(const Rect& r) const;
+  bool operator==(const Matrix&) const = default;
 };
 
 }  // namespace vel

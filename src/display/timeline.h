@@ -21,6 +21,7 @@ struct TextSpec {
   double size = 14;
   Colour colour = 0x000000;
   enum class Align { Left, Centre, Right } align = Align::Left;
+  bool operator==(const TextSpec&) const = default;
 };
 
 // One child of a clip's timeline: what to create and where, and the frames

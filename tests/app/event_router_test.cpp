@@ -58,7 +58,8 @@ struct Rig {
   std::shared_ptr<Stage> stage = std::make_shared<Stage>();
   SdlDevice device;
   StageView view;
-  EventRouter router{*stage, device, view};
+  RedrawGate redraw;
+  EventRouter router{*stage, device, view, redraw};
   Container* button;
   std::vector<std::string> log;
 
@@ -150,6 +151,21 @@ TEST(EventRouterTest, ReportsEachLifecycleChangeOnce) {
             windowEvent(SDL_WINDOWEVENT_SHOWN), windowEvent(SDL_WINDOWEVENT_RESTORED),
             plain(SDL_APP_WILLENTERBACKGROUND), plain(SDL_APP_DIDENTERFOREGROUND)});
   EXPECT_EQ(rig.log, (std::vector<std::string>{"deactivated", "activated", "deactivated", "activated"}));
+}
+
+TEST(EventRouterTest, AnExposureOrAResizeRedrawsTheStage) {
+  struct Case {
+    Uint8 event;
+    bool redraws;
+  };
+  for (Case c : {Case{SDL_WINDOWEVENT_EXPOSED, true}, {SDL_WINDOWEVENT_SIZE_CHANGED, true}, {SDL_WINDOWEVENT_MOVED, false}}) {
+    SCOPED_TRACE(int(c.event));
+    Rig rig;
+    ASSERT_TRUE(rig.redraw.update(*rig.stage));
+    ASSERT_FALSE(rig.redraw.update(*rig.stage));
+    rig.send({windowEvent(c.event)});
+    EXPECT_EQ(rig.redraw.update(*rig.stage), c.redraws);
+  }
 }
 
 TEST(EventRouterTest, ClosingTheWindowOrQuittingEndsTheApp) {

@@ -2,10 +2,12 @@
 # Starts the real app on a virtual X display, waits until a screenshot shows
 # more than one colour (the game's first page was drawn and presented), then
 # stops the app with SIGTERM: it must exit with code 0 and no sanitizer report.
+# With an assets folder given, the app must say it took its assets from there.
 # Skips (77) without xvfb-run.
-# Usage: smoke.sh path/to/velloran
+# Usage: smoke.sh path/to/velloran [expected/assets/folder]
 set -uo pipefail
 app=$1
+assets=${2:-}
 here=$(cd "$(dirname "$0")" && pwd)
 
 if ! command -v xvfb-run >/dev/null; then
@@ -27,6 +29,8 @@ export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$here/lsan.supp
 if ldd "$app" | grep -q libasan; then
   export SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0
 fi
+
+[ -n "$assets" ] && export VELLORAN_TRACE=1
 
 # Runs inside the virtual display.
 cat >"$work/inside.sh" <<'INSIDE'
@@ -58,6 +62,9 @@ problems=()
 code=$(cat "$work/exit" 2>/dev/null || echo none)
 [ "$code" = 0 ] || problems+=("exit code $code (0 expected after SIGTERM)")
 grep -qE "Sanitizer|runtime error:" "$work/stderr" && problems+=("sanitizer report")
+if [ -n "$assets" ] && ! grep -qxF "[app] assets in $assets" "$work/stderr"; then
+  problems+=("the assets were not taken from $assets")
+fi
 if [ ${#problems[@]} -gt 0 ]; then
   for problem in "${problems[@]}"; do echo "FAIL: $problem"; done
   echo "--- app stderr:"
