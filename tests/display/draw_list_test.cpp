@@ -83,6 +83,7 @@ TEST(RedrawGateTest, DrawsOnlyWhenWhatShowsChanged) {
       {"a glow", [](Scene& s) { s.first->glow = Glow{}; }, true},
       {"a look's colour", [](Scene& s) { s.first->look.fill = 7; }, true},
       {"a label", [](Scene& s) { s.first->look.label = "A"; }, true},
+      {"a look's art", [](Scene& s) { s.first->look.art = "art/door.svg"; }, true},
       {"a text", [](Scene& s) { s.caption->text = "12:01"; }, true},
       {"a child added", [](Scene& s) { s.panel->addChild(box(8, 90, 10)); }, true},
       {"a child removed", [](Scene& s) { s.panel->removeChild(s.first); }, true},
