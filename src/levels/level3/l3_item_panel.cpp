@@ -2,6 +2,7 @@
 
 #include "engine/inventory/inventory.h"
 #include "engine/level_document.h"
+#include "levels/level3/l3_controls.h"
 #include "props/level_link.h"
 
 namespace vel {
@@ -31,11 +32,7 @@ void L3PanelContent::pt1_fun(Event&) {
   if (!pt1 || !level || *product_.taken) return;
   // Closing the panel below discards this content while its handler runs.
   std::shared_ptr<DisplayObject> keep = shared_from_this();
-  if (DisplayObject* marker = level->getChildByName("called1")) {
-    const Point at = localToGlobal(Point{pt1->x, pt1->y});
-    marker->x = at.x;
-    marker->y = at.y;
-  }
+  moveCalled1Onto(*pt1);
   *product_.taken = true;
   pt1->removeEventListener(EventType::Press, this, &L3PanelContent::pt1_fun);
   pt1->buttonMode = false;

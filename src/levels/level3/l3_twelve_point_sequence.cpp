@@ -3,19 +3,13 @@
 #include "engine/inventory/inventory.h"
 #include "engine/level_document.h"
 #include "engine/state/my_var3.h"
+#include "levels/level3/l3_controls.h"
 #include "props/level_link.h"
 
 namespace vel {
 namespace {
 
 using V = MyVar3;
-
-void wire(DisplayObject* target, L3TwelvePointSequence* owner, void (L3TwelvePointSequence::*tap)(Event&)) {
-  if (!target) return;
-  target->buttonMode = true;
-  target->tabEnabled = false;
-  target->addEventListener(EventType::Click, owner, tap);
-}
 
 std::string pointName(int k) { return "m" + std::to_string(k); }
 
@@ -30,7 +24,7 @@ L3TwelvePointSequence::L3TwelvePointSequence(std::shared_ptr<const Timeline> tim
       gotoAndStop("end");
       return;
     }
-    wire(child("mc"), this, &L3TwelvePointSequence::mc_fun);
+    wireL3Control(child("mc"), this, &L3TwelvePointSequence::mc_fun);
   });
   addFrameScript(kPointsFrame, [this] { enterPoints(); });
   addFrameScript(kSolvedFrom, [this] { block_.begin(*this); });
@@ -53,7 +47,7 @@ void L3TwelvePointSequence::enterPoints() {
   for (int k = 1; k <= kPoints; ++k) {
     if (Clip* point = child<Clip>(pointName(k))) {
       point->stop();
-      wire(point, this, &L3TwelvePointSequence::point_fun);
+      wireL3Control(point, this, &L3TwelvePointSequence::point_fun);
     }
   }
 }
@@ -69,10 +63,7 @@ void L3TwelvePointSequence::point_fun(Event& e) {
 
 void L3TwelvePointSequence::solve() {
   for (int k = 1; k <= kPoints; ++k) {
-    if (DisplayObject* point = child(pointName(k))) {
-      point->buttonMode = false;
-      point->removeEventListener(EventType::Click, this, &L3TwelvePointSequence::point_fun);
-    }
+    unwireL3Control(child(pointName(k)), this, &L3TwelvePointSequence::point_fun);
   }
   V::puzzlesolved3 = true;
   if (LevelDocument* level = levelOf(*this)) {

@@ -14,6 +14,7 @@ void registerLevel3Behaviours(BehaviourRegistry& registry) {
   registerL3ItemPanel(registry);
   registerL3StepCloseups(registry);
   registerL3DragClear(registry);
+  registerL3ButtonPuzzles(registry);
 }
 
 }  // namespace vel

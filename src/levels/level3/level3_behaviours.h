@@ -19,5 +19,6 @@ void registerL3Hub1Closeups(BehaviourRegistry& registry);
 void registerL3ItemPanel(BehaviourRegistry& registry);
 void registerL3StepCloseups(BehaviourRegistry& registry);
 void registerL3DragClear(BehaviourRegistry& registry);
+void registerL3ButtonPuzzles(BehaviourRegistry& registry);
 
 }  // namespace vel

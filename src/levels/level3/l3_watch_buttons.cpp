@@ -1,0 +1,193 @@
+#include "levels/level3/l3_watch_buttons.h"
+
+#include "engine/inventory/inventory.h"
+#include "engine/level_document.h"
+#include "engine/state/my_var3.h"
+#include "levels/level3/l3_scene_hub.h"
+#include "levels/level3/l3_scene_wrapper.h"
+#include "levels/level3/l3_controls.h"
+#include "props/level_link.h"
+#include "runtime/scheduler.h"
+#include "runtime/services.h"
+#include "runtime/tweens.h"
+
+namespace vel {
+namespace {
+
+using V = MyVar3;
+
+std::string buttonName(const char* stem, int k) { return stem + std::to_string(k); }
+
+}  // namespace
+
+L3WatchButtonsCloseup::L3WatchButtonsCloseup(std::shared_ptr<const Timeline> timeline) : Clip(std::move(timeline)) {
+  addFrameScript(kCoverFrame, [this] {
+    stop();
+    if (V::puzzlesolved2) {
+      gotoAndStop("end");
+      return;
+    }
+    wireL3Control(child("mc"), this, &L3WatchButtonsCloseup::mc_fun);
+  });
+  addFrameScript(kButtonsFrame, [this] { enterButtons(); });
+  addFrameScript(kOpeningFrom, [this] { opening_.begin(*this); });
+  addFrameScript(kOpeningFrom + 1, [this] { opening_.end(); });
+  addFrameScript("end", [this] { offerPiece(); });
+}
+
+void L3WatchButtonsCloseup::showWrapperBack(bool shown) {
+  L3SceneHub* hub = L3SceneHub::of(*this);
+  L3SceneWrapper* wrapper = hub ? hub->wrapper() : nullptr;
+  if (DisplayObject* back = wrapper ? wrapper->backButton() : nullptr) back->visible = shown;
+}
+
+void L3WatchButtonsCloseup::mc_fun(Event&) {
+  showWrapperBack(false);
+  gotoAndStop(kButtonsFrame);
+}
+
+void L3WatchButtonsCloseup::enterButtons() {
+  stop();
+  entered_.clear();
+  for (int k = 1; k <= kButtons; ++k) wireL3Control(child(buttonName("m", k)), this, &L3WatchButtonsCloseup::button_fun);
+  wireL3Control(child("Down_btn"), this, &L3WatchButtonsCloseup::down_fun);
+}
+
+void L3WatchButtonsCloseup::down_fun(Event&) {
+  showWrapperBack(true);
+  gotoAndStop(kCoverFrame);
+}
+
+void L3WatchButtonsCloseup::button_fun(Event& e) {
+  DisplayObject* hand = child("watch");
+  if (!e.currentTarget || !hand) return;
+  entered_ += e.currentTarget->name;
+  // No press can land while the hand swings; a close-up discarded meanwhile
+  // turns input back on as it goes.
+  swing_.begin(*this);
+  services().tweens.to(hand, kSwingSeconds, TweenValues{.rotation = hand->rotation + kSwingDegrees},
+                       {.onComplete = [this] { swingBack(); }, .owner = Owner(this)});
+}
+
+void L3WatchButtonsCloseup::swingBack() {
+  DisplayObject* hand = child("watch");
+  if (!hand) {
+    swung();
+    return;
+  }
+  services().tweens.to(hand, kSwingSeconds, TweenValues{.rotation = hand->rotation - kSwingDegrees},
+                       {.onComplete = [this] { swung(); }, .owner = Owner(this)});
+}
+
+void L3WatchButtonsCloseup::swung() {
+  swing_.end();
+  if (entered_ == kAnswer && V::bruss1_hitted) solve();
+}
+
+void L3WatchButtonsCloseup::solve() {
+  for (int k = 1; k <= kButtons; ++k) unwireL3Control(child(buttonName("m", k)), this, &L3WatchButtonsCloseup::button_fun);
+  showWrapperBack(true);
+  if (LevelDocument* level = levelOf(*this)) level->inventory().MarrSpliceFun(4, kClueSpot);
+  V::puzzlesolved2 = true;
+  // Input stays on through the wait, and the wait goes with the close-up: the
+  // wrapper's back button is live meanwhile.
+  services().scheduler.setTimeout(kOpeningDelayMs, Owner(this), [this] { gotoAndPlay(kOpeningFrom); });
+}
+
+void L3WatchButtonsCloseup::offerPiece() {
+  stop();
+  opening_.end();
+  DisplayObject* piece = child("pt1");
+  if (!piece) return;
+  piece->tabEnabled = false;
+  if (V::pees1_taken) {
+    piece->visible = false;
+    return;
+  }
+  wireL3Control(piece, this, &L3WatchButtonsCloseup::pt1_fun, EventType::Press);
+}
+
+void L3WatchButtonsCloseup::pt1_fun(Event&) {
+  DisplayObject* piece = child("pt1");
+  LevelDocument* level = levelOf(*this);
+  if (!piece || !level || V::pees1_taken) return;
+  V::pees1_taken = true;
+  if (L3SceneHub* hub = L3SceneHub::of(*this)) hub->arrSpliceFun(kSpot);
+  moveCalled1Onto(*piece);
+  // A counted item: a second piece joins the first behind one icon.
+  const bool first = V::peesCount <= 0;
+  V::peesCount += 1;
+  if (first) {
+    level->subtakeInv(kPieceItem);
+  } else {
+    level->subtakeInv1(kPieceItem);
+  }
+  unwireL3Control(piece, this, &L3WatchButtonsCloseup::pt1_fun, EventType::Press);
+  piece->visible = false;
+}
+
+L3SevenButtonOrderCloseup::L3SevenButtonOrderCloseup(std::shared_ptr<const Timeline> timeline)
+    : Clip(std::move(timeline)) {
+  addFrameScript(1, [this] {
+    stop();
+    if (V::open23) {
+      gotoAndStop(2);
+      return;
+    }
+    // Until the remote is in its slot the cover is only a picture.
+    if (V::remote_hitted) wireL3Control(child("mc"), this, &L3SevenButtonOrderCloseup::mc_fun);
+  });
+  addFrameScript(2, [this] { enterButtons(); });
+}
+
+void L3SevenButtonOrderCloseup::mc_fun(Event&) {
+  V::open23 = true;
+  gotoAndStop(2);
+}
+
+void L3SevenButtonOrderCloseup::enterButtons() {
+  stop();
+  pressed_ = 0;
+  correct_ = 0;
+  // The key shows only once it is freed.
+  if (DisplayObject* key = child("pt1")) key->visible = false;
+  if (V::finalkey_taken) return;
+  for (int k = 1; k <= kButtons; ++k) {
+    if (Clip* b = child<Clip>(buttonName("p", k))) {
+      b->stop();
+      wireL3Control(b, this, &L3SevenButtonOrderCloseup::button_fun);
+    }
+  }
+}
+
+void L3SevenButtonOrderCloseup::button_fun(Event& e) {
+  Clip* b = e.currentTarget ? e.currentTarget->asClip() : nullptr;
+  if (!b || b->currentFrame() == 2) return;
+  b->gotoAndStop(2);
+  pressed_ += 1;
+  if (b->name == buttonName("p", pressed_)) correct_ += 1;
+  if (pressed_ == kButtons && correct_ == kButtons) offerKey();
+}
+
+void L3SevenButtonOrderCloseup::offerKey() {
+  DisplayObject* key = child("pt1");
+  if (!key) return;
+  key->tabEnabled = false;
+  if (V::finalkey_taken) return;
+  key->visible = true;
+  wireL3Control(key, this, &L3SevenButtonOrderCloseup::pt1_fun, EventType::Press);
+}
+
+void L3SevenButtonOrderCloseup::pt1_fun(Event&) {
+  DisplayObject* key = child("pt1");
+  LevelDocument* level = levelOf(*this);
+  if (!key || !level || V::finalkey_taken) return;
+  V::finalkey_taken = true;
+  unwireL3Control(key, this, &L3SevenButtonOrderCloseup::pt1_fun, EventType::Press);
+  level->subtakeInv(kKeyItem);
+  level->inventory().MarrSpliceFun(1, kRemoteSpot);
+  if (L3SceneHub* hub = L3SceneHub::of(*this)) hub->arrSpliceFun(kSpot);
+  key->visible = false;
+}
+
+}  // namespace vel
