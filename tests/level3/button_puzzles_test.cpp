@@ -4,12 +4,12 @@
 // their views on later visits and after a resume.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "display/text_field.h"
 #include "engine/inventory/inventory.h"
+#include "closeup_art.h"
 #include "level3_driver.h"
 #include "levels/level3/l3_scene_hub.h"
 #include "levels/level3/l3_watch_buttons.h"
@@ -68,20 +68,7 @@ class L3ButtonPuzzles : public ::testing::Test, public Level3Driver {
     for (int k : buttons) ASSERT_TRUE(click(closeup(kPanel, "p" + std::to_string(k)))) << "button " << k;
   }
   std::string pieceCount() const { return dynamic_cast<TextField*>(find(icon(20) + ".gtxt"))->text; }
-  // In the zoom box, clear of the wrapper's back button while it shows, big
-  // enough for a finger and uncovered.
-  void expectTappable(const std::string& path) {
-    SCOPED_TRACE(path);
-    ASSERT_TRUE(exists(path));
-    const Rect box = find(path)->getBounds(nullptr);
-    EXPECT_GE(box.x, 150);
-    EXPECT_LE(box.right(), 720);
-    EXPECT_GE(box.y, 92);
-    EXPECT_LE(box.bottom(), 412);
-    if (backShown(2)) EXPECT_TRUE(box.right() <= 610 || box.bottom() <= 356) << "under the back button";
-    EXPECT_GE(std::min(box.width, box.height), 40);
-    EXPECT_TRUE(reachable(path));
-  }
+  void expectTappable(const std::string& path) { expectTappableInZoom(*this, path, backShown(2)); }
 };
 
 TEST_F(L3ButtonPuzzles, EveryControlCanBeTapped) {

@@ -1,0 +1,61 @@
+#!/usr/bin/env python3
+"""Writes the placeholder art of level 3's gear mechanism in the fourth scene,
+its close-up and its view on the spot's small frame (assets/level3_gear_mechanism.json).
+
+A close-up stands at the zoom box's corner and uses its 570 x 360 units; the
+scene's title line takes its top 40 and the wrapper's back button its lower
+right corner (x 460..560, y 304..354). A view lies on the 110 x 80 spot.
+
+Run from anywhere: python3 assets/make_level3_gear_mechanism_art.py
+"""
+import json
+import os
+
+from art_kit import box, child, note
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+TARGET = (170, 70, 230, 120)  # x, y, width, height of the main target
+NOTE_Y = 250
+END = 7
+
+
+def place(label):
+    return {"totalFrames": 2, "autoplay": False,
+            "look": box(90, 50, "#FFFFFF", f"{label}: empty", 13, outline="#808080"),
+            "frameLooks": {"2": {"label": f"{label}: piece in", "fill": "#C8E6C9"}}}
+
+
+def closeup():
+    x, y, w, h = TARGET
+    return {"totalFrames": END, "autoplay": False, "labels": {"s2": 3, "s3": 4, "aa": 5, "end": END}, "children": [
+        child("mc", x, y, 1, 1, look=box(w, h, "#FFE0B2", "Gear box (closed): tap to open", 15)),
+        note("Tap the box to open it.", 25, NOTE_Y, 1, 1),
+        child("mc1", 60, 70, 2, 2, look=box(180, 120, "#FFE0B2", "Axle: fit the watch pieces", 14)),
+        child("s1", 280, 80, 2, 2, symbol="L3GearPlace1"),
+        child("s2", 400, 80, 2, 2, symbol="L3GearPlace2"),
+        note("Select the watch pieces in the bar, then tap the axle.", 25, NOTE_Y, 2, 2),
+        child("mc2", x, y, 3, 3, look=box(w, h, "#FFE0B2", "Pieces in: fit the gear", 15)),
+        note("Select the gear in the bar, then tap the axle.", 25, NOTE_Y, 3, 3),
+        child("mc3", x, y, 4, 4, look=box(w, h, "#FFE0B2", "Gear fitted: tap to set it going", 15)),
+        child("", x, y, 5, 6, look=box(w, h, "#FFF3B0", "The gears turn...", 16)),
+        child("", x, y, END, END, look=box(w, h, "#C8E6C9", "Gear box (running)", 16)),
+    ]}
+
+
+def view():
+    looks = {"3": {"label": "Gear box (open)", "fill": "#FFF3B0"},
+             "4": {"label": "Gear box (gear in)", "fill": "#FFF3B0"},
+             "5": {"label": "Gear box (running)", "fill": "#C8E6C9"}}
+    return {"totalFrames": 5, "autoplay": False, "labels": {"s3": 4, "end": 5},
+            "look": {"shape": "none", "width": 110, "height": 80, "fill": "#E8DCC0", "outline": "#202020",
+                     "outlineWidth": 2, "label": "", "labelSize": 13},
+            "frameLooks": {k: dict(v, shape="rect") for k, v in looks.items()}}
+
+
+if __name__ == "__main__":
+    symbols = {"L3GearMechanismCloseup": closeup(), "L3GearPlace1": place("Peg 1"), "L3GearPlace2": place("Peg 2"),
+               "L3GearMechanismView": view()}
+    with open(os.path.join(HERE, "level3_gear_mechanism.json"), "w") as f:
+        f.write("// Level 3's gear mechanism: its close-up and view. Made by make_level3_gear_mechanism_art.py.\n")
+        json.dump({"format": "velloran-content", "version": 1, "symbols": symbols}, f, indent=1)
+        f.write("\n")
