@@ -5,7 +5,6 @@
 
 #include "content/behaviour_registry.h"
 #include "engine/state/my_var3.h"
-#include "levels/level3/l3_flags_view.h"
 #include "levels/level3/l3_watch_buttons.h"
 #include "levels/level3/level3_behaviours.h"
 #include "props/prop_behaviours.h"
@@ -32,12 +31,14 @@ void registerL3ButtonPuzzles(BehaviourRegistry& registry) {
       .childrenOn(Watch::kButtonsFrame, watch)
       .childrenOn("end", {"pt1"})
       .labels({"end"});
-  bindSpotView(registry, "L3WatchButtonsView", ViewTable{&V::puzzlesolved2, {{"pt1", &V::pees1_taken}}, 3});
+  bindFlagView(registry, "L3WatchButtonsView",
+               {.frames = {{&V::puzzlesolved2, std::string("end"), {{.name = "pt1", .hiddenBy = &V::pees1_taken}}}}});
 
   std::vector<std::string> panel = numbered("p", L3SevenButtonOrderCloseup::kButtons);
   panel.push_back("pt1");
   registry.bind<L3SevenButtonOrderCloseup>("L3SevenButtonOrderCloseup").children({"mc"}).childrenOn(2, panel);
-  bindL3FlagsView(registry, "L3SevenButtonOrderView", {{&V::open23, 3}, {&V::finalkey_taken, std::string("end")}});
+  bindFlagView(registry, "L3SevenButtonOrderView",
+               {.frames = {{&V::open23, 3}, {&V::finalkey_taken, std::string("end")}}});
 }
 
 }  // namespace vel

@@ -3,10 +3,10 @@
 #include "engine/inventory/inventory.h"
 #include "engine/level_document.h"
 #include "engine/state/my_var3.h"
-#include "levels/level3/l3_controls.h"
 #include "levels/level3/l3_item_use.h"
-#include "levels/level3/l3_scene_hub.h"
+#include "props/buttons.h"
 #include "props/level_link.h"
+#include "props/spot_host.h"
 
 namespace vel {
 
@@ -32,7 +32,7 @@ void L3GearMechanismCloseup::enterClosed() {
   } else if (V::open14) {
     gotoAndStop(kPiecesFrame);
   } else {
-    wireL3Control(child("mc"), this, &L3GearMechanismCloseup::mc_fun);
+    wireButton(child("mc"), this, &L3GearMechanismCloseup::mc_fun);
   }
 }
 
@@ -48,7 +48,7 @@ void L3GearMechanismCloseup::enterPieces() {
     Clip* place = child<Clip>(name);
     if (place && fitted) place->gotoAndStop(place->totalFrames());
   }
-  wireL3Control(child("mc1"), this, &L3GearMechanismCloseup::mc1_fun);
+  wireButton(child("mc1"), this, &L3GearMechanismCloseup::mc1_fun);
 }
 
 // Stays wired between the two pieces: with both held, the player selects
@@ -86,12 +86,12 @@ void L3GearMechanismCloseup::enterGear() {
     gotoAndStop("s3");
     return;
   }
-  wireL3Control(child("mc2"), this, &L3GearMechanismCloseup::mc2_fun);
+  wireButton(child("mc2"), this, &L3GearMechanismCloseup::mc2_fun);
 }
 
 void L3GearMechanismCloseup::mc2_fun(Event& e) {
   if (V::gear_hitted || !itemSelected(*this, kGearItem)) return;
-  unwireL3Control(e.currentTarget, this, &L3GearMechanismCloseup::mc2_fun);
+  unwireButton(e.currentTarget, this, &L3GearMechanismCloseup::mc2_fun);
   V::gear_hitted = true;
   dropUsedItem(*this, kGearItem);
   gotoAndStop("s3");
@@ -103,13 +103,13 @@ void L3GearMechanismCloseup::enterLastTap() {
     gotoAndStop("end");
     return;
   }
-  wireL3Control(child("mc3"), this, &L3GearMechanismCloseup::mc3_fun);
+  wireButton(child("mc3"), this, &L3GearMechanismCloseup::mc3_fun);
 }
 
 void L3GearMechanismCloseup::mc3_fun(Event& e) {
-  unwireL3Control(e.currentTarget, this, &L3GearMechanismCloseup::mc3_fun);
+  unwireButton(e.currentTarget, this, &L3GearMechanismCloseup::mc3_fun);
   V::open20 = true;
-  if (L3SceneHub* hub = L3SceneHub::of(*this)) hub->arrSpliceFun(kSpot);
+  if (SpotHost* hub = SpotHost::of(*this)) hub->retireSpot(kSpot);
   gotoAndPlay("aa");
 }
 

@@ -1,9 +1,9 @@
 // Hub 4's gear mechanism and the small view that shows how far it got.
 #include "content/behaviour_registry.h"
 #include "engine/state/my_var3.h"
-#include "levels/level3/l3_flags_view.h"
 #include "levels/level3/l3_gear_mechanism.h"
 #include "levels/level3/level3_behaviours.h"
+#include "props/prop_behaviours.h"
 
 namespace vel {
 
@@ -15,8 +15,8 @@ void registerL3GearMechanism(BehaviourRegistry& registry) {
       .childrenOn("s2", {"mc2"})
       .childrenOn("s3", {"mc3"})
       .labels({"s2", "s3", "aa", "end"});
-  bindL3FlagsView(registry, "L3GearMechanismView",
-                  {{&V::open14, 3}, {&V::gear_hitted, std::string("s3")}, {&V::open20, std::string("end")}});
+  bindFlagView(registry, "L3GearMechanismView",
+               {.frames = {{&V::open14, 3}, {&V::gear_hitted, std::string("s3")}, {&V::open20, std::string("end")}}});
 }
 
 }  // namespace vel

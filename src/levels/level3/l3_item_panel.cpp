@@ -2,10 +2,23 @@
 
 #include "engine/inventory/inventory.h"
 #include "engine/level_document.h"
-#include "levels/level3/l3_controls.h"
+#include "props/buttons.h"
 #include "props/level_link.h"
 
 namespace vel {
+namespace {
+
+// The level's `called1` clip onto the product about to be taken, at its stage place.
+void markCalled1(LevelDocument& level, const DisplayObject& product) {
+  DisplayObject* marker = level.getChildByName("called1");
+  const DisplayObject* holder = product.parent();
+  if (!marker || !holder) return;
+  const Point at = holder->localToGlobal(Point{product.x, product.y});
+  marker->x = at.x;
+  marker->y = at.y;
+}
+
+}  // namespace
 
 L3PanelContent::L3PanelContent(std::shared_ptr<const Timeline> timeline, CloseupStages stages,
                                L3PanelProduct product)
@@ -22,8 +35,7 @@ void L3PanelContent::offerProduct() {
     pt1->visible = false;
     return;
   }
-  pt1->buttonMode = true;
-  pt1->addEventListener(EventType::Press, this, &L3PanelContent::pt1_fun);
+  wireButton(pt1, this, &L3PanelContent::pt1_fun, EventType::Press);
 }
 
 void L3PanelContent::pt1_fun(Event&) {
@@ -32,10 +44,9 @@ void L3PanelContent::pt1_fun(Event&) {
   if (!pt1 || !level || *product_.taken) return;
   // Closing the panel below discards this content while its handler runs.
   std::shared_ptr<DisplayObject> keep = shared_from_this();
-  moveCalled1Onto(*pt1);
+  markCalled1(*level, *pt1);
   *product_.taken = true;
-  pt1->removeEventListener(EventType::Press, this, &L3PanelContent::pt1_fun);
-  pt1->buttonMode = false;
+  unwireButton(pt1, this, &L3PanelContent::pt1_fun, EventType::Press);
   level->subtakeInv(product_.item);
   level->inventory().PanelSpliceFun(product_.examined);
   pt1->visible = false;
@@ -46,9 +57,7 @@ void L3PanelContent::pt1_fun(Event&) {
 L3PanelDismissClip::L3PanelDismissClip(std::shared_ptr<const Timeline> timeline) : Clip(std::move(timeline)) {
   addFrameScript(1, [this] {
     stop();
-    buttonMode = true;
-    tabEnabled = false;
-    addEventListener(EventType::Click, this, &L3PanelDismissClip::dismiss_fun);
+    wireButton(this, this, &L3PanelDismissClip::dismiss_fun);
   });
 }
 

@@ -3,7 +3,7 @@
 #include "engine/inventory/inventory.h"
 #include "engine/level_document.h"
 #include "engine/state/my_var3.h"
-#include "levels/level3/l3_controls.h"
+#include "props/buttons.h"
 #include "props/level_link.h"
 
 namespace vel {
@@ -24,7 +24,7 @@ L3TwelvePointSequence::L3TwelvePointSequence(std::shared_ptr<const Timeline> tim
       gotoAndStop("end");
       return;
     }
-    wireL3Control(child("mc"), this, &L3TwelvePointSequence::mc_fun);
+    wireButton(child("mc"), this, &L3TwelvePointSequence::mc_fun);
   });
   addFrameScript(kPointsFrame, [this] { enterPoints(); });
   addFrameScript(kSolvedFrom, [this] { block_.begin(*this); });
@@ -47,7 +47,7 @@ void L3TwelvePointSequence::enterPoints() {
   for (int k = 1; k <= kPoints; ++k) {
     if (Clip* point = child<Clip>(pointName(k))) {
       point->stop();
-      wireL3Control(point, this, &L3TwelvePointSequence::point_fun);
+      wireButton(point, this, &L3TwelvePointSequence::point_fun);
     }
   }
 }
@@ -63,7 +63,7 @@ void L3TwelvePointSequence::point_fun(Event& e) {
 
 void L3TwelvePointSequence::solve() {
   for (int k = 1; k <= kPoints; ++k) {
-    unwireL3Control(child(pointName(k)), this, &L3TwelvePointSequence::point_fun);
+    unwireButton(child(pointName(k)), this, &L3TwelvePointSequence::point_fun);
   }
   V::puzzlesolved3 = true;
   if (LevelDocument* level = levelOf(*this)) {

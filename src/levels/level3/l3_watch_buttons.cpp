@@ -3,9 +3,9 @@
 #include "engine/inventory/inventory.h"
 #include "engine/level_document.h"
 #include "engine/state/my_var3.h"
-#include "levels/level3/l3_scene_hub.h"
-#include "levels/level3/l3_scene_wrapper.h"
-#include "levels/level3/l3_controls.h"
+#include "props/buttons.h"
+#include "props/scene_wrapper.h"
+#include "props/spot_host.h"
 #include "props/level_link.h"
 #include "runtime/scheduler.h"
 #include "runtime/services.h"
@@ -20,14 +20,22 @@ std::string buttonName(const char* stem, int k) { return stem + std::to_string(k
 
 }  // namespace
 
-L3WatchButtonsCloseup::L3WatchButtonsCloseup(std::shared_ptr<const Timeline> timeline) : Clip(std::move(timeline)) {
+L3WatchButtonsCloseup::L3WatchButtonsCloseup(std::shared_ptr<const Timeline> timeline)
+    : Clip(std::move(timeline)),
+      // A counted item: a second piece joins the first behind one icon.
+      piece_(*this, {{.name = "pt1",
+                      .item = kPieceItem,
+                      .taken = &V::pees1_taken,
+                      .count = &V::peesCount,
+                      .marksCalled1 = true,
+                      .retiresSpot = kSpot}}) {
   addFrameScript(kCoverFrame, [this] {
     stop();
     if (V::puzzlesolved2) {
       gotoAndStop("end");
       return;
     }
-    wireL3Control(child("mc"), this, &L3WatchButtonsCloseup::mc_fun);
+    wireButton(child("mc"), this, &L3WatchButtonsCloseup::mc_fun);
   });
   addFrameScript(kButtonsFrame, [this] { enterButtons(); });
   addFrameScript(kOpeningFrom, [this] { opening_.begin(*this); });
@@ -35,26 +43,20 @@ L3WatchButtonsCloseup::L3WatchButtonsCloseup(std::shared_ptr<const Timeline> tim
   addFrameScript("end", [this] { offerPiece(); });
 }
 
-void L3WatchButtonsCloseup::showWrapperBack(bool shown) {
-  L3SceneHub* hub = L3SceneHub::of(*this);
-  L3SceneWrapper* wrapper = hub ? hub->wrapper() : nullptr;
-  if (DisplayObject* back = wrapper ? wrapper->backButton() : nullptr) back->visible = shown;
-}
-
 void L3WatchButtonsCloseup::mc_fun(Event&) {
-  showWrapperBack(false);
+  SceneWrapper::showBack(*this, false);
   gotoAndStop(kButtonsFrame);
 }
 
 void L3WatchButtonsCloseup::enterButtons() {
   stop();
   entered_.clear();
-  for (int k = 1; k <= kButtons; ++k) wireL3Control(child(buttonName("m", k)), this, &L3WatchButtonsCloseup::button_fun);
-  wireL3Control(child("Down_btn"), this, &L3WatchButtonsCloseup::down_fun);
+  for (int k = 1; k <= kButtons; ++k) wireButton(child(buttonName("m", k)), this, &L3WatchButtonsCloseup::button_fun);
+  wireButton(child("Down_btn"), this, &L3WatchButtonsCloseup::down_fun);
 }
 
 void L3WatchButtonsCloseup::down_fun(Event&) {
-  showWrapperBack(true);
+  SceneWrapper::showBack(*this, true);
   gotoAndStop(kCoverFrame);
 }
 
@@ -85,8 +87,8 @@ void L3WatchButtonsCloseup::swung() {
 }
 
 void L3WatchButtonsCloseup::solve() {
-  for (int k = 1; k <= kButtons; ++k) unwireL3Control(child(buttonName("m", k)), this, &L3WatchButtonsCloseup::button_fun);
-  showWrapperBack(true);
+  for (int k = 1; k <= kButtons; ++k) unwireButton(child(buttonName("m", k)), this, &L3WatchButtonsCloseup::button_fun);
+  SceneWrapper::showBack(*this, true);
   if (LevelDocument* level = levelOf(*this)) level->inventory().MarrSpliceFun(4, kClueSpot);
   V::puzzlesolved2 = true;
   // Input stays on through the wait, and the wait goes with the close-up: the
@@ -97,33 +99,7 @@ void L3WatchButtonsCloseup::solve() {
 void L3WatchButtonsCloseup::offerPiece() {
   stop();
   opening_.end();
-  DisplayObject* piece = child("pt1");
-  if (!piece) return;
-  piece->tabEnabled = false;
-  if (V::pees1_taken) {
-    piece->visible = false;
-    return;
-  }
-  wireL3Control(piece, this, &L3WatchButtonsCloseup::pt1_fun, EventType::Press);
-}
-
-void L3WatchButtonsCloseup::pt1_fun(Event&) {
-  DisplayObject* piece = child("pt1");
-  LevelDocument* level = levelOf(*this);
-  if (!piece || !level || V::pees1_taken) return;
-  V::pees1_taken = true;
-  if (L3SceneHub* hub = L3SceneHub::of(*this)) hub->arrSpliceFun(kSpot);
-  moveCalled1Onto(*piece);
-  // A counted item: a second piece joins the first behind one icon.
-  const bool first = V::peesCount <= 0;
-  V::peesCount += 1;
-  if (first) {
-    level->subtakeInv(kPieceItem);
-  } else {
-    level->subtakeInv1(kPieceItem);
-  }
-  unwireL3Control(piece, this, &L3WatchButtonsCloseup::pt1_fun, EventType::Press);
-  piece->visible = false;
+  piece_.setUp();
 }
 
 L3SevenButtonOrderCloseup::L3SevenButtonOrderCloseup(std::shared_ptr<const Timeline> timeline)
@@ -135,7 +111,7 @@ L3SevenButtonOrderCloseup::L3SevenButtonOrderCloseup(std::shared_ptr<const Timel
       return;
     }
     // Until the remote is in its slot the cover is only a picture.
-    if (V::remote_hitted) wireL3Control(child("mc"), this, &L3SevenButtonOrderCloseup::mc_fun);
+    if (V::remote_hitted) wireButton(child("mc"), this, &L3SevenButtonOrderCloseup::mc_fun);
   });
   addFrameScript(2, [this] { enterButtons(); });
 }
@@ -155,7 +131,7 @@ void L3SevenButtonOrderCloseup::enterButtons() {
   for (int k = 1; k <= kButtons; ++k) {
     if (Clip* b = child<Clip>(buttonName("p", k))) {
       b->stop();
-      wireL3Control(b, this, &L3SevenButtonOrderCloseup::button_fun);
+      wireButton(b, this, &L3SevenButtonOrderCloseup::button_fun);
     }
   }
 }
@@ -175,7 +151,7 @@ void L3SevenButtonOrderCloseup::offerKey() {
   key->tabEnabled = false;
   if (V::finalkey_taken) return;
   key->visible = true;
-  wireL3Control(key, this, &L3SevenButtonOrderCloseup::pt1_fun, EventType::Press);
+  wireButton(key, this, &L3SevenButtonOrderCloseup::pt1_fun, EventType::Press);
 }
 
 void L3SevenButtonOrderCloseup::pt1_fun(Event&) {
@@ -183,10 +159,10 @@ void L3SevenButtonOrderCloseup::pt1_fun(Event&) {
   LevelDocument* level = levelOf(*this);
   if (!key || !level || V::finalkey_taken) return;
   V::finalkey_taken = true;
-  unwireL3Control(key, this, &L3SevenButtonOrderCloseup::pt1_fun, EventType::Press);
+  unwireButton(key, this, &L3SevenButtonOrderCloseup::pt1_fun, EventType::Press);
   level->subtakeInv(kKeyItem);
   level->inventory().MarrSpliceFun(1, kRemoteSpot);
-  if (L3SceneHub* hub = L3SceneHub::of(*this)) hub->arrSpliceFun(kSpot);
+  if (SpotHost* hub = SpotHost::of(*this)) hub->retireSpot(kSpot);
   key->visible = false;
 }
 

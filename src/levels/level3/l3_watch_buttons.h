@@ -5,6 +5,7 @@
 
 #include "display/clip.h"
 #include "props/input_block.h"
+#include "props/pickups.h"
 
 namespace vel {
 
@@ -34,7 +35,6 @@ class L3WatchButtonsCloseup : public Clip {
   void mc_fun(Event& e);
   void button_fun(Event& e);
   void down_fun(Event& e);
-  void pt1_fun(Event& e);
 
  private:
   void enterButtons();
@@ -42,9 +42,9 @@ class L3WatchButtonsCloseup : public Clip {
   void swung();
   void solve();
   void offerPiece();
-  void showWrapperBack(bool shown);
 
   std::string entered_;
+  Pickups piece_;
   InputBlock swing_;
   InputBlock opening_;
 };
