@@ -11,7 +11,7 @@
 #include "engine/inventory/inventory.h"
 #include "closeup_art.h"
 #include "level3_driver.h"
-#include "levels/level3/l3_scene_hub.h"
+#include "props/listed_scene_hub.h"
 #include "levels/level3/l3_watch_buttons.h"
 
 namespace vel::test {

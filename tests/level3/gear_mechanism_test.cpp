@@ -9,7 +9,7 @@
 #include "closeup_art.h"
 #include "level3_driver.h"
 #include "levels/level3/l3_gear_mechanism.h"
-#include "levels/level3/l3_scene_hub.h"
+#include "props/listed_scene_hub.h"
 
 namespace vel::test {
 namespace {
@@ -49,7 +49,7 @@ class L3GearMechanism : public ::testing::Test, public Level3Driver {
     ASSERT_TRUE(closeZoom(4));
     ASSERT_TRUE(open(4, kSpot));
   }
-  bool live() { return dynamic_cast<L3SceneHub*>(find(hub(4)))->live(kSpot); }
+  bool live() { return dynamic_cast<ListedSceneHub*>(find(hub(4)))->live(kSpot); }
 };
 
 TEST_F(L3GearMechanism, TwoHeldPiecesAreFittedOneSelectionAtATimeThenTheGearThenTheLastTap) {
@@ -111,7 +111,7 @@ TEST_F(L3GearMechanism, TwoHeldPiecesAreFittedOneSelectionAtATimeThenTheGearThen
   EXPECT_EQ(clip(hotspot(4, kSpot))->currentFrame(), 2) << "off for good";
   saveAndResume();
   EXPECT_EQ(clip(view())->currentLabel(), "end");
-  EXPECT_FALSE(dynamic_cast<L3SceneHub*>(find(hub(4)))->live(kSpot));
+  EXPECT_FALSE(dynamic_cast<ListedSceneHub*>(find(hub(4)))->live(kSpot));
 }
 
 TEST_F(L3GearMechanism, OnePieceAtATimeComesBackAsANewItemAndALaterVisitShowsThePegFilled) {
