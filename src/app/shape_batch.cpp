@@ -7,6 +7,11 @@
 namespace vel {
 namespace {
 
+// SDL's software renderer fills a call's triangles slower the more there are
+// in one call (several times over at thousands); a few hundred keep it at its
+// best and are still few calls.
+constexpr std::size_t kMaxVertices = 480;
+
 SDL_FPoint toPixel(const Matrix& m, double x, double y) {
   Point p = m.apply({x, y});
   return {static_cast<float>(p.x), static_cast<float>(p.y)};
@@ -53,8 +58,17 @@ void ShapeBatch::triangle(SDL_FPoint a, SDL_FPoint b, SDL_FPoint c, SDL_Color co
   vertices_.push_back({c, colour, {0, 0}});
 }
 
+void ShapeBatch::prepare(SDL_Color colour) {
+  SDL_BlendMode wanted = colour.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+  if (vertices_.size() >= kMaxVertices) flush();
+  if (wanted == blend_) return;
+  flush();
+  blend_ = wanted;
+}
+
 void ShapeBatch::fill(Look::Shape shape, const Rect& box, const Matrix& m, SDL_Color colour) {
   if (shape == Look::Shape::None || box.width <= 0 || box.height <= 0) return;
+  prepare(colour);
   int segments = shape == Look::Shape::Ellipse ? ellipseSegments(box, m) : 4;
   outlineOf(shape, box, m, segments, outer_);
   const auto& p = outer_;
@@ -77,6 +91,7 @@ void ShapeBatch::fill(Look::Shape shape, const Rect& box, const Matrix& m, SDL_C
 
 void ShapeBatch::ring(Look::Shape shape, const Rect& box, double width, const Matrix& m, SDL_Color colour) {
   if (shape == Look::Shape::None || width <= 0) return;
+  prepare(colour);
   Rect out = grown(box, width / 2);
   int segments = shape == Look::Shape::Ellipse ? ellipseSegments(out, m) : 4;
   outlineOf(shape, out, m, segments, outer_);
@@ -90,9 +105,23 @@ void ShapeBatch::ring(Look::Shape shape, const Rect& box, double width, const Ma
   }
 }
 
-void ShapeBatch::flush(SDL_Renderer* renderer) {
+void ShapeBatch::framed(Look::Shape shape, const Rect& box, double width, const Matrix& m, SDL_Color fill,
+                        SDL_Color outline) {
+  if (fill.a == 255 && outline.a == 255 && width > 0) {
+    // Nothing shows through: the outline's colour over the whole shape, then
+    // the fill over all but the band, takes half the triangles of a ring.
+    this->fill(shape, grown(box, width / 2), m, outline);
+    this->fill(shape, grown(box, -width / 2), m, fill);
+    return;
+  }
+  this->fill(shape, box, m, fill);
+  ring(shape, box, width, m, outline);
+}
+
+void ShapeBatch::flush() {
   if (vertices_.empty()) return;
-  SDL_RenderGeometry(renderer, nullptr, vertices_.data(), static_cast<int>(vertices_.size()), nullptr, 0);
+  SDL_SetRenderDrawBlendMode(renderer_, blend_);
+  SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), static_cast<int>(vertices_.size()), nullptr, 0);
   vertices_.clear();
 }
 

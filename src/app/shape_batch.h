@@ -11,13 +11,20 @@ namespace vel {
 
 // Triangles of filled shapes in renderer pixels, collected so that consecutive
 // shapes reach the renderer in one call. Any transform works, rotation and
-// uneven scale included.
+// uneven scale included. Opaque shapes are drawn without blending, which SDL's
+// software renderer does several times faster; a run of shapes is split where
+// that changes, and long runs are split into calls of a few hundred vertices.
 class ShapeBatch {
  public:
+  explicit ShapeBatch(SDL_Renderer* renderer) : renderer_(renderer) {}
+
   void fill(Look::Shape shape, const Rect& box, const Matrix& toPixels, SDL_Color colour);
   // A band `width` wide centred on the shape's edge.
   void ring(Look::Shape shape, const Rect& box, double width, const Matrix& toPixels, SDL_Color colour);
-  void flush(SDL_Renderer* renderer);
+  // A filled shape and its outline, a band `width` wide centred on its edge.
+  void framed(Look::Shape shape, const Rect& box, double width, const Matrix& toPixels, SDL_Color fill,
+              SDL_Color outline);
+  void flush();
   bool empty() const { return vertices_.empty(); }
 
  private:
@@ -25,7 +32,11 @@ class ShapeBatch {
   static void outlineOf(Look::Shape shape, const Rect& box, const Matrix& toPixels, int segments,
                         std::vector<SDL_FPoint>& out);
   void triangle(SDL_FPoint a, SDL_FPoint b, SDL_FPoint c, SDL_Color colour);
+  // Starts a new run when `colour` needs another blend mode than the one collected.
+  void prepare(SDL_Color colour);
 
+  SDL_Renderer* renderer_;
+  SDL_BlendMode blend_ = SDL_BLENDMODE_NONE;  // of the collected vertices
   std::vector<SDL_Vertex> vertices_;
   std::vector<SDL_FPoint> outer_;
   std::vector<SDL_FPoint> inner_;

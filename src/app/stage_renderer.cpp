@@ -29,10 +29,9 @@ void StageRenderer::render(const DrawList& list, const Matrix& stageToPixels) {
   SDL_Color bg = colourOf(kBackground, 1);
   SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
   SDL_RenderClear(renderer_);
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   viewScale_ = scaleOf(stageToPixels);
   for (const DrawItem& item : list) draw(item, stageToPixels);
-  shapes_.flush(renderer_);
+  shapes_.flush();
   text_.endFrame();
   art_.endFrame();
 }
@@ -50,15 +49,21 @@ void StageRenderer::draw(const DrawItem& item, const Matrix& stageToPixels) {
 void StageRenderer::drawLook(const Look& look, const Matrix& m, double alpha) {
   if (!look.drawsSomething()) return;
   Rect box = boxOf(look);
-  if (look.fill) shapes_.fill(look.shape, box, m, colourOf(*look.fill, alpha));
   if (look.outline) {
     double scale = scaleOf(m);
     // Never thinner than a pixel, or a scaled-down outline breaks up.
     double width = scale > 0 ? std::max(look.outlineWidth, 1 / scale) : look.outlineWidth;
-    shapes_.ring(look.shape, box, width, m, colourOf(*look.outline, alpha));
+    SDL_Color outline = colourOf(*look.outline, alpha);
+    if (look.fill) {
+      shapes_.framed(look.shape, box, width, m, colourOf(*look.fill, alpha), outline);
+    } else {
+      shapes_.ring(look.shape, box, width, m, outline);
+    }
+  } else if (look.fill) {
+    shapes_.fill(look.shape, box, m, colourOf(*look.fill, alpha));
   }
   if (!look.art.empty()) {
-    shapes_.flush(renderer_);
+    shapes_.flush();
     art_.draw(look.art, box, m, alpha);
   }
   if (!look.label.empty()) {
@@ -109,7 +114,7 @@ void StageRenderer::drawText(const std::string& text, double size, Colour colour
     v[i] = {{float(p.x + dx), float(p.y + dy)}, tint, uv[i]};
   }
   static constexpr int kIndices[6] = {0, 1, 2, 0, 2, 3};
-  shapes_.flush(renderer_);
+  shapes_.flush();
   SDL_RenderGeometry(renderer_, image.texture, v.data(), 4, kIndices, 6);
 }
 

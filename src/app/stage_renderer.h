@@ -19,7 +19,7 @@ class StageRenderer {
   static constexpr Colour kBackground = 0xFFFFFF;
 
   StageRenderer(SDL_Renderer* renderer, FontCache& fonts)
-      : renderer_(renderer), text_(renderer, fonts), art_(renderer) {}
+      : renderer_(renderer), text_(renderer, fonts), shapes_(renderer), art_(renderer) {}
 
   // Clears the target and draws the list through `stageToPixels`; does not present.
   void render(const DrawList& list, const Matrix& stageToPixels);
