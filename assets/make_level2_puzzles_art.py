@@ -201,6 +201,76 @@ def cross_swap_symbols():
     return s
 
 
+# --- The token grid: 5 by 5 cells; the loop is shown in a key beside it.
+
+GRID_PITCH, GRID_CELL, GRID_X0, GRID_Y0 = 62, 58, 40, 44
+LOOP = [3, 7, 11, 12, 17, 22, 23, 24, 19, 14, 15, 9]
+KEY_X, KEY_Y, KEY_PITCH = 400, 96, 28
+
+
+def grid_at(k):
+    return GRID_X0 + (k - 1) % 5 * GRID_PITCH, GRID_Y0 + (k - 1) // 5 * GRID_PITCH
+
+
+def two_looks(w, h, first, second, labels=("", "")):
+    return {"totalFrames": 2, "autoplay": False, "look": box(w, h, first, labels[0], 14, outline="#4E342E"),
+            "frameLooks": {"2": {"fill": second, "label": labels[1]}}}
+
+
+def loop_key(first, last):
+    """The loop's cells in their order, drawn small beside the grid."""
+    kids = [note("The loop, in order:", KEY_X - 20, KEY_Y - 30, first, last, width=180, size=14)]
+    for k in range(1, 26):
+        x, y = KEY_X + (k - 1) % 5 * KEY_PITCH, KEY_Y + (k - 1) // 5 * KEY_PITCH
+        order = str(LOOP.index(k) + 1) if k in LOOP else ""
+        kids.append(child("", x, y, first, last, look=box(KEY_PITCH - 2, KEY_PITCH - 2,
+                                                           "#FFCC80" if order else "#FFFFFF", order, 12)))
+    return kids
+
+
+def token_grid_symbols():
+    s = {}
+    s["L2TokenSocket"] = two_looks(GRID_CELL, GRID_CELL, "#EFEBE9", "#FFB300", ("socket", "token"))
+    s["L2TokenCell"] = two_looks(GRID_CELL, GRID_CELL, "#EFEBE9", "#FFB300", ("", "token"))
+    kids = [child(f"hit{k}", *grid_at(k), 1, 1, symbol="L2TokenSocket") for k in range(1, 26)]
+    kids += [note("Select a token in the bar,", 370, 80, 1, width=190, size=14),
+             note("then tap an empty socket.", 370, 100, 1, width=190, size=14),
+             note("Twelve tokens in all.", 370, 130, 1, width=190, size=14)]
+    kids += [child(f"m{k}", *grid_at(k), 2, 2, symbol="L2TokenCell") for k in range(1, 26)]
+    kids += [note("Tap two cells to swap them:", 370, 20, 2, width=190, size=14)] + loop_key(2, 3)
+    s["L2TokenTraceOn"] = {"look": box(GRID_CELL, GRID_CELL, "#FFB300", "token", 14, outline="#4E342E")}
+    s["L2TokenTraceOff"] = {"look": box(GRID_CELL, GRID_CELL, "#EFEBE9", "", outline="#4E342E")}
+    kids += [child(f"m{k}", *grid_at(k), 3, 3, symbol="L2TokenTraceOn" if k in LOOP else "L2TokenTraceOff")
+             for k in range(1, 26)]
+    for n in range(1, 13):  # segment n joins the loop's n-th cell to the next
+        (ax, ay), (bx, by) = grid_at(LOOP[n - 1]), grid_at(LOOP[n % 12])
+        kids.append(child(f"d{n}", (ax + bx) // 2 + GRID_CELL // 2 - 8, (ay + by) // 2 + GRID_CELL // 2 - 8, 3, 3,
+                          look=box(16, 16, "#D84315", "", outline=None)))
+    kids += [note("Trace the loop: tap its cells", 370, 20, 3, width=190, size=14),
+             note("in order, back to the first.", 370, 262, 3, width=190, size=14)]
+    s["L2TokenGridPuzzle"] = {"totalFrames": 4, "children": kids}
+    s["L2TokenGridCloseup"] = {"totalFrames": 10, "labels": {"a3": 10}, "children": [
+        child("bg", 0, 0, 1, 10, look=backdrop("")),
+        note("Token grid", 25, 12, 1, width=330, size=18),
+        child("puzzle", 0, 0, 1, 1, symbol="L2TokenGridPuzzle"),
+        note("The grid slides open...", 25, 12, 2, 9, size=22),
+        note("Token grid (open)", 25, 12, 10, size=22),
+        child("tool7", 230, 150, 10, 10, look=item("Tool 7"))]}
+    small = [child("", 8 + (k - 1) % 5 * 18, 8 + (k - 1) // 5 * 16, 1, 1, look=box(16, 14, "#EFEBE9", "", outline=None))
+             for k in range(1, 26)]
+    small += [child(f"hit{k}", 8 + (k - 1) % 5 * 18, 8 + (k - 1) // 5 * 16, 1, 1,
+                    look=box(16, 14, "#FFB300", "", outline=None)) for k in range(1, 26)]
+    s["L2TokenGridPicture"] = {"totalFrames": 3, "autoplay": False, "look": box(106, 96, "#D7CCC8", "", 12),
+                               "frameLooks": {"2": {"label": "tokens in a loop"},
+                                              "3": {"label": "grid open", "fill": "#C5E1A5"}},
+                               "children": small + [child("tool7", 3, 50, 3, 3, look=box(100, 40, "#FFFFFF", "Tool 7", 14,
+                                                                                        outline="#B03020"))]}
+    at = spot_place(6)
+    s["L2TokenGridView"] = small_view("Token grid", at, "L2TokenGridCloseup", 2, {},
+                                      [child("mm", 2, 2, 1, 1, symbol="L2TokenGridPicture")])
+    return s
+
+
 def write(name, symbols, what):
     doc = {"format": "velloran-content", "version": 1, "symbols": symbols}
     with open(os.path.join(HERE, name), "w") as out:
@@ -212,6 +282,7 @@ def write(name, symbols, what):
 def main():
     write("level2_line_push.json", line_push_symbols(), "Level 2: the line push, its close-up and view.")
     write("level2_cross_swap.json", cross_swap_symbols(), "Level 2: the cross swap and its view.")
+    write("level2_token_grid.json", token_grid_symbols(), "Level 2: the token grid, its close-up and view.")
     write("level2_dial_puzzle.json", dial_symbols(), "Level 2: the dial lock, its panel, close-up and view.")
 
 

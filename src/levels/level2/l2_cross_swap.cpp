@@ -7,9 +7,9 @@
 #include "content/behaviour_registry.h"
 #include "engine/level_document.h"
 #include "engine/state/my_var2.h"
-#include "levels/level2/l2_progress_view.h"
 #include "levels/level2/level2_behaviours.h"
 #include "props/level_link.h"
+#include "props/prop_behaviours.h"
 #include "runtime/scheduler.h"
 #include "runtime/services.h"
 #include "runtime/tweens.h"
@@ -200,7 +200,7 @@ void registerL2CrossSwap(BehaviourRegistry& registry) {
       .children({"lock", "w1"})
       .childrenOn(L2CrossSwapPuzzle::kBoardFrame, tiles)
       .labels({L2CrossSwapPuzzle::kSolvedLabel});
-  bindL2ProgressView(registry, "L2CrossSwapView", {.steps = {{&V::puzzle2, 2}}});
+  bindFlagView(registry, "L2CrossSwapView", {.frames = {{.flag = &V::puzzle2, .frame = 2}}, .child = "mm"});
 }
 
 }  // namespace vel

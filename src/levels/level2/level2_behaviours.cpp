@@ -21,6 +21,7 @@ void registerLevel2Behaviours(BehaviourRegistry& registry) {
   registerL2LinePush(registry);
   registerL2DialPuzzle(registry);
   registerL2CrossSwap(registry);
+  registerL2TokenGrid(registry);
 }
 
 }  // namespace vel

@@ -27,5 +27,6 @@ void registerL2ItemUseCloseups(BehaviourRegistry& registry);
 void registerL2LinePush(BehaviourRegistry& registry);
 void registerL2DialPuzzle(BehaviourRegistry& registry);
 void registerL2CrossSwap(BehaviourRegistry& registry);
+void registerL2TokenGrid(BehaviourRegistry& registry);
 
 }  // namespace vel

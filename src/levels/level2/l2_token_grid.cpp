@@ -1,0 +1,244 @@
+// Hub 2's token grid (spot m6): the puzzle's three stages, its close-up and view.
+#include "levels/level2/l2_token_grid.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/inventory/inventory.h"
+#include "engine/level_document.h"
+#include "engine/state/my_var2.h"
+#include "levels/level2/l2_puzzle_closeup.h"
+#include "levels/level2/l2_reward_pickups.h"
+#include "levels/level2/level2_behaviours.h"
+#include "props/buttons.h"
+#include "props/level_link.h"
+#include "props/prop_behaviours.h"
+#include "runtime/services.h"
+#include "runtime/tweens.h"
+
+namespace vel {
+namespace {
+
+using V = MyVar2;
+constexpr int kLayFrame = 1, kSwapFrame = 2, kTraceFrame = 3, kEndFrame = 4;
+
+std::string numbered(const char* stem, int k) { return stem + std::to_string(k); }
+
+}  // namespace
+
+L2TokenGridPuzzle::L2TokenGridPuzzle(std::shared_ptr<const Timeline> timeline) : Clip(std::move(timeline)) {
+  addFrameScript(kLayFrame, [this] { layStage(); });
+  addFrameScript(kSwapFrame, [this] { swapStage(); });
+  addFrameScript(kTraceFrame, [this] { traceStage(); });
+  addFrameScript(kEndFrame, [this] {
+    stop();
+    if (auto* closeup = dynamic_cast<Clip*>(parent())) {
+      std::shared_ptr<DisplayObject> keep = shared_from_this();  // the opening discards this puzzle
+      closeup->gotoAndPlay(2);
+    }
+  });
+}
+
+Clip* L2TokenGridPuzzle::cell(const char* stem, int k) const { return child<Clip>(numbered(stem, k)); }
+
+bool& L2TokenGridPuzzle::socketFlag(int k) { return V::statics().ref<bool>("round" + std::to_string(k) + "_hit"); }
+
+std::string L2TokenGridPuzzle::answer() {
+  std::string out;
+  for (int k : kLoop) out += numbered("m", k);
+  return out + numbered("m", kLoop.front());
+}
+
+int L2TokenGridPuzzle::numberOf(const DisplayObject* target, const char* stem) const {
+  for (int k = 1; k <= kCells; ++k) {
+    if (target && target->name == numbered(stem, k)) return k;
+  }
+  return 0;
+}
+
+void L2TokenGridPuzzle::wireAll(const char* stem, void (L2TokenGridPuzzle::*tap)(Event&), bool on) {
+  for (int k = 1; k <= kCells; ++k) {
+    if (on) {
+      wireButton(cell(stem, k), this, tap);
+    } else {
+      unwireButton(cell(stem, k), this, tap);
+    }
+  }
+}
+
+void L2TokenGridPuzzle::layStage() {
+  stop();
+  if (V::round_hit) {
+    gotoAndStop(kSwapFrame);
+    return;
+  }
+  for (int k = 1; k <= kCells; ++k) {
+    if (Clip* socket = cell("hit", k); socket && socketFlag(k)) socket->gotoAndStop(2);
+  }
+  wireAll("hit", &L2TokenGridPuzzle::socketClick, true);
+}
+
+// Each token needs its own selection: the laid one leaves the bar's selection.
+void L2TokenGridPuzzle::socketClick(Event& e) {
+  const int k = numberOf(e.currentTarget, "hit");
+  Clip* socket = cell("hit", k);
+  LevelDocument* level = levelOf(*this);
+  if (!socket || !level || socket->currentFrame() != 1 || !itemSelected(*this, kToken) || V::IconCount < 1) return;
+  Inventory& inventory = level->inventory();
+  if (Clip* icon = inventory.bar().icon(kToken)) icon->gotoAndStop(1);
+  V::IconCount -= 1;
+  V::rounds += 1;
+  inventory.bar().clearSlots(kSlots);
+  inventory.bar().captionNone();
+  if (V::IconCount >= 1) {
+    inventory.icon_hitted_text();
+  } else {
+    inventory.runRemover("arrow_used_fun");
+  }
+  socket->gotoAndStop(2);
+  socketFlag(k) = true;
+  if (V::rounds >= kTokens) {
+    V::round_hit = true;
+    gotoAndStop(kSwapFrame);
+  }
+}
+
+void L2TokenGridPuzzle::swapStage() {
+  stop();
+  if (V::rounddone) {
+    gotoAndStop(kTraceFrame);
+    return;
+  }
+  first_ = second_ = ended_ = 0;
+  for (int k = 1; k <= kCells; ++k) {
+    Clip* c = cell("m", k);
+    if (!c) continue;
+    c->gotoAndStop(socketFlag(k) ? 2 : 1);
+    homes_[k] = {c->x, c->y};
+  }
+  wireAll("m", &L2TokenGridPuzzle::cellClick, true);
+  checkWin();
+}
+
+void L2TokenGridPuzzle::cellClick(Event& e) {
+  const int k = numberOf(e.currentTarget, "m");
+  Clip* picked = cell("m", k);
+  if (!picked || second_ != 0) return;
+  if (first_ == 0) {
+    first_ = k;
+    picked->glow = pickGlow();
+    return;
+  }
+  if (k == first_) {
+    checkWin();
+    // The pick drops 50 ms later; a swap begun meanwhile with this cell ends it instead.
+    if (!release_) release_ = services().scheduler.setTimeout(kReleaseMs, Owner(this), [this] { release(); });
+    return;
+  }
+  if (release_) services().scheduler.cancel(release_);
+  release_ = {};
+  second_ = k;
+  Clip* from = cell("m", first_);
+  picked->glow = pickGlow();
+  homes_[first_].fm = from->currentFrame();
+  homes_[k].fm = picked->currentFrame();
+  block_.begin(*this);
+  ended_ = 0;
+  Tweens& tweens = services().tweens;
+  tweens.to(from, kSwapSeconds, TweenValues{.x = homes_[k].dx, .y = homes_[k].dy},
+            {.onComplete = [this] { swapped(); }, .owner = Owner(this)});
+  tweens.to(picked, kSwapSeconds, TweenValues{.x = homes_[first_].dx, .y = homes_[first_].dy},
+            {.onComplete = [this] { swapped(); }, .owner = Owner(this)});
+}
+
+void L2TokenGridPuzzle::swapped() {
+  if (++ended_ < 2) return;
+  for (int k : {first_, second_}) {
+    Clip* c = cell("m", k);
+    c->x = homes_[k].dx;
+    c->y = homes_[k].dy;
+    c->glow.reset();
+  }
+  cell("m", first_)->gotoAndStop(homes_[second_].fm);
+  cell("m", second_)->gotoAndStop(homes_[first_].fm);
+  block_.end();
+  first_ = second_ = ended_ = 0;
+  checkWin();
+}
+
+void L2TokenGridPuzzle::release() {
+  release_ = {};
+  if (Clip* c = cell("m", first_)) c->glow.reset();
+  first_ = 0;
+}
+
+void L2TokenGridPuzzle::checkWin() {
+  if (currentFrame() != kSwapFrame || !V::puzzle2) return;
+  for (int k : kLoop) {
+    Clip* c = cell("m", k);
+    if (!c || c->currentFrame() != 2) return;
+  }
+  wireAll("m", &L2TokenGridPuzzle::cellClick, false);
+  if (release_) services().scheduler.cancel(release_);
+  release_ = {};
+  V::rounddone = true;
+  gotoAndStop(kTraceFrame);
+}
+
+void L2TokenGridPuzzle::traceStage() {
+  stop();
+  trace_.clear();
+  for (int s = 1; s <= kTokens; ++s) {
+    if (DisplayObject* segment = child(numbered("d", s))) segment->visible = false;
+  }
+  wireAll("m", &L2TokenGridPuzzle::traceClick, true);
+}
+
+// A wrong tap keeps the trace: it has left the answer for this showing.
+void L2TokenGridPuzzle::traceClick(Event& e) {
+  const int k = numberOf(e.currentTarget, "m");
+  Clip* c = cell("m", k);
+  if (!c) return;
+  trace_ += numbered("m", k);
+  const std::string full = answer();
+  std::string prefix = numbered("m", kLoop[0]);
+  for (int n = 1; n <= kTokens; ++n) {
+    prefix += numbered("m", kLoop[static_cast<std::size_t>(n % kTokens)]);
+    if (trace_ == prefix) {
+      if (DisplayObject* segment = child(numbered("d", n))) segment->visible = true;
+    }
+  }
+  if (c->currentFrame() == 1 && trace_ == full) {
+    V::puzzle3 = true;
+    gotoAndStop(kEndFrame);
+  }
+}
+
+void registerL2TokenGrid(BehaviourRegistry& registry) {
+  std::vector<std::string> sockets, cells, segments;
+  for (int k = 1; k <= L2TokenGridPuzzle::kCells; ++k) {
+    sockets.push_back(numbered("hit", k));
+    cells.push_back(numbered("m", k));
+  }
+  for (int s = 1; s <= L2TokenGridPuzzle::kTokens; ++s) segments.push_back(numbered("d", s));
+  std::vector<std::string> traced = cells;
+  traced.insert(traced.end(), segments.begin(), segments.end());
+  registry.bind<L2TokenGridPuzzle>("L2TokenGridPuzzle")
+      .childrenOn(kLayFrame, sockets)
+      .childrenOn(kSwapFrame, cells)
+      .childrenOn(kTraceFrame, traced);
+  bindL2PuzzleCloseup(registry, "L2TokenGridCloseup",
+                      {.solved = &V::puzzle3, .covered = false, .blockFrom = 2, .blockLast = 9,
+                       .prize = {l2Plain("tool7", 35, &V::tool7_taken)}});
+  std::vector<ShownPart> laid;
+  for (int k = 1; k <= L2TokenGridPuzzle::kCells; ++k) {
+    laid.push_back({.name = numbered("hit", k), .shownBy = &L2TokenGridPuzzle::socketFlag(k)});
+  }
+  bindFlagView(registry, "L2TokenGridView",
+               {.frames = {{.frame = 1, .parts = laid},
+                           {.flag = &V::rounddone, .frame = 2},
+                           {.flag = &V::puzzle3, .frame = 3, .parts = {{.name = "tool7", .hiddenBy = &V::tool7_taken}}}},
+                .child = "mm"});
+}
+
+}  // namespace vel
