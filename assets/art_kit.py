@@ -377,3 +377,32 @@ def frame_panel(w, h, colour=PAPER):
             light(pic, w / 2, h * 0.4, max(w, h) * 0.6, "#FFFFFF", 0.55),
             rect(6, 6, w - 12, h - 12, None, tint(colour, -0.35), 2, r=4))
     return pic
+
+
+def button_art(name, w, h, colour, shape="rect"):
+    """A raised button in `colour`: a darker rim below, a light band on top. The
+    label stays the look's own text, drawn over it."""
+    pic = Picture(w, h)
+    r = min(w, h) * 0.22
+    if shape == "rect":
+        pic.add(rect(1, 3, w - 2, h - 4, tint(colour, -0.45), None, r=r),
+                rect(1, 1, w - 2, h - 5, colour, tint(colour, -0.6), 1.5, r=r),
+                rect(r * 0.6, 3, w - r * 1.2, (h - 6) * 0.35, "#FFFFFF", None, r=r * 0.6, opacity=0.22))
+    else:  # an arrow pointing `shape`: left, right, up or down
+        pts = {"right": [(0.08, 0.3), (0.55, 0.3), (0.55, 0.08), (0.95, 0.5), (0.55, 0.92), (0.55, 0.7),
+                         (0.08, 0.7)]}
+        flip = {"left": lambda x, y: (1 - x, y), "right": lambda x, y: (x, y), "up": lambda x, y: (y, 1 - x),
+                "down": lambda x, y: (y, x)}[shape]
+        shape_pts = [flip(x, y) for x, y in pts["right"]]
+        pic.add(poly([(x * w, y * h + 2) for x, y in shape_pts], tint(colour, -0.45), None),
+                poly([(x * w, y * h) for x, y in shape_pts], colour, tint(colour, -0.6), 2))
+    return save(pic, name)
+
+
+def dialog_panel_art(name, w, h, colour="#263238"):
+    """A dialog's card: a rounded panel with a soft light at its top."""
+    pic = Picture(w, h)
+    pic.add(rect(2, 2, w - 4, h - 4, colour, "#FFFFFF", 3, r=14),
+            light(pic, w / 2, 0, w * 0.6, "#FFFFFF", 0.18),
+            rect(10, 10, w - 20, h - 20, None, tint(colour, 0.25), 1.5, r=10))
+    return save(pic, name)

@@ -3,11 +3,13 @@
 sound, home, walkthrough and exit dialogs, the offline notice, the exit
 trigger and the privacy button, with their places on the shell's pages. The
 rest of shell.json is left as it is; running it again gives the same file.
+make_shell_art.py then draws their buttons and cards.
 
 Run from anywhere: python3 assets/make_shell_dialog_art.py
 """
 import json
 import os
+import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 PATH = os.path.join(HERE, "shell.json")
@@ -115,6 +117,9 @@ def main():
     root = symbols["Ads"]
     root["children"] = [c for c in root["children"] if c["name"] not in placed] + PLACEMENTS
     symbols.update(SYMBOLS)
+    sys.path.insert(0, HERE)
+    from make_shell_art import apply_to_shell  # the drawn faces over these placeholders
+    apply_to_shell(doc)
     with open(PATH, "w") as f:
         json.dump(doc, f, indent=1)
         f.write("\n")
