@@ -520,3 +520,139 @@ def item_look(name, w=110, h=48):
     if n not in ITEMS:
         return item(name)
     return art_box(w, h, item_art(n, w, h, f"lying{w}x{h}_"))
+
+
+def _drawer_prop(p, w, h, state):
+    parts = [rect(0, 0, w, h * 0.6, WOOD)]
+    parts += drawer(w * 0.1, h * 0.1, w * 0.8, h * 0.4, tint(WOOD, 0.1), open_=(state == "open"))
+    return parts
+
+
+def _padlock_prop(p, w, h, state):
+    s = min(w * 0.6, h * 0.75)
+    return padlock(w / 2, h * 0.45, s * 0.8, open_=(state == "open"))
+
+
+def _letter_prop(p, w, h, state):
+    if state == "open":
+        return paper(w * 0.2, h * 0.05, w * 0.6, h * 0.9, 5)
+    return [rect(w * 0.1, h * 0.15, w * 0.8, h * 0.7, PAPER), path(f"M{w*0.1} {h*0.15} L{w*0.5} {h*0.55} L{w*0.9} {h*0.15}"),
+            ellipse(w / 2, h * 0.55, h * 0.1, h * 0.1, "#B71C1C")]
+
+
+PROPS.update({"drawer": _drawer_prop, "padlock": _padlock_prop, "letter": _letter_prop})
+
+# What a close-up's labelled box shows, by the words of its label: the first
+# rule whose word the label holds gives the prop; the state is "open" when the
+# label holds one of the rule's open words.
+_RULES = [
+    ("pot", "pot", {"tipped": "tipped", "lid off": "open"}),
+    ("mat,", "mat", {"rolled": "rolled"}),
+    ("bare floor", "floorboards", {}),
+    ("cushion", "chair", {"tipped up": "open"}), ("bare seat", "chair", {"": "open"}),
+    ("cupboard", "cupboard", {"lit": "open", "swept": "open", "glints": "open", "shelf": "open"}),
+    ("panel", "screwed_panel", {"open": "open", "pried": "open"}),
+    ("parcel", "parcel", {"open": "open"}),
+    ("banana out", "high_shelf", {}),
+    ("sink", "sink", {}), ("tap fitted", "sink", {}), ("water running", "sink", {}),
+    ("bucket under", "sink", {}), ("drain cover", "sink", {}),
+    ("trunk", "trunk", {"open": "open"}),
+    ("log", "log", {"split": "open"}),
+    ("sack", "sack", {}), ("beans spilled", "sack", {"": "open"}),
+    ("earth", "earth", {}), ("dug-up hole", "earth", {"": "open"}),
+    ("nook", "nook", {"clear": "open"}),
+    ("flap", "flaps", {"(open)": "open", "open:": "open"}),
+    ("torch in the bracket", "torch_bracket", {"": "open"}),
+    ("lamp glowing", "covered_light", {"": "open"}),
+    ("table", "candle_table", {"uncovered": "lit"}),
+    ("drawer", "drawer", {"open": "open"}),
+    ("dials", "dial_lock", {"open": "open"}),
+    ("lock 1", "padlock", {"open": "open"}), ("lock 2", "padlock", {"open": "open"}),
+    ("passage door", "exit_door", {}), ("door open", "exit_door", {"": "open"}), ("door shut", "exit_door", {}),
+    ("cabinet", "cabinet", {"open": "open"}),
+    ("knife box", "knife_box", {"open": "open"}),
+    ("box (", "colour_box", {"open": "open"}), ("box:", "powder_box", {"open": "open", "powder inside": "open"}),
+    ("the box is open", "colour_box", {"": "open"}),
+    ("letter", "letter", {}), ("note", "letter", {"": "open"}), ("it reads", "letter", {"": "open"}),
+]
+_VERBS = ("lift", "open", "tip", "pull", "press", "put", "rub", "scoop", "shoo", "slide", "split", "strike",
+          "switch", "turn", "unscrew", "dig", "cut", "pry", "go ", "close")
+
+
+def _is_control(label):
+    words = label.lower()
+    return words.startswith(_VERBS) or ":" in words or "use an item" in words
+
+
+def _picture_for(label, w, h):
+    words = label.lower().replace("\n", " ")
+    for word, kind, states in _RULES:
+        if word in words:
+            state = next((s for key, s in states.items() if key in words), "shut")
+            return prop_art(kind, w, h, state)
+    return None
+
+
+def dress(symbols):
+    """Draws the labelled boxes of level 1's close-ups: an item by its name, a
+    prop by the words of its label in the state they say; a control keeps its
+    words on a raised face. A box no rule knows stays as it is."""
+    from art_kit import button_art
+    from make_inventory_art import LEVEL1_NAMES
+    numbers = {full: n for n, (short, full) in LEVEL1_NAMES.items()}
+    numbers.update({"Key piece": 4, "Knife": 47, "Lit lighter": 38, "Wet scrubber": 51, "Sharp axe": 42})
+    for symbol in symbols.values():
+        for c in symbol.get("children", []):
+            look = c.get("look")
+            if not look or not look.get("label") or look.get("art") or look.get("fill") is None:
+                continue
+            w, h, label = look.get("width", 0), look.get("height", 0), look["label"]
+            if w < 20 or h < 20:
+                continue
+            if label in numbers and numbers[label] in ITEMS:
+                art = item_art(numbers[label], w, h, f"lying{int(w)}x{int(h)}_")
+                keep = False
+            elif _is_control(label) and w >= 40:
+                art = button_art(f"buttons/{look['fill'][1:].lower()}_{int(w)}x{int(h)}", w, h, look["fill"])
+                keep = True
+            else:
+                art = _picture_for(label, w, h)
+                keep = False
+            if not art:
+                continue
+            look.update({"art": art, "fill": None, "outline": None})
+            look.pop("outlineWidth", None)
+            if not keep:
+                for k in ("label", "labelSize", "labelColour"):
+                    look.pop(k, None)
+    return symbols
+
+
+def book_art(name, colour, w, h):
+    """A book of the shelf puzzle, standing, its colour its name; None draws the empty place."""
+    pic = Picture(w, h)
+    if colour is None:
+        pic.add(rect(2, 2, w - 4, h - 4, None, tint(WOOD, -0.3), 1.5, r=3))
+    else:
+        pic.add(book(w * 0.12, 2, w * 0.76, h - 4, colour))
+    return save(pic, f"level1/books/{name.lower()}")
+
+
+def shelf_thing_art(name, w, h):
+    """The shelf puzzle's objects: a clock, a globe, a vase; or the empty place."""
+    pic = Picture(w, h)
+    cx, cy, r = w / 2, h / 2, min(w, h) * 0.4
+    if name == "Clock":
+        pic.add(rect(cx - r, cy - r, 2 * r, 2 * r, DARK_WOOD, r=4), ellipse(cx, cy, r * 0.8, r * 0.8, PAPER),
+                line(cx, cy, cx, cy - r * 0.6), line(cx, cy, cx + r * 0.45, cy))
+    elif name == "Globe":
+        pic.add(line(cx, cy + r, cx, cy + r * 1.2, DARK_WOOD, 3), ellipse(cx, cy, r * 0.9, r * 0.9, "#4FA3D9"),
+                path(f"M{cx - r * 0.5} {cy - r * 0.3} q{r * 0.3} {-r * 0.3} {r * 0.6} 0 t{r * 0.2} {r * 0.5}",
+                     "#6AB04C", LINE, 1))
+    elif name == "Vase":
+        pic.add(path(f"M{cx - r * 0.3} {cy - r} h{r * 0.6} q{-r * 0.1} {r * 0.4} {r * 0.4} {r * 0.9} "
+                     f"q{r * 0.2} {r * 0.9} {-r * 0.7} {r * 1.0} q{-r * 0.9} {-r * 0.1} {-r * 0.7} {-r * 1.0} "
+                     f"q{r * 0.5} {-r * 0.5} {r * 0.4} {-r * 0.9} Z", "#C0504D"))
+    else:
+        pic.add(rect(2, 2, w - 4, h - 4, None, tint(WOOD, -0.3), 1.5, r=3))
+    return save(pic, f"level1/books/{name.lower()}")

@@ -10,7 +10,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from level1_pictures import item_look  # noqa: E402
+from level1_pictures import item_look, dress  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 
@@ -160,7 +160,7 @@ def symbols():
 
 
 def main():
-    doc = {"format": "velloran-content", "version": 1, "symbols": symbols()}
+    doc = {"format": "velloran-content", "version": 1, "symbols": dress(symbols())}
     path = os.path.join(HERE, "level1_bowl_candle.json")
     with open(path, "w") as f:
         f.write("// Level 1: hub 3's bowl and candle table. Made by make_level1_bowl_candle_art.py.\n")

@@ -12,7 +12,8 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 
 sys.path.insert(0, HERE)
 from art_kit import BACK, INK, ZOOM_H, ZOOM_W, ZOOM_X, ZOOM_Y, box, button, child, item, note, zoom_panel  # noqa: E402,F401
-from level1_pictures import prop, prop_art, item_look  # noqa: E402
+from level1_pictures import book_art, dress, item_look, prop, prop_art, shelf_thing_art  # noqa: E402
+from art_kit import art_box  # noqa: E402
 
 
 def spot(frames, scene_look, closeup_symbol, at, more=None, frame_looks=None, labels=None):
@@ -43,21 +44,15 @@ BOOKS = [("Red", "#E53935"), ("Blue", "#1E88E5"), ("Green", "#43A047"), ("Yellow
 THINGS = ["Clock", "Globe", "Vase"]  # frames 1 .. 3
 
 
-def centred(w, h, fill, label, size=12, colour=None):
-    look = box(w, h, fill, label, size, x=-w // 2, y=-h // 2)
-    if colour:
-        look["labelColour"] = colour
-    return look
-
-
 def bookshelf_symbols():
     s = {}
-    book_looks = {str(k + 1): centred(BOOK_W, BOOK_H, fill, name, colour="#FFFFFF" if name == "Black" else None)
-                  for k, (name, fill) in enumerate(BOOKS)}
-    book_looks["10"] = centred(BOOK_W, BOOK_H, "#D7CCC8", "empty", 10)
+    # Each book is drawn in its colour, which names it; frame 10 is the empty place.
+    book_looks = {str(k + 1): art_box(BOOK_W, BOOK_H, book_art(name, fill, BOOK_W, BOOK_H), -BOOK_W // 2,
+                                      -BOOK_H // 2) for k, (name, fill) in enumerate(BOOKS)}
+    book_looks["10"] = art_box(BOOK_W, BOOK_H, book_art("empty", None, BOOK_W, BOOK_H), -BOOK_W // 2, -BOOK_H // 2)
     s["L1Book"] = {"totalFrames": 10, "look": book_looks["1"], "frameLooks": book_looks}
-    thing_looks = {str(k + 1): centred(THING_W, THING_H, "#B3E5FC", name) for k, name in enumerate(THINGS)}
-    thing_looks["4"] = centred(THING_W, THING_H, "#ECEFF1", "empty", 10)
+    thing_looks = {str(k + 1): art_box(THING_W, THING_H, shelf_thing_art(name, THING_W, THING_H), -THING_W // 2,
+                                       -THING_H // 2) for k, name in enumerate(THINGS + ["empty"])}
     s["L1ShelfThing"] = {"totalFrames": 4, "look": thing_looks["1"], "frameLooks": thing_looks}
 
     last = 24
@@ -171,7 +166,7 @@ def symbols():
 
 
 def main():
-    doc = {"format": "velloran-content", "version": 1, "symbols": symbols()}
+    doc = {"format": "velloran-content", "version": 1, "symbols": dress(symbols())}
     path = os.path.join(HERE, "level1_hub1.json")
     with open(path, "w") as f:
         f.write("// Level 1: the scene wrappers, hub 1 and its close-ups. Made by make_level1_hub1_art.py.\n")

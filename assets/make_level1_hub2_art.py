@@ -15,7 +15,7 @@ sys.dont_write_bytecode = True  # no cache folder among the assets
 # The drawing helpers and the close-up's box are those of the first hub, so
 # every scene's close-ups look and sit alike.
 from make_level1_hub1_art import box, button, child, item, note, spot, zoom_panel  # noqa: E402
-from level1_pictures import prop, prop_art, item_look  # noqa: E402
+from level1_pictures import prop, prop_art, item_look, dress  # noqa: E402
 
 SPOTS = {  # stage places of hub 2's spots, clear of the arrows, the clock and the back button
     "m1": (230, 72), "m2": (560, 130), "m3": (230, 200), "m4": (400, 140), "m5": (400, 280), "m6": (230, 320)}
@@ -151,7 +151,7 @@ def symbols():
 
 
 def main():
-    doc = {"format": "velloran-content", "version": 1, "symbols": symbols()}
+    doc = {"format": "velloran-content", "version": 1, "symbols": dress(symbols())}
     path = os.path.join(HERE, "level1_hub2.json")
     with open(path, "w") as f:
         f.write("// Level 1: hub 2 of scene 2 and its close-ups. Made by make_level1_hub2_art.py.\n")

@@ -13,7 +13,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.dont_write_bytecode = True  # no cache left next to the art
 sys.path.insert(0, HERE)
 from make_level1_hub1_art import box, button, child, item, note, spot, zoom_panel  # noqa: E402
-from level1_pictures import prop, prop_art, item_look  # noqa: E402
+from level1_pictures import prop, prop_art, item_look, dress  # noqa: E402
 
 # Stage places of hub 3's spots and of the items lying in the scene, between
 # the scene's two arrows (x up to 214 and from 728, y 190..286).
@@ -181,7 +181,7 @@ def symbols():
 
 
 def main():
-    doc = {"format": "velloran-content", "version": 1, "symbols": symbols()}
+    doc = {"format": "velloran-content", "version": 1, "symbols": dress(symbols())}
     path = os.path.join(HERE, "level1_hub3.json")
     with open(path, "w") as f:
         f.write("// Level 1: hub 3 of scene 3 and its close-ups. Made by make_level1_hub3_art.py.\n")

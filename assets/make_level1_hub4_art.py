@@ -16,7 +16,7 @@ sys.dont_write_bytecode = True  # no cache folder among the assets
 # The drawing helpers and the close-up's box are those of the first hub, so
 # every scene's close-ups look and sit alike.
 from make_level1_hub1_art import box, button, child, item, note, spot, zoom_panel  # noqa: E402
-from level1_pictures import prop, prop_art, item_look  # noqa: E402
+from level1_pictures import prop, prop_art, item_look, dress  # noqa: E402
 
 SPOTS = {  # stage places of hub 4's spots, clear of the arrows, the clock and the back button
     "m1": (180, 80), "m2": (380, 80), "m3": (590, 80), "m4": (200, 240), "m5": (420, 240)}
@@ -168,7 +168,7 @@ def symbols():
 
 
 def main():
-    doc = {"format": "velloran-content", "version": 1, "symbols": symbols()}
+    doc = {"format": "velloran-content", "version": 1, "symbols": dress(symbols())}
     path = os.path.join(HERE, "level1_hub4.json")
     with open(path, "w") as f:
         f.write("// Level 1: hub 4 of scene 4, its close-ups and the four-dial lock. "

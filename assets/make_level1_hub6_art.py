@@ -17,7 +17,7 @@ ZOOM_X, ZOOM_Y, ZOOM_W, ZOOM_H = 150, 52, 570, 360
 
 sys.path.insert(0, HERE)
 from art_kit import INK, box, child, note  # noqa: E402,F401
-from level1_pictures import prop, prop_art, item_look  # noqa: E402
+from level1_pictures import prop, prop_art, item_look, dress  # noqa: E402
 
 
 def button(w, h, label, fill="#FFE08A"):
@@ -151,7 +151,7 @@ def cabinet(s):
                                      prop_art("cabinet", SPOT_W, SPOT_H, "open"), [copy("mm", "Soap box")])
     s["L1SoapboxCabinetCloseup"] = {"totalFrames": 2, "children": zoom_panel("Cabinet", 2, drawn=True) + [
         child("", 60, 70, 1, 1, look=box(250, 220, "#FFB74D", "Cabinet (closed)", 18)),
-        child("lock", 60, 70, 1, 2, look=box(250, 220, "#FFE0B2", prop_art("cabinet", SPOT_W, SPOT_H, "open"), 18)),
+        child("lock", 60, 70, 1, 2, look=box(250, 220, "#FFE0B2", "Cabinet (open)", 18)),
         child("mm", 90, 150, 1, 2, look=box(190, 40, "#FFF3E0", "A shelf", 14)),
         child("cc", 350, 130, 1, 1, look=button(170, 70, "Open the cabinet")),
         child("soapbox", 125, 200, 2, 2, look=item_look("Soap box")),
@@ -184,7 +184,7 @@ def symbols():
 
 
 def main():
-    doc = {"format": "velloran-content", "version": 1, "symbols": symbols()}
+    doc = {"format": "velloran-content", "version": 1, "symbols": dress(symbols())}
     path = os.path.join(HERE, "level1_hub6.json")
     with open(path, "w") as f:
         f.write("// Level 1: hub 6 and its close-ups. Made by make_level1_hub6_art.py.\n")

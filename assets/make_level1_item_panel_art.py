@@ -6,6 +6,10 @@ Run from anywhere: python3 assets/make_level1_item_panel_art.py
 """
 import json
 import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from level1_pictures import dress  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 INK = "#202020"
@@ -172,7 +176,7 @@ def symbols():
 
 
 def main():
-    doc = {"format": "velloran-content", "version": 1, "symbols": symbols()}
+    doc = {"format": "velloran-content", "version": 1, "symbols": dress(symbols())}
     with open(os.path.join(HERE, "level1_item_panel.json"), "w") as f:
         f.write("// Level 1: the item close-up panel and its close-ups. Made by make_level1_item_panel_art.py.\n")
         json.dump(doc, f, indent=1)

@@ -11,7 +11,7 @@ import json
 import os
 
 from make_level1_hub1_art import box, button, child, item, note, zoom_panel
-from level1_pictures import item_look  # noqa: E402
+from level1_pictures import item_look, dress  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 
@@ -79,7 +79,7 @@ def symbols():
 
 
 def main():
-    doc = {"format": "velloran-content", "version": 1, "symbols": symbols()}
+    doc = {"format": "velloran-content", "version": 1, "symbols": dress(symbols())}
     path = os.path.join(HERE, "level1_sliding_tiles.json")
     with open(path, "w") as f:
         f.write("// Level 1: hub 3's tile board, its close-up and its small picture. "
