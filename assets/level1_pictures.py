@@ -540,7 +540,13 @@ def _letter_prop(p, w, h, state):
             ellipse(w / 2, h * 0.55, h * 0.1, h * 0.1, "#B71C1C")]
 
 
-PROPS.update({"drawer": _drawer_prop, "padlock": _padlock_prop, "letter": _letter_prop})
+def _cover_board(p, w, h, state):
+    return wood(1, 1, w - 2, h - 2, WOOD, planks=2, r=3) + [ellipse(w * 0.2, h * 0.2, 2.5, 2.5, METAL),
+                                                          ellipse(w * 0.8, h * 0.8, 2.5, 2.5, METAL)]
+
+
+PROPS.update({"drawer": _drawer_prop, "padlock": _padlock_prop, "letter": _letter_prop,
+              "cover_board": _cover_board})
 
 # What a close-up's labelled box shows, by the words of its label: the first
 # rule whose word the label holds gives the prop; the state is "open" when the
@@ -574,18 +580,36 @@ _RULES = [
     ("box (", "colour_box", {"open": "open"}), ("box:", "powder_box", {"open": "open", "powder inside": "open"}),
     ("the box is open", "colour_box", {"": "open"}),
     ("letter", "letter", {}), ("note", "letter", {"": "open"}), ("it reads", "letter", {"": "open"}),
+    ("shelf", "high_shelf", {"": "open"}), ("lid swung aside", "trunk", {"": "open"}),
+    ("hollow", "log", {"": "open"}), ("board under a cloth", "tiles", {}), ("cover ", "cover_board", {}),
 ]
 _VERBS = ("lift", "open", "tip", "pull", "press", "put", "rub", "scoop", "shoo", "slide", "split", "strike",
           "switch", "turn", "unscrew", "dig", "cut", "pry", "go ", "close")
 
 
-def _is_control(label):
+def _is_control(name, label):
+    """A control asks for a deed ("Lift the lid", "Cord: use the knife"); a place
+    ("Sink: the tap is missing") only describes what shows."""
     words = label.lower()
-    return words.startswith(_VERBS) or ":" in words or "use an item" in words
+    return words.startswith(_VERBS) or "use " in words or "(use" in words or (":" in words and name not in ("", "place"))
+
+
+# Close-ups of one item, by the words of their label: the item's own drawing.
+_ITEM_RULES = [
+    ("key piece", 4), ("key is whole", 6), ("back cover", 17), ("batter", 17), ("powder", 32),
+    ("soapy water", 36), ("water is grey", 36), ("bucket of suds", 36), ("wax on the seal", 44),
+    ("unlit lighter", 1), ("torch, cap on", 43), ("torch shines", 48), ("axe without", 45),
+    ("blade fitted", 42), ("charm", 2), ("soap box", 49), ("banana", 11), ("funnel", 21), ("flame", 38),
+    ("candle", 5), ("wick", 5), ("bowl on the stand", 22), ("wires loose", 16), ("cable", 13),
+    ("screw", 14),
+]
 
 
 def _picture_for(label, w, h):
     words = label.lower().replace("\n", " ")
+    for word, n in _ITEM_RULES:
+        if word in words:
+            return item_art(n, w, h, f"closeup{int(w)}x{int(h)}_")
     for word, kind, states in _RULES:
         if word in words:
             state = next((s for key, s in states.items() if key in words), "shut")
@@ -612,7 +636,7 @@ def dress(symbols):
             if label in numbers and numbers[label] in ITEMS:
                 art = item_art(numbers[label], w, h, f"lying{int(w)}x{int(h)}_")
                 keep = False
-            elif _is_control(label) and w >= 40:
+            elif _is_control(c.get("name", ""), label) and w >= 40:
                 art = button_art(f"buttons/{look['fill'][1:].lower()}_{int(w)}x{int(h)}", w, h, look["fill"])
                 keep = True
             else:

@@ -19,6 +19,7 @@ from art_kit import (BRASS, DARK_WOOD, LINE, Picture, button_art, dialog_panel_a
                      line, padlock, rect, save, tint, wall)
 
 ARROW_COLOUR = "#F2E6A0"
+PANEL = "#263238"  # the dialogs' card colour
 ARROWS = {"LevelArrowLeft": "left", "LevelArrowRight": "right", "LevelArrowUp": "up", "LevelArrowDown": "down"}
 
 
@@ -48,8 +49,13 @@ def strip_comment(text):
 
 
 def face(look):
-    """The look of a labelled button with a drawn face in its fill colour; a
-    face drawn already (the art is in the look, its fill gone) stays."""
+    """The look of a labelled button with a drawn face in its fill colour. A face
+    drawn already (the art in the look, its fill gone) is drawn again from the
+    colour its file name keeps, so the files can always be made anew."""
+    drawn = re.fullmatch(r"art/buttons/([0-9a-f]{6})_\d+x\d+\.svg", look.get("art") or "")
+    if drawn:
+        button_art(look["art"][4:-4], look["width"], look["height"], "#" + drawn.group(1).upper())
+        return
     if not look.get("label") or look.get("fill") is None or look.get("art"):
         return
     if look.get("width", 0) < 40 or look.get("height", 0) < 30:
@@ -76,7 +82,9 @@ def dress(symbols):
             base = dict(symbol["look"])
             face(symbol["look"])
             for change in symbol.get("frameLooks", {}).values():
-                if change.get("fill") and base.get("label") and symbol["look"].get("art"):  # a toggle's other colour
+                if change.get("art"):
+                    face(dict(base, **change))  # drawn already: the file made anew
+                elif change.get("fill") and base.get("label") and symbol["look"].get("art"):  # a toggle's other colour
                     merged = dict(base, **change)
                     merged.pop("art", None)
                     face(merged)
@@ -85,9 +93,9 @@ def dress(symbols):
             look = c.get("look")
             if not look:
                 continue
-            if c.get("name") == "panel" and look.get("width", 0) >= 300 and not look.get("art"):
+            if c.get("name") == "panel" and look.get("width", 0) >= 300:
                 look["art"] = dialog_panel_art(f"dialogs/panel_{int(look['width'])}x{int(look['height'])}",
-                                               look["width"], look["height"], look.get("fill") or "#263238")
+                                               look["width"], look["height"], look.get("fill") or PANEL)
                 look.update({"fill": None, "outline": None})
                 look.pop("outlineWidth", None)
             else:
