@@ -29,39 +29,20 @@ class Hub2Driver : public Hub1Driver {
     ASSERT_TRUE(click("red.level.Left_btn"));
     ASSERT_EQ(level()->currentLabel(), "f1");
   }
-  static std::string spot(int k) { return std::string(kHub) + ".m" + std::to_string(k); }
+  static std::string spot(int k) { return LevelDriver::spot(2, k); }
   static std::string zoom(int k) { return spot(k) + ".zoom"; }
   static std::string at(int k, const std::string& part) { return zoom(k) + "." + part; }
   static std::string loose(const std::string& name) { return std::string(kHub) + "." + name; }
-  static std::string back() { return std::string(kWrapper) + ".Down_btn"; }
+  static std::string back() { return LevelDriver::back(2); }
 
-  bool open(int k) {
-    if (!click(spot(k))) return false;
-    advanceFrames(1);
-    return true;
-  }
-  bool closeZoom() { return click(back()); }
+  bool open(int k) { return openSpot(2, k); }
+  bool closeZoom() { return closeSpot(2); }
   int zoomFrame(int k) const { return clip(zoom(k))->currentFrame(); }
-  bool pickUp(const std::string& path) {
-    if (!press(path)) return false;
-    advanceMs(kTakeMs);
-    return true;
-  }
+  bool pickUp(const std::string& path) { return take(path); }
   void leaveAndComeBack() {
     ASSERT_TRUE(click("red.level.Left_btn"));
     ASSERT_EQ(level()->currentLabel(), "main");
     ASSERT_TRUE(click("red.level.Left_btn"));
-    ASSERT_EQ(level()->currentLabel(), "f1");
-  }
-  // Home, yes (the level saves), and the saved game resumed with the statics
-  // wiped first, so that what shows comes from the save.
-  void saveAndResume() {
-    Event tap = anEvent();
-    shell().hmeyes_Fun(tap);
-    ASSERT_EQ(level(), nullptr);
-    V::reset_fun();
-    openLevel(1);
-    ASSERT_TRUE(click("red.level.loadbtn"));
     ASSERT_EQ(level()->currentLabel(), "f1");
   }
 };

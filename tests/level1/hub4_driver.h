@@ -2,10 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
 
-#include "display/stage.h"
 #include "hub1_driver.h"
 
 namespace vel::test {
@@ -25,17 +23,13 @@ class Hub4Driver : public Hub1Driver {
     ASSERT_TRUE(click("red.level.Right_btn"));
     ASSERT_EQ(level()->currentLabel(), "f3");
   }
-  static std::string spot(int k) { return std::string(kHub) + ".m" + std::to_string(k); }
+  static std::string spot(int k) { return LevelDriver::spot(4, k); }
   static std::string zoom(int k) { return spot(k) + ".zoom"; }
   static std::string in(int k, const std::string& part) { return zoom(k) + "." + part; }
-  static std::string back() { return std::string(kWrapper) + ".Down_btn"; }
+  static std::string back() { return LevelDriver::back(4); }
 
-  bool open(int k) {
-    if (!click(spot(k))) return false;
-    advanceFrames(1);
-    return true;
-  }
-  bool closeZoom() { return click(back()); }
+  bool open(int k) { return openSpot(4, k); }
+  bool closeZoom() { return closeSpot(4); }
   void leaveAndComeBack() {
     ASSERT_TRUE(click("red.level.Left_btn"));
     ASSERT_EQ(level()->currentLabel(), "f2");
@@ -47,26 +41,6 @@ class Hub4Driver : public Hub1Driver {
     level()->gotoAndStop("f2");
     level()->gotoAndStop("f3");
   }
-  int frameOf(const std::string& path) const { return clip(path)->currentFrame(); }
-  bool inputOn() const { return level()->mouseEnabled && level()->mouseChildren; }
-  bool held(int item) const {
-    const auto& a = level()->array;
-    return std::find(a.begin(), a.end(), item) != a.end();
-  }
 };
-
-// On the stage, clear of the inventory bar, big enough for a finger and uncovered.
-inline ::testing::AssertionResult tappableOnHub4(const GameDriver& game, const std::string& path) {
-  constexpr double kFinger = 40, kBarRight = 140;
-  const DisplayObject* control = game.find(path);
-  if (!control) return ::testing::AssertionFailure() << path << " is missing";
-  const Rect box = control->getBounds(nullptr);
-  if (box.x < kBarRight || box.y < 0 || box.right() > Stage::kWidth || box.bottom() > Stage::kHeight) {
-    return ::testing::AssertionFailure() << path << " lies off the stage or over the bar";
-  }
-  if (std::min(box.width, box.height) < kFinger) return ::testing::AssertionFailure() << path << " is too small";
-  if (!game.reachable(path)) return ::testing::AssertionFailure() << path << " cannot be reached";
-  return ::testing::AssertionSuccess();
-}
 
 }  // namespace vel::test

@@ -17,12 +17,12 @@ TEST(Hub4, EachSpotOpensOnItsFirstStageAndTheBackButtonClosesIt) {
   game.play();
   for (int k = 1; k <= 5; ++k) {
     SCOPED_TRACE(k);
-    EXPECT_TRUE(tappableOnHub4(game, H::spot(k)));
+    EXPECT_TRUE(tappable(game, H::spot(k)));
     ASSERT_TRUE(game.open(k));
     EXPECT_EQ(game.frameOf(H::spot(k)), 2);
     EXPECT_EQ(game.frameOf(H::zoom(k)), 1);
     EXPECT_EQ(V::TopCount, k);
-    EXPECT_TRUE(tappableOnHub4(game, H::back()));
+    EXPECT_TRUE(tappable(game, H::back()));
     ASSERT_TRUE(game.closeZoom());
     EXPECT_EQ(game.frameOf(H::spot(k)), 1);
     EXPECT_EQ(V::TopCount, 0);
@@ -54,7 +54,7 @@ TEST(Hub4, TheCutterBoxOpensWithATapAndGivesTheCutter) {
   ASSERT_TRUE(game.open(H::kCutter));
   EXPECT_EQ(game.find(H::in(H::kCutter, "lock"))->alpha, 0);
   EXPECT_EQ(game.find(H::in(H::kCutter, "ff"))->alpha, 0);
-  EXPECT_TRUE(tappableOnHub4(game, H::in(H::kCutter, "cc")));
+  EXPECT_TRUE(tappable(game, H::in(H::kCutter, "cc")));
   ASSERT_TRUE(game.click(H::in(H::kCutter, "cc")));
   EXPECT_TRUE(V::boxclick);
   EXPECT_FALSE(game.inputOn()) << "input off during the fade";
@@ -62,7 +62,7 @@ TEST(Hub4, TheCutterBoxOpensWithATapAndGivesTheCutter) {
   EXPECT_TRUE(game.inputOn());
   EXPECT_EQ(game.frameOf(H::zoom(H::kCutter)), 2);
   EXPECT_EQ(game.find(H::in(H::kCutter, "ff"))->alpha, 1);
-  EXPECT_TRUE(tappableOnHub4(game, H::in(H::kCutter, "cutter")));
+  EXPECT_TRUE(tappable(game, H::in(H::kCutter, "cutter")));
   ASSERT_TRUE(game.press(H::in(H::kCutter, "cutter")));
   game.advanceMs(H::kTakeMs);
   EXPECT_TRUE(V::cutter_taken);
@@ -103,7 +103,7 @@ TEST(Hub4, AnItemStageMovesOnOnlyWithItsItemSelected) {
     ASSERT_TRUE(game.open(s.spot));
     const int stage = game.frameOf(H::zoom(s.spot));
     const std::string control = H::in(s.spot, s.control);
-    EXPECT_TRUE(tappableOnHub4(game, control));
+    EXPECT_TRUE(tappable(game, control));
     ASSERT_TRUE(game.click(control));
     ASSERT_TRUE(game.select(3));
     ASSERT_TRUE(game.click(control));
@@ -150,7 +150,7 @@ TEST(Hub4, ATwoUseItemStaysUntilItsOtherUseIsDone) {
     ASSERT_TRUE(game.open(c.spot));
     ASSERT_TRUE(game.select(c.item));
     ASSERT_TRUE(game.click(H::in(c.spot, "w1")));
-    EXPECT_EQ(game.held(c.item), !c.otherDone);
+    EXPECT_EQ(game.holds(c.item), !c.otherDone);
     if (!c.otherDone) {
       EXPECT_EQ(game.clip(H::icon(c.item))->currentFrame(), 1) << "deselected";
       EXPECT_EQ(game.find(H::icon(c.item))->alpha, 0) << "faded out while the stretch plays";
@@ -179,7 +179,7 @@ TEST(Hub4, ThePrizesOfTheLogAndTheSackAreTakenWithOnePress) {
     for (bool* f : c.flags) *f = true;
     ASSERT_TRUE(game.open(c.spot));
     EXPECT_TRUE(game.inputOn()) << "a finished stage opens without its stretch";
-    EXPECT_TRUE(tappableOnHub4(game, H::in(c.spot, c.pickup)));
+    EXPECT_TRUE(tappable(game, H::in(c.spot, c.pickup)));
     ASSERT_TRUE(game.press(H::in(c.spot, c.pickup)));
     game.advanceMs(H::kTakeMs);
     EXPECT_TRUE(*c.taken);
@@ -266,7 +266,7 @@ class CoveredLight : public ::testing::Test {
 TEST_F(CoveredLight, EveryCoverFadesAwayOnATap) {
   for (int k = 1; k <= 14; ++k) {
     SCOPED_TRACE(k);
-    EXPECT_TRUE(tappableOnHub4(game, cover(k)));
+    EXPECT_TRUE(tappable(game, cover(k)));
     fade(k);
   }
 }

@@ -43,19 +43,15 @@ class Hub5Game : public Hub1Driver {
     EXPECT_TRUE(click("red.level.Right_btn"));
     EXPECT_EQ(level()->currentLabel(), "f4");
   }
-  static std::string spot(int k) { return std::string(kHub5) + ".m" + std::to_string(k); }
+  static std::string spot(int k) { return LevelDriver::spot(5, k); }
   static std::string zoom(int k) { return spot(k) + ".zoom"; }
   static std::string at(int k, const std::string& part) { return zoom(k) + "." + part; }
   static std::string door(const std::string& part = "") {
     return std::string(kHub5) + ".door" + (part.empty() ? "" : "." + part);
   }
-  static std::string back() { return "red.level.dor5.Down_btn"; }
-  bool open(int k) {
-    if (!click(spot(k))) return false;
-    advanceFrames(1);
-    return true;
-  }
-  bool closeZoom() { return click(back()); }
+  static std::string back() { return LevelDriver::back(5); }
+  bool open(int k) { return openSpot(5, k); }
+  bool closeZoom() { return closeSpot(5); }
   int frame(int k) { return clip(zoom(k))->currentFrame(); }
   bool inputOn() { return level()->mouseEnabled; }
   bool taken(const std::string& path, int item) {
@@ -64,17 +60,6 @@ class Hub5Game : public Hub1Driver {
     return !level()->array.empty() && level()->array.front() == item;
   }
   Clip* iconOf(int item) { return clip(icon(item)); }
-  // Home, yes (the level saves), and the saved game resumed with the statics
-  // wiped first, so that what shows comes from the save.
-  void saveAndResume() {
-    Event tap = anEvent();
-    shell().hmeyes_Fun(tap);
-    ASSERT_EQ(level(), nullptr);
-    V::reset_fun();
-    openLevel(1);
-    ASSERT_TRUE(click("red.level.loadbtn"));
-    ASSERT_EQ(level()->currentLabel(), "f4");
-  }
 };
 
 TEST(Hub5, EverySpotOpensAfterItsDelayAndClosesWithTheBackButton) {

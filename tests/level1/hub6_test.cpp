@@ -30,17 +30,14 @@ class Hub6Game : public Hub1Driver {
       ASSERT_EQ(level()->currentLabel(), scene);
     }
   }
-  static std::string spot(int k) { return std::string(kHub6) + ".m" + std::to_string(k); }
+  static std::string spot(int k) { return LevelDriver::spot(6, k); }
   static std::string zoom(int k) { return spot(k) + ".zoom"; }
   static std::string at(int k, const std::string& part) { return zoom(k) + "." + part; }
-  static std::string back() { return "red.level.dor6.Down_btn"; }
+  static std::string back() { return LevelDriver::back(6); }
 
-  bool open(int k) {
-    if (!click(spot(k))) return false;
-    advanceFrames(1);
-    return V::TopCount == k;
-  }
-  bool closeZoom() { return click(back()); }
+  // Opened, the spot's number is the open one.
+  bool open(int k) { return openSpot(6, k) && V::TopCount == k; }
+  bool closeZoom() { return closeSpot(6); }
   // Out to "f4" and back, so the hub lays out anew.
   void comeBack() {
     ASSERT_TRUE(click("red.level.Left_btn"));
@@ -53,7 +50,6 @@ class Hub6Game : public Hub1Driver {
     level()->gotoAndStop("f5");
   }
   int frameOf(int k) { return clip(zoom(k))->currentFrame(); }
-  bool inputOn() { return level()->mouseEnabled && level()->mouseChildren; }
   std::vector<int>& held() { return level()->array; }
   static void set(const std::vector<bool*>& flags) {
     for (bool* flag : flags) *flag = true;

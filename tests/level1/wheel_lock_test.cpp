@@ -60,23 +60,23 @@ TEST(WheelLockPanel, OnlyTheSpoonPriesThePanelOpen) {
     game.give(3);
     ASSERT_TRUE(game.open(H::kDials));
     EXPECT_EQ(game.find(part("lock"))->alpha, 0);
-    EXPECT_TRUE(tappableOnHub4(game, part("w2")));
+    EXPECT_TRUE(tappable(game, part("w2")));
     if (c.selected) { ASSERT_TRUE(game.select(c.selected)); }
     ASSERT_TRUE(game.click(part("w2")));
     EXPECT_EQ(V::spoon2_hit, c.opens);
     if (!c.opens) {
       game.advanceMs(500);
       EXPECT_EQ(game.frameOf(H::zoom(H::kDials)), 1);
-      EXPECT_TRUE(game.held(kSpoon));
+      EXPECT_TRUE(game.holds(kSpoon));
       continue;
     }
-    EXPECT_FALSE(game.held(kSpoon)) << "dropped here whatever its other uses";
+    EXPECT_FALSE(game.holds(kSpoon)) << "dropped here whatever its other uses";
     EXPECT_FALSE(game.inputOn());
     game.advanceMs(400);
     EXPECT_TRUE(game.inputOn());
     EXPECT_EQ(game.frameOf(H::zoom(H::kDials)), 2);
     EXPECT_EQ(game.find(part("lock"))->alpha, 1);
-    for (int k = 1; k <= 4; ++k) EXPECT_TRUE(tappableOnHub4(game, dial(k))) << k;
+    for (int k = 1; k <= 4; ++k) EXPECT_TRUE(tappable(game, dial(k))) << k;
   }
 }
 
@@ -221,7 +221,7 @@ TEST_F(WheelLock, SolvedDialsStayHiddenOnTheNextVisit) {
   V::done1 = V::done2 = V::done3 = true;
   openDials();
   for (int k = 1; k <= 3; ++k) EXPECT_FALSE(game.find(dial(k))->visible) << k;
-  EXPECT_TRUE(tappableOnHub4(game, dial(4)));
+  EXPECT_TRUE(tappable(game, dial(4)));
   showWheel(4);
   for (int k = 1; k <= 3; ++k) EXPECT_FALSE(game.find(dial(k))->visible) << k;
 }
@@ -255,11 +255,11 @@ TEST(WheelLockOpen, TheLastDialGivesTheSpoonBackUnlessItsUsesAreDone) {
     hand.release();
     game.advanceMs(kOpeningMs + H::kTakeMs);
     EXPECT_TRUE(V::done5);
-    EXPECT_FALSE(game.held(kBanana));
-    EXPECT_EQ(game.held(kSpoon), c.handedBack);
+    EXPECT_FALSE(game.holds(kBanana));
+    EXPECT_EQ(game.holds(kSpoon), c.handedBack);
     if (c.handedBack) { EXPECT_EQ(game.level()->array.front(), kSpoon); }
     EXPECT_EQ(game.frameOf(H::zoom(H::kDials)), 7);
-    EXPECT_TRUE(tappableOnHub4(game, part("nut")));
+    EXPECT_TRUE(tappable(game, part("nut")));
     ASSERT_TRUE(game.press(part("nut")));
     game.advanceMs(H::kTakeMs);
     EXPECT_TRUE(V::nut_taken);

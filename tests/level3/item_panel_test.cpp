@@ -227,7 +227,7 @@ TEST(L3ItemPanelPlayed, TheMatchboxIsPickedUpExaminedAndLeftAndTheGameGoesOn) {
   game.walkTo(5);
   ASSERT_TRUE(game.press(Level3Driver::hub(5) + ".matchbox.pt1"));
   game.advanceMs(Level3Driver::kTakeMs);
-  ASSERT_TRUE(Level3Driver::holds(6));
+  ASSERT_TRUE(game.holds(6));
   ASSERT_TRUE(game.press(Level3Driver::icon(6)));
   ASSERT_EQ(game.clip(kPanel)->currentFrame(), 2);
   ASSERT_TRUE(game.click(std::string(kPanel) + ".dismiss"));
@@ -242,8 +242,8 @@ TEST(L3ItemPanelPlayed, TheMatchboxIsPickedUpExaminedAndLeftAndTheGameGoesOn) {
   game.advanceFrames(30);
   ASSERT_TRUE(game.press(std::string(kPanel) + ".content.pt1"));
   game.advanceMs(Level3Driver::kTakeMs);
-  EXPECT_TRUE(Level3Driver::holds(7));
-  EXPECT_FALSE(Level3Driver::holds(6));
+  EXPECT_TRUE(game.holds(7));
+  EXPECT_FALSE(game.holds(6));
   game.walkTo(1);
   EXPECT_TRUE(game.open(1, 3));
 }
