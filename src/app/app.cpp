@@ -133,6 +133,8 @@ int App::run() {
     }
   }
   Trace::line("app", "quitting after " + std::to_string(game_->frameLoop().ticks()) + " frames");
+  // The game's own ways out (the exit dialog, the offline notice) saved already.
+  if (!device_.quitRequested()) game_->saveBeforeQuit();
   if (!stores_.flushAll()) Trace::line("store", "some stores could not be saved");
   return 0;
 }

@@ -34,6 +34,9 @@ class App {
   // flushes every store and returns the exit code.
   int run();
 
+  // The game the window shows; the front end's tests play it directly.
+  Game& game() { return *game_; }
+
  private:
   void resizeView();
   void render();

@@ -4,6 +4,7 @@
 #include "engine/state/level_store_provider.h"
 #include "levels/game_behaviours.h"
 #include "runtime/trace.h"
+#include "shell/ads.h"
 
 namespace vel {
 namespace {
@@ -50,6 +51,10 @@ void Game::start() {
   root->name = "root";
   root_ = root.get();
   stage_->addChild(std::move(root));
+}
+
+void Game::saveBeforeQuit() {
+  if (auto* shell = dynamic_cast<Ads*>(root_)) shell->saveHeldLevel();
 }
 
 }  // namespace vel

@@ -35,6 +35,10 @@ class Game {
   // its text metrics and renderer first.
   void start();
 
+  // The app is ending by the front end's hand (its window closed, a stop
+  // signal): the held level is saved as the game's own ways out save it.
+  void saveBeforeQuit();
+
   Stage& stage() { return *stage_; }
   FrameLoop& frameLoop() { return frameLoop_; }
   Clock& clock() { return clock_; }

@@ -125,6 +125,12 @@ class Ads : public Clip, public LevelHost {
   void disposeInterstitial();
   void PlayGoFun();              // the splash's follow-up: the title page
 
+  // Every way out of the app while a level is held saves it as going to the
+  // background does (once its first scene was entered); then the stores are
+  // flushed and the app ends.
+  void saveHeldLevel();
+  void quitApp();  // the level saved, then the device's quit
+
   // App lifecycle and the network watch.
   static constexpr int kOfflineNoticeDelayMs = 10;
   void handleDeactivate();

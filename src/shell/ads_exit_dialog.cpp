@@ -53,8 +53,7 @@ void Ads::ETween2(Event&) {
     if (DisplayObject* yes = exit->getChildByName("exYes")) yes->removeEventListener(EventType::Click, this, &Ads::ETween2);
     exit->y = kExitDialogHiddenY;
   }
-  if (onMainPage() && currentLevel) currentLevel->saveFun();
-  services().device.quit();
+  quitApp();
 }
 
 void Ads::ETween3(Event&) {

@@ -42,6 +42,16 @@ void Ads::registerDeviceHandlers() {
   });
 }
 
+void Ads::saveHeldLevel() {
+  // A level is held only on page 4; its save keeps nothing before the run's first scene.
+  if (currentLevel) currentLevel->saveFun();
+}
+
+void Ads::quitApp() {
+  saveHeldLevel();
+  services().device.quit();
+}
+
 void Ads::handleKeys(KeyPress& key) {
   if (currentFrame() == 1) {
     services().device.quit();

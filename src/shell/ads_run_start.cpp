@@ -30,6 +30,9 @@ void Ads::loadbtn_fun(Event&) {
   startCountdown();  // its first tick comes after the load has restored timeCnt
   MyVar::monopen = true;
   level.loadFun();
+  // A save without a count in range (an old or damaged one) starts it afresh:
+  // the countdown never shows a negative number.
+  if (!(level.timeCnt > 0 && level.timeCnt <= kCountdownStart)) level.timeCnt = kCountdownStart;
   level.GoFun();
   // In place of the level clock that the resumed scene's set-up started.
   level.gid.stop();

@@ -57,7 +57,10 @@ OfflineDialog::OfflineDialog(std::shared_ptr<const Timeline> timeline) : Clip(st
   addFrameScript(1, [this] { wireClick(*this, "okBtn", this, &OfflineDialog::quit); });
 }
 
-void OfflineDialog::quit() { services().device.quit(); }
+void OfflineDialog::quit() {
+  if (Ads* shell = Ads::of(this)) shell->quitApp();
+  else services().device.quit();
+}
 
 PrivacyButton::PrivacyButton(std::shared_ptr<const Timeline> timeline) : Clip(std::move(timeline)) {
   addFrameScript(1, [this] {

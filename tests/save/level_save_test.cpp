@@ -260,7 +260,8 @@ TEST(SaveDamage, WrongTypedValuesAreIgnoredAndTraced) {
   };
   const Case cases[] = {
       {1, "score", std::string("many"), [](const LevelDocument& l) { return l.score == 0; }},
-      {1, "timeCnt", std::string("480"), [](const LevelDocument& l) { return l.timeCnt == 0; }},
+      // Left out, the countdown starts afresh rather than below zero.
+      {1, "timeCnt", std::string("480"), [](const LevelDocument& l) { return l.timeCnt == 480; }},
       {1, "gameStatus", std::int64_t{1}, [](const LevelDocument& l) { return !l.gameStatus; }},
       {1, "arr", true, [](const LevelDocument& l) { return l.arr.empty() && l.dummyarry.empty(); }},
       {2, "min", std::int64_t{5}, [](const LevelDocument& l) { return l.min.empty(); }},

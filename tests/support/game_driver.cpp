@@ -43,8 +43,8 @@ void GameDriver::advanceFrames(int frames) { game_->frameLoop().runFrames(frames
 
 Clock::Ms GameDriver::now() const { return game_->clock().now(); }
 
-DisplayObject* GameDriver::find(const std::string& path) const {
-  DisplayObject* at = game_->rootDocument();
+DisplayObject* findByPath(DisplayObject* root, const std::string& path) {
+  DisplayObject* at = root;
   std::stringstream steps(path);
   std::string step;
   while (at && std::getline(steps, step, '.')) {
@@ -54,12 +54,12 @@ DisplayObject* GameDriver::find(const std::string& path) const {
   return at;
 }
 
-std::optional<Point> GameDriver::tapPoint(const DisplayObject* object) const {
+std::optional<Point> tapPointOn(Stage& stage, const DisplayObject* object) {
   if (!object || !object->onStage()) return std::nullopt;
   Rect box = object->getBounds(nullptr);
   if (box.empty) return std::nullopt;
   auto reaches = [&](Point p) {
-    DisplayObject* hit = game_->stage().hitTarget(p);
+    DisplayObject* hit = stage.hitTarget(p);
     for (const DisplayObject* at = hit; at; at = at->parent()) {
       if (at == object) return true;
     }
@@ -76,6 +76,12 @@ std::optional<Point> GameDriver::tapPoint(const DisplayObject* object) const {
     }
   }
   return std::nullopt;
+}
+
+DisplayObject* GameDriver::find(const std::string& path) const { return findByPath(game_->rootDocument(), path); }
+
+std::optional<Point> GameDriver::tapPoint(const DisplayObject* object) const {
+  return tapPointOn(game_->stage(), object);
 }
 
 bool GameDriver::reachable(const std::string& path) const { return tapPoint(find(path)).has_value(); }

@@ -15,6 +15,11 @@
 
 namespace vel::test {
 
+// An object by a path of names from `root` (see GameDriver::find).
+DisplayObject* findByPath(DisplayObject* root, const std::string& path);
+// A stage point where a tap reaches the object (see GameDriver::tapPoint).
+std::optional<Point> tapPointOn(Stage& stage, const DisplayObject* object);
+
 // The whole game with headless services and a manual clock, driven as a player
 // would: by time, taps at objects' places on the screen, keys, lifecycle
 // events, the network switch and answers to the fake ads. Any content error

@@ -32,6 +32,7 @@ struct OneSecond {
 
 class TimersDriver : public ShellDriver {
  public:
+  using ShellDriver::ShellDriver;
   static constexpr Clock::Ms kSecond = 1000;
 
   // To the level's start page, past its input block.
