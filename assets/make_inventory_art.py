@@ -25,8 +25,9 @@ LEVELS = {
         "closeups": {4: 2, 52: 3, 17: 4, 11: 5, 32: 6, 36: 7, 44: 8, 1: 9, 43: 10, 45: 11, 2: 12, 49: 13}},
     # Level 2's items are 1 to 37 and it has no item 7: the bar holds an icon
     # for each of its items only (its store's loops skip the missing numbers).
+    # Its item panel lives with its contents (make_level2_item_panel_art.py).
     2: {"icons": 37, "missing": (7,), "slots": 22, "counted": (5,), "park": (1500, 1000),
-        "caption_offset": 1, "panel_frames": 4, "closeups": {15: 2, 25: 3, 30: 4}},
+        "caption_offset": 1, "own_panel": True},
     3: {"icons": 45, "slots": 26, "counted": (20, 21), "park": (-500, 0),
         "caption_offset": 0, "panel_frames": 11,
         "closeups": {6: 2, 12: 3, 17: 4, 22: 5, 38: 6, 39: 7, 11: 10}},
@@ -194,6 +195,8 @@ def level_symbols(level, spec):
             else:
                 picture["frameLooks"][str(n)].update(change)
 
+    if spec.get("own_panel"):
+        return symbols
     by_frame = {f: n for n, f in spec["closeups"].items()}
     panel_looks = {}
     for f in range(2, spec["panel_frames"] + 1):

@@ -25,12 +25,13 @@ void Inventory::inventrys() {
     ids_[icon] = n;
     icon->addEventListener(EventType::Press, this, &Inventory::pannalscontentclicks);
   }
-  if (!bar_.rules().panelMoves) return;
-  if (Clip* panel = bar_.panel()) {
-    if (auto* btn = panel->child<DisplayObject>("btn")) {
-      btn->addEventListener(EventType::Press, this, &Inventory::btncloserfuns);
-    }
-  }
+  if (bar_.rules().panelMoves) wirePanelButton();
+}
+
+void Inventory::wirePanelButton() {
+  Clip* panel = bar_.panel();
+  if (!panel) return;
+  if (auto* btn = panel->getChildByName("btn")) btn->addEventListener(EventType::Press, this, &Inventory::btncloserfuns);
 }
 
 void Inventory::unwireIcons() {

@@ -80,6 +80,7 @@ class Inventory {
   void countedLeaves(int item, int count);
   void showCount(int item, double count, bool makeVisible);
   void pressSelects(Clip& icon, int item);
+  void wirePanelButton();
   void pressToggles(Clip& icon, int item);
   // Guards the take's callbacks: only those of the latest take act.
   bool current(unsigned take) const { return take == takeSerial_ && takeRunning_; }

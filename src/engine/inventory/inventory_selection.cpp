@@ -47,6 +47,8 @@ void Inventory::pressSelects(Clip& icon, int item) {
   panel->x = kPanelOpen.x;
   panel->y = kPanelOpen.y;
   panel->gotoAndStop(ownFrame);
+  // A panel whose close button lies on its content frames only has a new one each time it opens.
+  wirePanelButton();
 }
 
 void Inventory::pressToggles(Clip& icon, int item) {

@@ -22,6 +22,7 @@ void registerLevel2Behaviours(BehaviourRegistry& registry) {
   registerL2DialPuzzle(registry);
   registerL2CrossSwap(registry);
   registerL2TokenGrid(registry);
+  registerL2ItemPanel(registry);
 }
 
 }  // namespace vel

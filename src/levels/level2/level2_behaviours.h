@@ -28,5 +28,6 @@ void registerL2LinePush(BehaviourRegistry& registry);
 void registerL2DialPuzzle(BehaviourRegistry& registry);
 void registerL2CrossSwap(BehaviourRegistry& registry);
 void registerL2TokenGrid(BehaviourRegistry& registry);
+void registerL2ItemPanel(BehaviourRegistry& registry);
 
 }  // namespace vel

@@ -1,0 +1,95 @@
+// The calculator of level 2's item panel. Its waits are bound to the
+// calculator itself, so a panel closed meanwhile takes them away with it.
+#include <string>
+
+#include "display/text_field.h"
+#include "engine/state/my_var2.h"
+#include "levels/level2/l2_item_panel.h"
+#include "runtime/scheduler.h"
+#include "runtime/services.h"
+
+namespace vel {
+namespace {
+
+using V = MyVar2;
+
+std::string keyName(int digit) { return "c" + std::to_string(digit); }
+
+}  // namespace
+
+L2CalculatorPanel::L2CalculatorPanel(std::shared_ptr<const Timeline> timeline) : Clip(std::move(timeline)) {
+  addFrameScript(kCover, [this] { closedLook("btn", &L2CalculatorPanel::btn_fun); });
+  addFrameScript(kLid, [this] { closedLook("btn1", &L2CalculatorPanel::btn1_fun); });
+  addFrameScript(kKeypad, [this] { keypad(); });
+  addFrameScript(kSolved, [this] { stop(); });
+}
+
+void L2CalculatorPanel::closedLook(const char* button, void (L2CalculatorPanel::*open)(Event&)) {
+  stop();
+  if (V::done7) {
+    gotoAndStop(kSolved);
+    return;
+  }
+  if (DisplayObject* b = child(button)) {
+    b->buttonMode = true;
+    b->tabEnabled = false;
+    b->addEventListener(EventType::Click, this, open);
+  }
+}
+
+void L2CalculatorPanel::btn_fun(Event&) { gotoAndStop(kLid); }
+void L2CalculatorPanel::btn1_fun(Event&) { gotoAndStop(kKeypad); }
+
+void L2CalculatorPanel::keypad() {
+  stop();
+  wireKeys(true);
+}
+
+void L2CalculatorPanel::wireKeys(bool on) {
+  for (int digit = 0; digit < kKeys; ++digit) {
+    DisplayObject* key = child(keyName(digit));
+    if (!key) continue;
+    key->buttonMode = on;
+    if (on) {
+      key->addEventListener(EventType::Click, this, &L2CalculatorPanel::key_fun);
+    } else {
+      key->removeEventListener(EventType::Click, this, &L2CalculatorPanel::key_fun);
+    }
+  }
+}
+
+void L2CalculatorPanel::key_fun(Event& e) {
+  Clip* key = e.currentTarget ? e.currentTarget->asClip() : nullptr;
+  TextField* txt = display();
+  if (!key || !txt || key->name.size() != 2) return;
+  key->gotoAndStop(2);
+  std::weak_ptr<DisplayObject> flashed = key->weak_from_this();
+  services().scheduler.setTimeout(kFlashMs, Owner(this), [flashed] {
+    if (auto k = flashed.lock()) k->asClip()->gotoAndStop(1);
+  });
+  txt->appendText(key->name.substr(1));
+  if (DisplayObject* clear = child("wrongbtn")) {
+    clear->buttonMode = true;
+    clear->addEventListener(EventType::Click, this, &L2CalculatorPanel::wrongbtn_fun);
+  }
+  codeTest();
+}
+
+void L2CalculatorPanel::codeTest() {
+  TextField* txt = display();
+  if (txt->text == kCode && V::boat1 && V::boat2) {
+    wireKeys(false);
+    V::done7 = true;
+    services().scheduler.setTimeout(kSolveDelayMs, Owner(this), [this] { gotoAndStop(kSolved); });
+  } else if (txt->text.size() > std::string(kCode).size()) {
+    txt->text.clear();
+  }
+}
+
+void L2CalculatorPanel::wrongbtn_fun(Event&) {
+  if (TextField* txt = display()) txt->text.clear();
+}
+
+TextField* L2CalculatorPanel::display() const { return child<TextField>("txt"); }
+
+}  // namespace vel

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <memory>
+
+#include "display/clip.h"
+
+namespace vel {
+
+class TextField;
+
+// The calculator in level 2's item panel: two covers opened by a tap each,
+// then a keypad on which the code counts once both halves of the boat's
+// number were read. Typed digits are not kept: each opening starts closed
+// unless the code was entered.
+class L2CalculatorPanel : public Clip {
+ public:
+  static constexpr int kCover = 1;
+  static constexpr int kLid = 2;
+  static constexpr int kKeypad = 3;
+  static constexpr int kSolved = 4;
+  static constexpr const char* kCode = "2328";
+  static constexpr int kKeys = 10;
+  static constexpr int kFlashMs = 100;
+  static constexpr int kSolveDelayMs = 300;
+
+  explicit L2CalculatorPanel(std::shared_ptr<const Timeline> timeline);
+
+  void btn_fun(Event& e);
+  void btn1_fun(Event& e);
+  void key_fun(Event& e);
+  void wrongbtn_fun(Event& e);
+
+ private:
+  void closedLook(const char* button, void (L2CalculatorPanel::*open)(Event&));
+  void keypad();
+  void codeTest();
+  void wireKeys(bool on);
+  TextField* display() const;
+};
+
+// Beside each content of level 2's panel: a tap puts the examined item away,
+// clearing the selection and the caption, and leaves the panel where it stands,
+// on its empty frame 1.
+class L2PanelDismissClip : public Clip {
+ public:
+  explicit L2PanelDismissClip(std::shared_ptr<const Timeline> timeline);
+  void dismiss_fun(Event& e);
+};
+
+}  // namespace vel
