@@ -28,7 +28,7 @@ const std::vector<SpotRow>& spots() {
       {1, 6, {&V::round2_taken}},
       {2, 1, {&V::numdone}},
       {2, 2, {&V::battery_taken}},
-      {2, 3, {&V::movedone}},
+      {2, 3, {&V::movedone, &V::plate_hit}},
       {2, 4, {&V::round4_taken, &V::round5_taken, &V::round6_taken, &V::round7_taken}},
       {2, 5, {&V::tool8_taken}},
       {2, 6, {&V::tool7_taken}},

@@ -18,7 +18,9 @@ HubTable hub() {
           {
               {&V::numdone},  // m1 the box slots, done once the scissors lock opens
               {&V::battery_taken},  // m2 the hammer and battery
-              {&V::movedone},  // m3 the scale and plate slots, done once the scale lock opens
+              // m3 the scale and plate slots: done once the scale lock has taken the
+              // scale away and the plate has been laid in, so the plate never strands.
+              {&V::movedone, &V::plate_hit},
               {&V::round4_taken, &V::round5_taken, &V::round6_taken, &V::round7_taken},  // m4 the wheels
               {&V::tool8_taken},  // m5 the line push
               {&V::tool7_taken},  // m6 the token grid

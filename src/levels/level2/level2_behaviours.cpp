@@ -23,6 +23,8 @@ void registerLevel2Behaviours(BehaviourRegistry& registry) {
   registerL2CrossSwap(registry);
   registerL2TokenGrid(registry);
   registerL2ItemPanel(registry);
+  registerL2SlotMechanisms(registry);
+  registerL2BoxSlot(registry);
 }
 
 }  // namespace vel

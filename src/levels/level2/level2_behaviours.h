@@ -29,5 +29,7 @@ void registerL2DialPuzzle(BehaviourRegistry& registry);
 void registerL2CrossSwap(BehaviourRegistry& registry);
 void registerL2TokenGrid(BehaviourRegistry& registry);
 void registerL2ItemPanel(BehaviourRegistry& registry);
+void registerL2SlotMechanisms(BehaviourRegistry& registry);
+void registerL2BoxSlot(BehaviourRegistry& registry);
 
 }  // namespace vel

@@ -1,0 +1,183 @@
+// Level 2's four boxes: the cabinet that the key opens, and the slot in which
+// each box must have lain once, one at a time, for the scissors lock.
+#include "levels/level2/l2_box_slot.h"
+
+#include <array>
+#include <string>
+
+#include "engine/level_document.h"
+#include "engine/state/my_var2.h"
+#include "levels/level2/l2_reward_pickups.h"
+#include "levels/level2/level2_behaviours.h"
+#include "props/level_link.h"
+#include "props/prop_behaviours.h"
+
+namespace vel {
+namespace {
+
+using V = MyVar2;
+
+// The flags of box N at index N - 1.
+struct BoxFlags {
+  bool* inCabinetTaken;  // box<N>_taken: taken from the cabinet
+  bool* lying;           // box<N>_hit: lies in the slot now
+  bool* placedShown;     // the static box<N>: its placing has played
+  bool* done;            // done<N>: has lain in the slot once
+  bool* takenBack;       // boxs<N>_taken: set and cleared within the take-back
+};
+
+const std::array<BoxFlags, kL2Boxes>& boxes() {
+  static const std::array<BoxFlags, kL2Boxes> flags = {{
+      {&V::box1_taken, &V::box1_hit, &V::box1, &V::done1, &V::boxs1_taken},
+      {&V::box2_taken, &V::box2_hit, &V::box2, &V::done2, &V::boxs2_taken},
+      {&V::box3_taken, &V::box3_hit, &V::box3, &V::done3, &V::boxs3_taken},
+      {&V::box4_taken, &V::box4_hit, &V::box4, &V::done4, &V::boxs4_taken},
+  }};
+  return flags;
+}
+
+std::string numbered(const char* stem, int box) { return stem + std::to_string(box); }
+
+// The box lying in the slot, 0 for none.
+int lyingBox() {
+  for (int n = 1; n <= kL2Boxes; ++n) {
+    if (*boxes()[n - 1].lying) return n;
+  }
+  return 0;
+}
+
+CloseupStages cabinet() {
+  std::vector<PickupRow> inside;
+  for (int n = 1; n <= kL2Boxes; ++n) {
+    inside.push_back(l2Plain("", l2BoxItem(n), boxes()[n - 1].inCabinetTaken));
+    inside.back().name = numbered("box", n);
+  }
+  return {
+      {.frame = 1, .flag = &V::key1_hit, .control = "w1", .item = 23, .fade = FadeStep{"lock"},
+       .next = L2BoxCabinetCloseup::kBoxesFrame},
+      {.frame = L2BoxCabinetCloseup::kBoxesFrame, .flag = &V::box_taken, .next = L2BoxCabinetCloseup::kToolFrame,
+       .pickups = std::move(inside)},
+      {.frame = L2BoxCabinetCloseup::kToolFrame, .pickups = {l2Plain("tool4", 24, &V::tool4_taken)}},
+  };
+}
+
+}  // namespace
+
+L2BoxCabinetCloseup::L2BoxCabinetCloseup(std::shared_ptr<const Timeline> timeline)
+    : SpotCloseup(std::move(timeline), cabinet()) {
+  // A box's press takes it first, then reaches the cabinet.
+  addEventListener(EventType::Press, this, &L2BoxCabinetCloseup::checkfun);
+}
+
+void L2BoxCabinetCloseup::checkfun() {
+  if (currentFrame() != kBoxesFrame) return;
+  for (const BoxFlags& b : boxes()) {
+    if (!*b.inCabinetTaken) return;
+  }
+  V::box_taken = true;
+  gotoAndStop(kToolFrame);
+}
+
+L2BoxSlotCloseup::L2BoxSlotCloseup(std::shared_ptr<const Timeline> timeline) : Clip(std::move(timeline)) {
+  addFrameScript(1, [this] {
+    stop();
+    if (int n = lyingBox()) {
+      gotoAndStop(n + 1);
+      return;
+    }
+    if (DisplayObject* w1 = child("w1")) {
+      w1->buttonMode = true;
+      w1->tabEnabled = false;
+      w1->addEventListener(EventType::Click, this, &L2BoxSlotCloseup::w1_fun11);
+    }
+  });
+  for (int n = 1; n <= kL2Boxes; ++n) addFrameScript(n + 1, [this] { stop(); });
+}
+
+void L2BoxSlotCloseup::w1_fun11(Event&) {
+  LevelDocument* level = levelOf(*this);
+  if (!level || currentFrame() != 1 || lyingBox()) return;  // one box at a time
+  for (int n = 1; n <= kL2Boxes; ++n) {
+    if (!itemSelected(*this, l2BoxItem(n))) continue;
+    *boxes()[n - 1].lying = true;
+    *boxes()[n - 1].done = true;
+    level->coomonremo();
+    gotoAndStop(n + 1);
+    return;
+  }
+}
+
+L2BoxPlacement::L2BoxPlacement(std::shared_ptr<const Timeline> timeline, int box)
+    : Clip(std::move(timeline)), box_(box) {
+  addFrameScript(1, [this] {
+    stop();
+    const BoxFlags& b = boxes()[box_ - 1];
+    if (*b.placedShown) {
+      gotoAndStop(kPlacedFrame);
+    } else if (*b.lying) {
+      *b.placedShown = true;
+      gotoAndPlay(kInputOffFrame);
+    }
+  });
+  addFrameScript(kInputOffFrame, [this] { block_.begin(*this); });
+  addFrameScript(kInputOnFrame, [this] { block_.end(); });
+  addFrameScript(kPlacedFrame, [this] {
+    stop();
+    DisplayObject* box = child(numbered("boxs", box_));
+    if (!box) return;
+    if (*boxes()[box_ - 1].takenBack) {
+      box->visible = false;
+      return;
+    }
+    box->buttonMode = true;
+    box->tabEnabled = false;
+    box->addEventListener(EventType::Press, this, &L2BoxPlacement::boxs_fun);
+  });
+}
+
+void L2BoxPlacement::boxs_fun(Event& e) {
+  LevelDocument* level = levelOf(*this);
+  DisplayObject* box = e.currentTarget;
+  if (!level || !box) return;
+  std::shared_ptr<DisplayObject> keep = shared_from_this();  // emptying the slot discards this placement
+  const BoxFlags& b = boxes()[box_ - 1];
+  *b.takenBack = true;
+  level->subtakeInv(l2BoxItem(box_));
+  box->visible = false;
+  box->removeEventListener(EventType::Press, this, &L2BoxPlacement::boxs_fun);
+  *b.takenBack = false;
+  *b.lying = false;
+  *b.placedShown = false;
+  if (auto* slot = dynamic_cast<Clip*>(parent())) slot->gotoAndStop(1);
+}
+
+L2BoxSlotView::L2BoxSlotView(std::shared_ptr<const Timeline> timeline) : Clip(std::move(timeline)) {
+  addFrameScript(1, [this] {
+    stop();
+    if (Clip* face = child<Clip>("mm")) face->gotoAndStop(lyingBox() + 1);
+  });
+  addFrameScript(2, [this] { stop(); });
+}
+
+void registerL2BoxSlot(BehaviourRegistry& registry) {
+  std::vector<std::string> inside;
+  for (int n = 1; n <= kL2Boxes; ++n) inside.push_back(numbered("box", n));
+  registry.bind<L2BoxCabinetCloseup>("L2BoxCabinetCloseup")
+      .children({"w1", "lock"})
+      .childrenOn(L2BoxCabinetCloseup::kBoxesFrame, inside)
+      .childrenOn(L2BoxCabinetCloseup::kToolFrame, {"tool4"});
+  auto slot = registry.bind<L2BoxSlotCloseup>("L2BoxSlotCloseup").children({"w1"});
+  for (int n = 1; n <= kL2Boxes; ++n) {
+    slot.childrenOn(n + 1, {numbered("placement", n)});
+    registry
+        .bind(numbered("L2BoxPlacement", n),
+              [n](std::shared_ptr<const Timeline> timeline) -> std::shared_ptr<Clip> {
+                return std::make_shared<L2BoxPlacement>(std::move(timeline), n);
+              })
+        .childrenOn(L2BoxPlacement::kPlacedFrame, {numbered("boxs", n)})
+        .labels({"a3"});
+  }
+  registry.bind<L2BoxSlotView>("L2BoxSlotView").children({"mm"});
+}
+
+}  // namespace vel

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <memory>
+
+#include "display/clip.h"
+#include "props/input_block.h"
+#include "props/spot_closeup.h"
+
+namespace vel {
+
+// Box N (1 to 4) is item 9 + N.
+constexpr int kL2Boxes = 4;
+constexpr int l2BoxItem(int box) { return 9 + box; }
+
+// The locked cabinet: the key's use fades its open look in, then the four
+// boxes are taken, and once the last one is gone the tool lies in it.
+class L2BoxCabinetCloseup : public SpotCloseup {
+ public:
+  static constexpr int kBoxesFrame = 2;
+  static constexpr int kToolFrame = 3;
+  explicit L2BoxCabinetCloseup(std::shared_ptr<const Timeline> timeline);
+  // The all-taken test, after each box press.
+  void checkfun();
+};
+
+// The box slot: it holds one box at a time, on frame N + 1 for box N.
+class L2BoxSlotCloseup : public Clip {
+ public:
+  explicit L2BoxSlotCloseup(std::shared_ptr<const Timeline> timeline);
+  void w1_fun11(Event& e);
+};
+
+// Box N lying in the slot: placed once with its animation, then shown placed
+// on every later opening until it is taken back into the bar.
+class L2BoxPlacement : public Clip {
+ public:
+  static constexpr int kInputOffFrame = 2;
+  static constexpr int kInputOnFrame = 12;
+  static constexpr int kPlacedFrame = 13;
+  L2BoxPlacement(std::shared_ptr<const Timeline> timeline, int box);
+  void boxs_fun(Event& e);
+
+ private:
+  int box_;
+  InputBlock block_;
+};
+
+// The slot's small look: its face `mm` shows the box lying in it (frame N + 1), or the empty slot.
+class L2BoxSlotView : public Clip {
+ public:
+  explicit L2BoxSlotView(std::shared_ptr<const Timeline> timeline);
+};
+
+}  // namespace vel

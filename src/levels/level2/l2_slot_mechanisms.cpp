@@ -1,0 +1,265 @@
+// Level 2's slot mechanisms: the wheel works and the tool rack, which fill a
+// slot per item and then give their rewards, and the scale and plate slots
+// that stand together in hub 2.
+#include "levels/level2/l2_slot_mechanisms.h"
+
+#include <string>
+
+#include "engine/level_document.h"
+#include "engine/state/my_var2.h"
+#include "levels/level2/l2_reward_pickups.h"
+#include "levels/level2/level2_behaviours.h"
+#include "props/level_link.h"
+#include "props/prop_behaviours.h"
+
+namespace vel {
+namespace {
+
+using V = MyVar2;
+
+constexpr const char* kPlaced = "a3";
+
+const std::vector<MechanismSlot>& wheelSlots() {
+  static const std::vector<MechanismSlot> slots = {
+      {14, &V::wheel1_hit, "d1"}, {16, &V::wheel2_hit, "d2"}, {17, &V::wheel3_hit, "d3"}, {18, &V::wheel4_hit, "d4"}};
+  return slots;
+}
+
+const std::vector<MechanismSlot>& toolSlots() {
+  static const std::vector<MechanismSlot> slots = {
+      {20, &V::tool1_hit, "t1"}, {21, &V::tool2_hit, "t2"}, {22, &V::tool3_hit, "t3"}, {24, &V::tool4_hit, "t4"},
+      {29, &V::tool5_hit, "t5"}, {34, &V::tool6_hit, "t6"}, {35, &V::tool7_hit, "t7"}, {36, &V::tool8_hit, "t8"}};
+  return slots;
+}
+
+std::vector<PickupRow> tokens() {
+  return {l2Token("round4", &V::round4_taken), l2Token("round5", &V::round5_taken),
+          l2Token("round6", &V::round6_taken), l2Token("round7", &V::round7_taken)};
+}
+
+std::vector<std::string> slotNames(const std::vector<MechanismSlot>& slots) {
+  std::vector<std::string> names;
+  for (const MechanismSlot& s : slots) names.push_back(s.clip);
+  return names;
+}
+
+void bindMechanism(BehaviourRegistry& registry, const char* symbol, MechanismTable table) {
+  std::vector<std::string> frame1 = slotNames(table.slots);
+  frame1.push_back("w1");
+  std::vector<std::string> rewards;
+  for (const PickupRow& r : table.rewards) rewards.push_back(r.name);
+  registry
+      .bind(symbol,
+            [table = std::move(table)](std::shared_ptr<const Timeline> timeline) -> std::shared_ptr<Clip> {
+              return std::make_shared<L2SlotMechanism>(std::move(timeline), table);
+            })
+      .children(frame1)
+      .childrenOn(L2SlotMechanism::kRewardFrame, rewards);
+}
+
+void bindSlotClip(BehaviourRegistry& registry, const char* symbol, int inputOnFrame) {
+  registry
+      .bind(symbol,
+            [inputOnFrame](std::shared_ptr<const Timeline> timeline) -> std::shared_ptr<Clip> {
+              return std::make_shared<L2MechanismSlot>(std::move(timeline), inputOnFrame);
+            })
+      .labels({kPlaced});
+}
+
+void bindScaleSlot(BehaviourRegistry& registry, int n, ScaleSlotTable table) {
+  registry
+      .bind("L2ScaleSlot" + std::to_string(n),
+            [table](std::shared_ptr<const Timeline> timeline) -> std::shared_ptr<Clip> {
+              return std::make_shared<L2ScaleSlot>(std::move(timeline), table);
+            })
+      .children({"w1"})
+      .childrenOn(L2ScaleSlot::kLyingFrame, {"w1", table.scale})
+      .labels({kPlaced});
+}
+
+}  // namespace
+
+L2SlotMechanism::L2SlotMechanism(std::shared_ptr<const Timeline> timeline, MechanismTable table)
+    : Clip(std::move(timeline)), table_(std::move(table)), rewards_(*this, table_.rewards) {
+  addFrameScript(1, [this] {
+    stop();
+    checkfun();
+    if (currentFrame() != 1) return;
+    showPlacedSlots(*this, table_.slots);
+    clickfun99();
+  });
+  addFrameScript(kRewardFrame, [this] {
+    stop();
+    rewards_.setUp();
+  });
+}
+
+bool L2SlotMechanism::allPlaced() const {
+  for (const MechanismSlot& s : table_.slots) {
+    if (!*s.placed) return false;
+  }
+  return true;
+}
+
+void L2SlotMechanism::checkfun() {
+  if (!allPlaced()) return;
+  *table_.allIn = true;
+  gotoAndStop(kRewardFrame);
+}
+
+void L2SlotMechanism::clickfun99() {
+  DisplayObject* w1 = child("w1");
+  if (!w1) return;
+  w1->buttonMode = true;
+  w1->tabEnabled = false;
+  w1->addEventListener(EventType::Click, this, &L2SlotMechanism::w1_fun11);
+}
+
+void L2SlotMechanism::w1_fun11(Event&) {
+  LevelDocument* level = levelOf(*this);
+  if (!level) return;
+  for (const MechanismSlot& s : table_.slots) {
+    if (*s.placed || !itemSelected(*this, s.item)) continue;
+    *s.placed = true;
+    level->coomonremo();
+    if (Clip* slot = child<Clip>(s.clip)) slot->gotoAndPlay(2);
+    return;
+  }
+}
+
+void showPlacedSlots(Clip& holder, const std::vector<MechanismSlot>& slots) {
+  for (const MechanismSlot& s : slots) {
+    if (!*s.placed) continue;
+    if (Clip* slot = holder.child<Clip>(s.clip)) slot->gotoAndStop(kPlaced);
+  }
+}
+
+L2MechanismSlot::L2MechanismSlot(std::shared_ptr<const Timeline> timeline, int inputOnFrame)
+    : Clip(std::move(timeline)) {
+  addFrameScript(1, [this] { stop(); });
+  addFrameScript(2, [this] { block_.begin(*this); });
+  addFrameScript(inputOnFrame, [this] {
+    block_.end();
+    if (auto* mechanism = dynamic_cast<L2SlotMechanism*>(parent())) mechanism->checkfun();
+  });
+  addFrameScript(inputOnFrame + 1, [this] { stop(); });
+}
+
+L2MechanismView::L2MechanismView(std::shared_ptr<const Timeline> timeline, MechanismViewTable table)
+    : Clip(std::move(timeline)), table_(std::move(table)) {
+  addFrameScript(1, [this] {
+    stop();
+    Clip* holder = table_.face ? child<Clip>(table_.face) : this;
+    if (!holder) return;
+    if (*table_.allIn) {
+      holder->gotoAndStop(table_.doneFrame);
+    } else {
+      showPlacedSlots(*holder, table_.slots);
+    }
+  });
+  addFrameScript(2, [this] { stop(); });
+  if (!table_.face) {
+    addFrameScript(table_.doneFrame, [this] {
+      stop();
+      for (const ViewCopy& r : table_.rewards) {
+        if (DisplayObject* shown = child(r.name)) shown->visible = !*r.taken;
+      }
+    });
+  }
+}
+
+L2ScaleSlot::L2ScaleSlot(std::shared_ptr<const Timeline> timeline, ScaleSlotTable table)
+    : Clip(std::move(timeline)), table_(table) {
+  addFrameScript(1, [this] {
+    stop();
+    if (*table_.lying) {
+      gotoAndStop(kLyingFrame);
+      return;
+    }
+    if (DisplayObject* w1 = child("w1")) {
+      w1->buttonMode = true;
+      w1->tabEnabled = false;
+      w1->addEventListener(EventType::Click, this, &L2ScaleSlot::w1_fun11);
+    }
+  });
+  addFrameScript(kInputOnFrame, [this] { block_.end(); });
+  addFrameScript(kLyingFrame, [this] {
+    stop();
+    DisplayObject* scale = child(table_.scale);
+    if (!scale) return;
+    if (*table_.taken) {
+      scale->visible = false;
+      return;
+    }
+    scale->visible = true;
+    scale->buttonMode = true;
+    scale->tabEnabled = false;
+    scale->addEventListener(EventType::Press, this, &L2ScaleSlot::scale_fun_2);
+  });
+}
+
+// The target stays live on every frame, so a scale used again in the same
+// visit plays the laying once more.
+void L2ScaleSlot::w1_fun11(Event&) {
+  LevelDocument* level = levelOf(*this);
+  if (!level || !itemSelected(*this, kScale)) return;
+  *table_.hit = true;
+  *table_.lying = true;
+  level->coomonremo();
+  block_.begin(*this);
+  gotoAndPlay(2);
+}
+
+void L2ScaleSlot::scale_fun_2(Event& e) {
+  LevelDocument* level = levelOf(*this);
+  DisplayObject* scale = e.currentTarget;
+  if (!level || !scale) return;
+  *table_.taken = true;
+  level->subtakeInv(kScale);
+  scale->visible = false;
+  scale->removeEventListener(EventType::Press, this, &L2ScaleSlot::scale_fun_2);
+  scale->buttonMode = false;
+  *table_.lying = false;
+  *table_.taken = false;
+}
+
+void registerL2SlotMechanisms(BehaviourRegistry& registry) {
+  bindMechanism(registry, "L2WheelMechanismCloseup", {wheelSlots(), &V::wheel_hit, tokens()});
+  bindMechanism(registry, "L2ToolRackCloseup",
+                {toolSlots(), &V::tool_hit, {l2Plain("finalkey", 37, &V::finalkey_taken)}});
+  bindSlotClip(registry, "L2WheelSlot", 8);
+  bindSlotClip(registry, "L2ToolSlot", 9);
+
+  registry
+      .bind("L2WheelMechanismView",
+            [](std::shared_ptr<const Timeline> timeline) -> std::shared_ptr<Clip> {
+              return std::make_shared<L2MechanismView>(
+                  std::move(timeline), MechanismViewTable{wheelSlots(), &V::wheel_hit, "mm", 2});
+            })
+      .children({"mm"});
+  bindSpotView(registry, "L2WheelMechanismViewFace",
+               {.done = &V::wheel_hit,
+                .copies = {{"round4", &V::round4_taken}, {"round5", &V::round5_taken},
+                           {"round6", &V::round6_taken}, {"round7", &V::round7_taken}},
+                .doneFrame = 2});
+  registry
+      .bind("L2ToolRackView",
+            [](std::shared_ptr<const Timeline> timeline) -> std::shared_ptr<Clip> {
+              return std::make_shared<L2MechanismView>(
+                  std::move(timeline),
+                  MechanismViewTable{toolSlots(), &V::tool_hit, nullptr, 3, {{"finalkey", &V::finalkey_taken}}});
+            })
+      .children(slotNames(toolSlots()))
+      .childrenOn(3, {"finalkey"});
+
+  bindScaleSlot(registry, 1, {&V::scale1_hit, &V::scales1_hit, &V::scale1_taken, "scale1"});
+  bindScaleSlot(registry, 2, {&V::scale2_hit, &V::scales2_hit, &V::scale2_taken, "scale2"});
+  bindScaleSlot(registry, 3, {&V::scale3_hit, &V::scales3_hit, &V::scale3_taken, "scale3"});
+  constexpr int kPlateLast = 20;
+  bindSpotCloseup(registry, "L2PlateSlot",
+                  {{.frame = 1, .flag = &V::plate_hit, .control = "w1", .item = 2,
+                    .stretch = PlayedStretch{.from = 2, .last = kPlateLast}, .next = kPlateLast + 1},
+                   {.frame = kPlateLast + 1}});
+}
+
+}  // namespace vel

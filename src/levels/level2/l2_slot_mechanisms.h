@@ -1,0 +1,107 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "display/clip.h"
+#include "props/input_block.h"
+#include "props/pickups.h"
+#include "props/spot_view.h"
+
+namespace vel {
+
+// One slot of a mechanism: the item it takes, the flag that says it holds it
+// and its slot clip.
+struct MechanismSlot {
+  int item = 0;
+  bool* placed = nullptr;
+  const char* clip = "";
+};
+
+struct MechanismTable {
+  std::vector<MechanismSlot> slots;
+  bool* allIn = nullptr;             // every slot holds its item
+  std::vector<PickupRow> rewards{};  // offered on frame 2 once all are in
+};
+
+// A close-up whose one target `w1` takes any of several items, each into a
+// slot of its own whose clip plays the placing; once every slot is filled the
+// mechanism shows its rewards on frame 2. The all-in test also runs each time
+// the close-up shows, so a game saved while the last slot still played gets
+// its rewards on resume.
+class L2SlotMechanism : public Clip {
+ public:
+  static constexpr int kRewardFrame = 2;
+
+  L2SlotMechanism(std::shared_ptr<const Timeline> timeline, MechanismTable table);
+  const MechanismTable& table() const { return table_; }
+
+  // The all-in test; each slot clip calls it at the end of its placing.
+  void checkfun();
+  void w1_fun11(Event& e);
+
+ private:
+  void clickfun99();
+  bool allPlaced() const;
+
+  MechanismTable table_;
+  Pickups rewards_;
+};
+
+// A slot clip of a mechanism: empty on frame 1, placing from frame 2 with the
+// level's input off until `inputOnFrame`, placed on the next frame ("a3").
+class L2MechanismSlot : public Clip {
+ public:
+  L2MechanismSlot(std::shared_ptr<const Timeline> timeline, int inputOnFrame);
+
+ private:
+  InputBlock block_;
+};
+
+// Sends the slot clips in `holder` of the slots filled to their placed look.
+void showPlacedSlots(Clip& holder, const std::vector<MechanismSlot>& slots);
+
+// A mechanism's small look in the scene: its slots placed, or, once all are
+// in, its done look: a frame of the view itself that hides the rewards taken,
+// or a frame of its face (a view of its own that hides them).
+struct MechanismViewTable {
+  std::vector<MechanismSlot> slots;
+  bool* allIn = nullptr;
+  const char* face = nullptr;  // the child that shows the slots; none: the view itself
+  int doneFrame = 3;
+  std::vector<ViewCopy> rewards{};  // on the view's own done frame
+};
+
+class L2MechanismView : public Clip {
+ public:
+  L2MechanismView(std::shared_ptr<const Timeline> timeline, MechanismViewTable table);
+
+ private:
+  MechanismViewTable table_;
+};
+
+// A scale slot: the scale laid in (once at least sets its hit flag, and while
+// it lies there its lying flag) and taken back into the bar.
+struct ScaleSlotTable {
+  bool* hit = nullptr;
+  bool* lying = nullptr;
+  bool* taken = nullptr;  // set and cleared within the take-back
+  const char* scale = "";
+};
+
+class L2ScaleSlot : public Clip {
+ public:
+  static constexpr int kScale = 26;
+  static constexpr int kInputOnFrame = 9;
+  static constexpr int kLyingFrame = 10;
+
+  L2ScaleSlot(std::shared_ptr<const Timeline> timeline, ScaleSlotTable table);
+  void w1_fun11(Event& e);
+  void scale_fun_2(Event& e);
+
+ private:
+  ScaleSlotTable table_;
+  InputBlock block_;
+};
+
+}  // namespace vel
