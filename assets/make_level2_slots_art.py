@@ -38,10 +38,15 @@ def slot_clip(title, frames, w=70, h=70):
                            str(frames): {"fill": FILLED, "label": f"{title}: in"}}}
 
 
-def slot_mark(frames):
-    """A view's small copy of a slot: code only sends it to its placed look."""
-    return {"totalFrames": frames, "autoplay": False, "labels": {"a3": frames},
-            "look": box(18, 18, EMPTY, "", outline="#607D8B"), "frameLooks": {str(frames): {"fill": FILLED}}}
+def slot_marks(names, place):
+    """A view's small copy of the slots: each empty square, and over it the mark
+    `name` that the view shows while that slot holds its item."""
+    marks = []
+    for k, name in enumerate(names):
+        x, y = place(k)
+        marks.append(child("", x, y, 1, 1, look=box(18, 18, EMPTY, "", outline="#607D8B")))
+        marks.append(child(name, x, y, 1, 1, look=box(18, 18, FILLED, "", outline="#607D8B")))
+    return marks
 
 
 def spot_view(label, hub_spot, closeup, kids, frames=2, done_look=None):
@@ -118,7 +123,7 @@ def wheel_works():
 
 
 def wheel_view():
-    face_kids = [child(f"d{k}", 8 + 24 * (k - 1), 0, 1, 1, symbol="L2WheelSlotMark") for k in range(1, 5)]
+    face_kids = slot_marks([f"d{k}" for k in range(1, 5)], lambda k: (8 + 24 * k, 0))
     face_kids += [child(f"round{k}", 24 * (k - 4), 0, 2, 2, look=box(20, 20, "#FFD54F", "", outline="#B03020"))
                   for k in range(4, 8)]
     face = {"totalFrames": 2, "autoplay": False, "children": face_kids}
@@ -143,11 +148,13 @@ def tool_rack():
 
 
 def tool_rack_view():
-    kids = [child(f"t{k}", 6 + 25 * ((k - 1) % 4), 56 + 20 * ((k - 1) // 4), 1, 1, symbol="L2ToolSlotMark")
-            for k in range(1, 9)]
-    kids.append(child("finalkey", 5, 55, 3, 3, look=box(100, 40, "#FFFFFF", "Final key", 12, outline="#B03020")))
-    return spot_view("Tool rack", 5, "L2ToolRackCloseup", kids, frames=3,
-                     done_look={"label": "Tool rack (full)", "fill": FILLED})
+    """The rack's face: frame 1 its slots, frame 2 full, with the key until it is taken."""
+    face_kids = slot_marks([f"t{k}" for k in range(1, 9)], lambda k: (6 + 25 * (k % 4), 6 + 20 * (k // 4)))
+    face_kids.append(child("finalkey", 0, 0, 2, 2, look=box(100, 40, "#FFFFFF", "Final key", 12, outline="#B03020")))
+    face = {"totalFrames": 2, "autoplay": False, "look": {"shape": "none", "width": 100, "height": 40},
+            "frameLooks": {"2": {"shape": "rect", "fill": FILLED, "label": ""}}, "children": face_kids}
+    view = spot_view("Tool rack", 5, "L2ToolRackCloseup", [child("mm", 5, 50, 1, 1, symbol="L2ToolRackViewFace")])
+    return view, face
 
 
 SLOT_W, SLOT_H = 120, 150
@@ -187,11 +194,12 @@ def main():
     write("level2_box_slot.json", boxes, "the box cabinet, the box slot and its view")
 
     wheel, wheel_face = wheel_view()
+    rack, rack_face = tool_rack_view()
     mechanisms = {"L2WheelMechanismCloseup": wheel_works(), "L2WheelMechanismView": wheel,
                   "L2WheelMechanismViewFace": wheel_face, "L2WheelSlot": slot_clip("Wheel", 9),
-                  "L2WheelSlotMark": slot_mark(9), "L2ToolRackCloseup": tool_rack(),
-                  "L2ToolRackView": tool_rack_view(), "L2ToolSlot": slot_clip("Tool", 10),
-                  "L2ToolSlotMark": slot_mark(10), "L2PlateSlot": plate_slot()}
+                  "L2ToolRackCloseup": tool_rack(),
+                  "L2ToolRackView": rack, "L2ToolRackViewFace": rack_face, "L2ToolSlot": slot_clip("Tool", 10),
+                  "L2PlateSlot": plate_slot()}
     for n in range(1, 4):
         mechanisms[f"L2ScaleSlot{n}"] = scale_slot(n)
     write("level2_slot_mechanisms.json", mechanisms, "the wheel works, the tool rack, the scale and plate slots")

@@ -112,10 +112,10 @@ TEST_F(Level2Mechanisms, LaterVisitsAndTheViewsShowWhatWasPlacedAndTaken) {
     SCOPED_TRACE(m.what);
     *m.slots[0].placed = *m.slots[2].placed = true;
     toScene(m.hub);
-    const std::string face = m.hub == 2 ? spot(m.hub, m.spot) + ".mm" : spot(m.hub, m.spot);
+    const std::string face = spot(m.hub, m.spot) + ".mm";
     for (std::size_t k = 0; k < m.slots.size(); ++k) {
-      EXPECT_EQ(clip(face + "." + m.slots[k].clip)->currentLabel(), k == 0 || k == 2 ? "a3" : "")
-          << "the view's slot " << m.slots[k].clip;
+      EXPECT_EQ(find(face + "." + m.slots[k].clip)->visible, k == 0 || k == 2)
+          << "the view marks slot " << m.slots[k].clip << " placed";
     }
     ASSERT_TRUE(open(m.hub, m.spot));
     for (std::size_t k = 0; k < m.slots.size(); ++k) {
@@ -128,8 +128,8 @@ TEST_F(Level2Mechanisms, LaterVisitsAndTheViewsShowWhatWasPlacedAndTaken) {
     *m.allIn = true;
     *m.rewardTaken[0] = true;
     toScene(m.hub);
-    const std::string done = m.hub == 2 ? spot(m.hub, m.spot) + ".mm" : spot(m.hub, m.spot);
-    EXPECT_EQ(clip(done)->currentFrame(), m.hub == 2 ? 2 : 3) << "the view's done look";
+    const std::string done = spot(m.hub, m.spot) + ".mm";
+    EXPECT_EQ(clip(done)->currentFrame(), 2) << "the view's done look";
     EXPECT_FALSE(find(done + "." + m.rewards[0])->visible) << "without the reward taken";
     if (m.rewards.size() > 1) {
       EXPECT_TRUE(find(done + "." + m.rewards[1])->visible);

@@ -9,6 +9,7 @@
 #include "engine/state/my_var2.h"
 #include "levels/level2/l2_reward_pickups.h"
 #include "levels/level2/level2_behaviours.h"
+#include "props/buttons.h"
 #include "props/level_link.h"
 #include "props/prop_behaviours.h"
 
@@ -85,11 +86,7 @@ L2BoxSlotCloseup::L2BoxSlotCloseup(std::shared_ptr<const Timeline> timeline) : C
       gotoAndStop(n + 1);
       return;
     }
-    if (DisplayObject* w1 = child("w1")) {
-      w1->buttonMode = true;
-      w1->tabEnabled = false;
-      w1->addEventListener(EventType::Click, this, &L2BoxSlotCloseup::w1_fun11);
-    }
+    wireButton(child("w1"), this, &L2BoxSlotCloseup::w1_fun11);
   });
   for (int n = 1; n <= kL2Boxes; ++n) addFrameScript(n + 1, [this] { stop(); });
 }
@@ -129,9 +126,7 @@ L2BoxPlacement::L2BoxPlacement(std::shared_ptr<const Timeline> timeline, int box
       box->visible = false;
       return;
     }
-    box->buttonMode = true;
-    box->tabEnabled = false;
-    box->addEventListener(EventType::Press, this, &L2BoxPlacement::boxs_fun);
+    wireButton(box, this, &L2BoxPlacement::boxs_fun, EventType::Press);
   });
 }
 
@@ -144,19 +139,11 @@ void L2BoxPlacement::boxs_fun(Event& e) {
   *b.takenBack = true;
   level->subtakeInv(l2BoxItem(box_));
   box->visible = false;
-  box->removeEventListener(EventType::Press, this, &L2BoxPlacement::boxs_fun);
+  unwireButton(box, this, &L2BoxPlacement::boxs_fun, EventType::Press);
   *b.takenBack = false;
   *b.lying = false;
   *b.placedShown = false;
   if (auto* slot = dynamic_cast<Clip*>(parent())) slot->gotoAndStop(1);
-}
-
-L2BoxSlotView::L2BoxSlotView(std::shared_ptr<const Timeline> timeline) : Clip(std::move(timeline)) {
-  addFrameScript(1, [this] {
-    stop();
-    if (Clip* face = child<Clip>("mm")) face->gotoAndStop(lyingBox() + 1);
-  });
-  addFrameScript(2, [this] { stop(); });
 }
 
 void registerL2BoxSlot(BehaviourRegistry& registry) {
@@ -177,7 +164,10 @@ void registerL2BoxSlot(BehaviourRegistry& registry) {
         .childrenOn(L2BoxPlacement::kPlacedFrame, {numbered("boxs", n)})
         .labels({"a3"});
   }
-  registry.bind<L2BoxSlotView>("L2BoxSlotView").children({"mm"});
+  // The small look: its face shows the box lying in the slot, or the empty slot.
+  FlagViewTable view{.child = "mm"};
+  for (int n = 1; n <= kL2Boxes; ++n) view.frames.push_back({.flag = boxes()[n - 1].lying, .frame = n + 1});
+  bindFlagView(registry, "L2BoxSlotView", std::move(view));
 }
 
 }  // namespace vel

@@ -45,10 +45,4 @@ class L2BoxPlacement : public Clip {
   InputBlock block_;
 };
 
-// The slot's small look: its face `mm` shows the box lying in it (frame N + 1), or the empty slot.
-class L2BoxSlotView : public Clip {
- public:
-  explicit L2BoxSlotView(std::shared_ptr<const Timeline> timeline);
-};
-
 }  // namespace vel

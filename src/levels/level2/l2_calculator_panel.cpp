@@ -5,6 +5,7 @@
 #include "display/text_field.h"
 #include "engine/state/my_var2.h"
 #include "levels/level2/l2_item_panel.h"
+#include "props/buttons.h"
 #include "runtime/scheduler.h"
 #include "runtime/services.h"
 
@@ -30,11 +31,7 @@ void L2CalculatorPanel::closedLook(const char* button, void (L2CalculatorPanel::
     gotoAndStop(kSolved);
     return;
   }
-  if (DisplayObject* b = child(button)) {
-    b->buttonMode = true;
-    b->tabEnabled = false;
-    b->addEventListener(EventType::Click, this, open);
-  }
+  wireButton(child(button), this, open);
 }
 
 void L2CalculatorPanel::btn_fun(Event&) { gotoAndStop(kLid); }
@@ -47,13 +44,10 @@ void L2CalculatorPanel::keypad() {
 
 void L2CalculatorPanel::wireKeys(bool on) {
   for (int digit = 0; digit < kKeys; ++digit) {
-    DisplayObject* key = child(keyName(digit));
-    if (!key) continue;
-    key->buttonMode = on;
     if (on) {
-      key->addEventListener(EventType::Click, this, &L2CalculatorPanel::key_fun);
+      wireButton(child(keyName(digit)), this, &L2CalculatorPanel::key_fun);
     } else {
-      key->removeEventListener(EventType::Click, this, &L2CalculatorPanel::key_fun);
+      unwireButton(child(keyName(digit)), this, &L2CalculatorPanel::key_fun);
     }
   }
 }
@@ -68,10 +62,7 @@ void L2CalculatorPanel::key_fun(Event& e) {
     if (auto k = flashed.lock()) k->asClip()->gotoAndStop(1);
   });
   txt->appendText(key->name.substr(1));
-  if (DisplayObject* clear = child("wrongbtn")) {
-    clear->buttonMode = true;
-    clear->addEventListener(EventType::Click, this, &L2CalculatorPanel::wrongbtn_fun);
-  }
+  wireButton(child("wrongbtn"), this, &L2CalculatorPanel::wrongbtn_fun);
   codeTest();
 }
 

@@ -7,6 +7,7 @@
 #include "engine/level_document.h"
 #include "engine/state/my_var2.h"
 #include "levels/level2/level2_behaviours.h"
+#include "props/buttons.h"
 #include "props/item_panel.h"
 #include "props/level_link.h"
 #include "props/prop_behaviours.h"
@@ -33,9 +34,7 @@ CloseupStages opener(bool* opened, int last, PickupRow prize) {
 L2PanelDismissClip::L2PanelDismissClip(std::shared_ptr<const Timeline> timeline) : Clip(std::move(timeline)) {
   addFrameScript(1, [this] {
     stop();
-    buttonMode = true;
-    tabEnabled = false;
-    addEventListener(EventType::Click, this, &L2PanelDismissClip::dismiss_fun);
+    wireButton(this, this, &L2PanelDismissClip::dismiss_fun);
   });
 }
 

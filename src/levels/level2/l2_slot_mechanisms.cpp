@@ -9,6 +9,7 @@
 #include "engine/state/my_var2.h"
 #include "levels/level2/l2_reward_pickups.h"
 #include "levels/level2/level2_behaviours.h"
+#include "props/buttons.h"
 #include "props/level_link.h"
 #include "props/prop_behaviours.h"
 
@@ -35,6 +36,18 @@ const std::vector<MechanismSlot>& toolSlots() {
 std::vector<PickupRow> tokens() {
   return {l2Token("round4", &V::round4_taken), l2Token("round5", &V::round5_taken),
           l2Token("round6", &V::round6_taken), l2Token("round7", &V::round7_taken)};
+}
+
+std::vector<ShownPart> placedMarks(const std::vector<MechanismSlot>& slots) {
+  std::vector<ShownPart> marks;
+  for (const MechanismSlot& s : slots) marks.push_back({.name = s.clip, .shownBy = s.placed});
+  return marks;
+}
+
+std::vector<ShownPart> takenHidden(const std::vector<PickupRow>& rewards) {
+  std::vector<ShownPart> parts;
+  for (const PickupRow& r : rewards) parts.push_back({.name = r.name, .hiddenBy = r.taken});
+  return parts;
 }
 
 std::vector<std::string> slotNames(const std::vector<MechanismSlot>& slots) {
@@ -85,8 +98,10 @@ L2SlotMechanism::L2SlotMechanism(std::shared_ptr<const Timeline> timeline, Mecha
     stop();
     checkfun();
     if (currentFrame() != 1) return;
-    showPlacedSlots(*this, table_.slots);
-    clickfun99();
+    for (const MechanismSlot& s : table_.slots) {
+      if (Clip* slot = *s.placed ? child<Clip>(s.clip) : nullptr) slot->gotoAndStop(kPlaced);
+    }
+    wireButton(child("w1"), this, &L2SlotMechanism::w1_fun11);
   });
   addFrameScript(kRewardFrame, [this] {
     stop();
@@ -107,14 +122,6 @@ void L2SlotMechanism::checkfun() {
   gotoAndStop(kRewardFrame);
 }
 
-void L2SlotMechanism::clickfun99() {
-  DisplayObject* w1 = child("w1");
-  if (!w1) return;
-  w1->buttonMode = true;
-  w1->tabEnabled = false;
-  w1->addEventListener(EventType::Click, this, &L2SlotMechanism::w1_fun11);
-}
-
 void L2SlotMechanism::w1_fun11(Event&) {
   LevelDocument* level = levelOf(*this);
   if (!level) return;
@@ -124,13 +131,6 @@ void L2SlotMechanism::w1_fun11(Event&) {
     level->coomonremo();
     if (Clip* slot = child<Clip>(s.clip)) slot->gotoAndPlay(2);
     return;
-  }
-}
-
-void showPlacedSlots(Clip& holder, const std::vector<MechanismSlot>& slots) {
-  for (const MechanismSlot& s : slots) {
-    if (!*s.placed) continue;
-    if (Clip* slot = holder.child<Clip>(s.clip)) slot->gotoAndStop(kPlaced);
   }
 }
 
@@ -145,29 +145,6 @@ L2MechanismSlot::L2MechanismSlot(std::shared_ptr<const Timeline> timeline, int i
   addFrameScript(inputOnFrame + 1, [this] { stop(); });
 }
 
-L2MechanismView::L2MechanismView(std::shared_ptr<const Timeline> timeline, MechanismViewTable table)
-    : Clip(std::move(timeline)), table_(std::move(table)) {
-  addFrameScript(1, [this] {
-    stop();
-    Clip* holder = table_.face ? child<Clip>(table_.face) : this;
-    if (!holder) return;
-    if (*table_.allIn) {
-      holder->gotoAndStop(table_.doneFrame);
-    } else {
-      showPlacedSlots(*holder, table_.slots);
-    }
-  });
-  addFrameScript(2, [this] { stop(); });
-  if (!table_.face) {
-    addFrameScript(table_.doneFrame, [this] {
-      stop();
-      for (const ViewCopy& r : table_.rewards) {
-        if (DisplayObject* shown = child(r.name)) shown->visible = !*r.taken;
-      }
-    });
-  }
-}
-
 L2ScaleSlot::L2ScaleSlot(std::shared_ptr<const Timeline> timeline, ScaleSlotTable table)
     : Clip(std::move(timeline)), table_(table) {
   addFrameScript(1, [this] {
@@ -176,11 +153,7 @@ L2ScaleSlot::L2ScaleSlot(std::shared_ptr<const Timeline> timeline, ScaleSlotTabl
       gotoAndStop(kLyingFrame);
       return;
     }
-    if (DisplayObject* w1 = child("w1")) {
-      w1->buttonMode = true;
-      w1->tabEnabled = false;
-      w1->addEventListener(EventType::Click, this, &L2ScaleSlot::w1_fun11);
-    }
+    wireButton(child("w1"), this, &L2ScaleSlot::w1_fun11);
   });
   addFrameScript(kInputOnFrame, [this] { block_.end(); });
   addFrameScript(kLyingFrame, [this] {
@@ -192,9 +165,7 @@ L2ScaleSlot::L2ScaleSlot(std::shared_ptr<const Timeline> timeline, ScaleSlotTabl
       return;
     }
     scale->visible = true;
-    scale->buttonMode = true;
-    scale->tabEnabled = false;
-    scale->addEventListener(EventType::Press, this, &L2ScaleSlot::scale_fun_2);
+    wireButton(scale, this, &L2ScaleSlot::scale_fun_2, EventType::Press);
   });
 }
 
@@ -217,8 +188,7 @@ void L2ScaleSlot::scale_fun_2(Event& e) {
   *table_.taken = true;
   level->subtakeInv(kScale);
   scale->visible = false;
-  scale->removeEventListener(EventType::Press, this, &L2ScaleSlot::scale_fun_2);
-  scale->buttonMode = false;
+  unwireButton(scale, this, &L2ScaleSlot::scale_fun_2, EventType::Press);
   *table_.lying = false;
   *table_.taken = false;
 }
@@ -230,27 +200,16 @@ void registerL2SlotMechanisms(BehaviourRegistry& registry) {
   bindSlotClip(registry, "L2WheelSlot", 8);
   bindSlotClip(registry, "L2ToolSlot", 9);
 
-  registry
-      .bind("L2WheelMechanismView",
-            [](std::shared_ptr<const Timeline> timeline) -> std::shared_ptr<Clip> {
-              return std::make_shared<L2MechanismView>(
-                  std::move(timeline), MechanismViewTable{wheelSlots(), &V::wheel_hit, "mm", 2});
-            })
-      .children({"mm"});
-  bindSpotView(registry, "L2WheelMechanismViewFace",
-               {.done = &V::wheel_hit,
-                .copies = {{"round4", &V::round4_taken}, {"round5", &V::round5_taken},
-                           {"round6", &V::round6_taken}, {"round7", &V::round7_taken}},
-                .doneFrame = 2});
-  registry
-      .bind("L2ToolRackView",
-            [](std::shared_ptr<const Timeline> timeline) -> std::shared_ptr<Clip> {
-              return std::make_shared<L2MechanismView>(
-                  std::move(timeline),
-                  MechanismViewTable{toolSlots(), &V::tool_hit, nullptr, 3, {{"finalkey", &V::finalkey_taken}}});
-            })
-      .children(slotNames(toolSlots()))
-      .childrenOn(3, {"finalkey"});
+  // The small looks: each slot's placed mark while its item is in, then the
+  // done look without the rewards taken.
+  bindFlagView(registry, "L2WheelMechanismView",
+               {.frames = {{.parts = placedMarks(wheelSlots())},
+                           {.flag = &V::wheel_hit, .frame = 2, .parts = takenHidden(tokens())}},
+                .child = "mm"});
+  bindFlagView(registry, "L2ToolRackView",
+               {.frames = {{.parts = placedMarks(toolSlots())},
+                           {.flag = &V::tool_hit, .frame = 2, .parts = {{"finalkey", &V::finalkey_taken}}}},
+                .child = "mm"});
 
   bindScaleSlot(registry, 1, {&V::scale1_hit, &V::scales1_hit, &V::scale1_taken, "scale1"});
   bindScaleSlot(registry, 2, {&V::scale2_hit, &V::scales2_hit, &V::scale2_taken, "scale2"});

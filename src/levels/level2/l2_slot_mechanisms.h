@@ -6,7 +6,6 @@
 #include "display/clip.h"
 #include "props/input_block.h"
 #include "props/pickups.h"
-#include "props/spot_view.h"
 
 namespace vel {
 
@@ -41,7 +40,6 @@ class L2SlotMechanism : public Clip {
   void w1_fun11(Event& e);
 
  private:
-  void clickfun99();
   bool allPlaced() const;
 
   MechanismTable table_;
@@ -56,28 +54,6 @@ class L2MechanismSlot : public Clip {
 
  private:
   InputBlock block_;
-};
-
-// Sends the slot clips in `holder` of the slots filled to their placed look.
-void showPlacedSlots(Clip& holder, const std::vector<MechanismSlot>& slots);
-
-// A mechanism's small look in the scene: its slots placed, or, once all are
-// in, its done look: a frame of the view itself that hides the rewards taken,
-// or a frame of its face (a view of its own that hides them).
-struct MechanismViewTable {
-  std::vector<MechanismSlot> slots;
-  bool* allIn = nullptr;
-  const char* face = nullptr;  // the child that shows the slots; none: the view itself
-  int doneFrame = 3;
-  std::vector<ViewCopy> rewards{};  // on the view's own done frame
-};
-
-class L2MechanismView : public Clip {
- public:
-  L2MechanismView(std::shared_ptr<const Timeline> timeline, MechanismViewTable table);
-
- private:
-  MechanismViewTable table_;
 };
 
 // A scale slot: the scale laid in (once at least sets its hit flag, and while
