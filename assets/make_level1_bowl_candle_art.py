@@ -10,7 +10,8 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from level1_pictures import item_look, dress  # noqa: E402
+from art_kit import art_box, frame_panel, save  # noqa: E402
+from level1_pictures import dress, item_look  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 
@@ -63,8 +64,8 @@ def item(label):
 
 
 def backdrop(title, frames):
-    return [child("bg", 0, 0, 1, frames, look=box(W, H, "#F6EEDC", "", outline="#5A4A30")),
-            note(title, 12, 1, frames, size=22)]
+    """The kit's drawn close-up backdrop; the table's picture says what it is."""
+    return [child("bg", 0, 0, 1, frames, look=art_box(W, H, save(frame_panel(W, H), "closeup_panel")))]
 
 
 # The table's parts, left of the controls: where each stage's control stands.

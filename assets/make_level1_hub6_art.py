@@ -16,7 +16,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 ZOOM_X, ZOOM_Y, ZOOM_W, ZOOM_H = 150, 52, 570, 360
 
 sys.path.insert(0, HERE)
-from art_kit import INK, box, child, note  # noqa: E402,F401
+from art_kit import INK, box, child, note, zoom_panel  # noqa: E402,F401
 from level1_pictures import prop, prop_art, item_look, dress  # noqa: E402
 
 
@@ -26,12 +26,6 @@ def button(w, h, label, fill="#FFE08A"):
 
 def item(label):
     return box(120, 48, "#FFFFFF", label, 16, outline="#B03020")
-
-
-def zoom_panel(title, frames, drawn=True):
-    """The close-up's backdrop and title, at its own origin (the zoom box's corner)."""
-    return [child("bg", 0, 0, 1, frames, look=box(ZOOM_W, ZOOM_H, "#F6EEDC", "", outline="#5A4A30")),
-            note(title, 25, 12, 1, frames, size=22)]
 
 
 def view(at, closeup, look, done_label, copies=()):
