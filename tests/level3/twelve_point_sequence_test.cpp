@@ -124,5 +124,25 @@ TEST_F(L3TwelvePoints, SolvedAwayFromHubOneItsFlapIsOffOnTheNextVisitAndAfterARe
   EXPECT_TRUE(open(1, 3)) << "the other spots are live";
 }
 
+// The map can be examined while the flap's own spot is open behind the panel.
+TEST_F(L3TwelvePoints, SolvedWhileTheFlapIsOpenItClosesWithTheBackButtonAndAResumeIsNotStuck) {
+  ASSERT_TRUE(open(1, 2));
+  ASSERT_TRUE(click(zoom(1, 2) + ".zoom.mc"));
+  advanceFrames(10);
+  ASSERT_TRUE(V::open17);
+  toPoints();
+  tap(kOrderA);
+  ASSERT_TRUE(V::puzzlesolved3);
+  advanceFrames(5);
+  ASSERT_TRUE(dismiss());
+  EXPECT_EQ(zoomFrame(1, 2), 2) << "the flap stays open until the back button";
+  saveAndResume();
+  EXPECT_EQ(zoomFrame(1, 2), 1) << "a retired spot is not reopened";
+  EXPECT_TRUE(open(1, 3));
+  EXPECT_EQ(zoomFrame(1, 3), 2) << "the other spots still open";
+  ASSERT_TRUE(closeZoom(1));
+  EXPECT_FALSE(flapLive());
+}
+
 }  // namespace
 }  // namespace vel::test
