@@ -3,6 +3,7 @@
 // first stage not done, the last take retires the spot; the views follow.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -66,6 +67,16 @@ const std::vector<Member>& members() {
   return rows;
 }
 
+// Big enough for a finger and clear of the wrapper's back button.
+void expectTappable(Level3Driver& game, int hub, const std::string& path) {
+  SCOPED_TRACE(path);
+  const Rect box = game.find(path)->getBounds(nullptr);
+  const Rect back = game.find(Level3Driver::back(hub))->getBounds(nullptr);
+  EXPECT_GE(std::min(box.width, box.height), 40);
+  EXPECT_TRUE(box.right() <= back.x || box.bottom() <= back.y) << "under the back button";
+  EXPECT_TRUE(game.reachable(path));
+}
+
 class L3StepCloseups : public ::testing::Test, public Level3Driver {
  protected:
   void SetUp() override { play(); }
@@ -87,7 +98,7 @@ TEST_F(L3StepCloseups, EachStageWaitsForItsTapOrItemPlaysWithInputOffAndARevisit
     ASSERT_TRUE(open(m.hub, m.spot));
     for (const Step& step : m.steps) {
       SCOPED_TRACE(step.target);
-      ASSERT_TRUE(reachable(closeup(m, step.target)));
+      ASSERT_NO_FATAL_FAILURE(expectTappable(*this, m.hub, closeup(m, step.target)));
       if (step.item > 0) {
         give(step.item);
         EXPECT_TRUE(click(closeup(m, step.target)));
@@ -106,6 +117,7 @@ TEST_F(L3StepCloseups, EachStageWaitsForItsTapOrItemPlaysWithInputOffAndARevisit
     }
     for (const Take& take : m.takes) {
       ASSERT_TRUE(find(closeup(m, take.name))->visible);
+      ASSERT_NO_FATAL_FAILURE(expectTappable(*this, m.hub, closeup(m, take.name)));
       const Point at = find(closeup(m, take.name))->localToGlobal(Point{0, 0});
       ASSERT_TRUE(press(closeup(m, take.name)));
       EXPECT_TRUE(*take.taken);
