@@ -392,6 +392,45 @@ void mapIronAndClues(Walk& w) {
   ASSERT_NO_FATAL_FAILURE(w.closeSpot(1));
 }
 
+// ---- The watch, the gear, the button panel and the door
+
+void watchGearPanelAndDoor(Walk& w) {
+  ASSERT_NO_FATAL_FAILURE(w.walkTo(2));
+  ASSERT_NO_FATAL_FAILURE(w.openSpot(2, 5));  // the watch, from the dusty plate's clue
+  ASSERT_NO_FATAL_FAILURE(w.tap(Walk::in(2, 5, "mc")));
+  for (int k : {7, 5, 3, 9}) ASSERT_NO_FATAL_FAILURE(w.tap(Walk::in(2, 5, "m" + std::to_string(k))));
+  ASSERT_TRUE(V::puzzlesolved2);
+  ASSERT_NO_FATAL_FAILURE(w.take(Walk::in(2, 5, "pt1"), V::pees1_taken));
+  ASSERT_EQ(V::peesCount, 2);
+  ASSERT_NO_FATAL_FAILURE(w.closeSpot(2));
+
+  ASSERT_NO_FATAL_FAILURE(w.walkTo(4));
+  ASSERT_NO_FATAL_FAILURE(w.openSpot(4, 2));  // the gears
+  ASSERT_NO_FATAL_FAILURE(w.tap(Walk::in(4, 2, "mc")));
+  ASSERT_NO_FATAL_FAILURE(w.use(20, Walk::in(4, 2, "mc1"), V::pees1_hitted));
+  ASSERT_NO_FATAL_FAILURE(w.use(20, Walk::in(4, 2, "mc1"), V::pees2_hitted));
+  ASSERT_NO_FATAL_FAILURE(w.use(43, Walk::in(4, 2, "mc2"), V::gear_hitted));
+  ASSERT_NO_FATAL_FAILURE(w.tap(Walk::in(4, 2, "mc3")));
+  ASSERT_NO_FATAL_FAILURE(w.closeSpot(4));
+
+  ASSERT_NO_FATAL_FAILURE(w.walkTo(2));
+  ASSERT_NO_FATAL_FAILURE(w.openSpot(2, 7));  // the button panel, opened by the remote
+  ASSERT_NO_FATAL_FAILURE(w.tap(Walk::in(2, 7, "mc")));
+  for (int k = 1; k <= 7; ++k) ASSERT_TRUE(w.tapOn(Walk::in(2, 7, "p" + std::to_string(k)))) << "button " << k;
+  w.advanceMs(kStepMs);
+  ASSERT_NO_FATAL_FAILURE(w.take(Walk::in(2, 7, "pt1"), V::finalkey_taken));
+  ASSERT_NO_FATAL_FAILURE(w.closeSpot(2));
+
+  ASSERT_NO_FATAL_FAILURE(w.walkTo(6));
+  ASSERT_EQ(HeldList(V::array).size(), 1) << "every other item used up or gone";
+  ASSERT_TRUE(w.holds(45));
+  ASSERT_NO_FATAL_FAILURE(w.openSpot(6, 5));  // the exit door
+  ASSERT_NO_FATAL_FAILURE(w.tap(Walk::in(6, 5, "mc1")));
+  ASSERT_TRUE(w.pressOn(Walk::icon(45))) << "select the final key";
+  ASSERT_TRUE(w.tapOn(Walk::in(6, 5, "mc"))) << "the key in the keyhole";
+  ASSERT_TRUE(V::finalkey_hitted);
+}
+
 struct Visit {
   const char* what;
   std::function<void(Walk&)> play;
@@ -406,6 +445,7 @@ TEST(Level3Walkthrough, FromTheLevelSelectToTheEndPageByTapsAlone) {
       {"the burner rig, the ladder and the gear", burnerRigAndLadder},
       {"the device, the saw and the stove", deviceSawAndStove, "f3"},
       {"the map, the iron and the last clues", mapIronAndClues},
+      {"the watch, the gear, the button panel and the door", watchGearPanelAndDoor},
   };
   MemoryStoreFactory stores;
   auto w = std::make_unique<Walk>(&stores);
@@ -420,6 +460,18 @@ TEST(Level3Walkthrough, FromTheLevelSelectToTheEndPageByTapsAlone) {
     w = std::make_unique<Walk>(&stores);  // the app starts again: the statics are fresh until the resume
     ASSERT_NO_FATAL_FAILURE(w->resumeAfterRestart(v.savedOn));
   }
+  int score = 0;
+  for (int frame = 0; frame < 600 && w->level()->currentLabel() != "finalpages"; ++frame) {
+    score = w->level()->score;
+    w->advanceFrames(1);
+  }
+  LevelDocument& level = *w->level();
+  ASSERT_EQ(level.currentLabel(), "finalpages") << "the door opens onto the end page";
+  EXPECT_GT(score, 0);
+  EXPECT_EQ(dynamic_cast<TextField*>(w->find("red.level.total_txt"))->text, std::to_string(score));
+  EXPECT_TRUE(w->shell().LevelCompletbg);
+  EXPECT_EQ(V::so().size(), 0u) << "the level's store cleared";
+  EXPECT_FALSE(level.gametimeStart);
 }
 
 }  // namespace
