@@ -193,11 +193,11 @@ def cross_swap_symbols():
              for k, x, y in cross_tiles()]
     s["L2CrossSwapPuzzle"] = {"totalFrames": 11, "labels": {"a3": 11}, "children": kids}
     s["L2CrossSwapPicture"] = {"totalFrames": 2, "autoplay": False,
-                               "look": box(90, 40, "#E3F2FD", "marks astray", 12, outline="#0D47A1"),
+                               "look": box(90, 30, "#E3F2FD", "marks astray", 12, outline="#0D47A1"),
                                "frameLooks": {"2": {"label": "marks in a cross", "fill": "#90CAF9"}}}
     at = spot_place(1)
     s["L2CrossSwapView"] = small_view("Cross swap", at, "L2CrossSwapPuzzle", 2, {},
-                                      [child("mm", 10, 55, 1, 1, symbol="L2CrossSwapPicture")])
+                                      [child("mm", 10, 64, 1, 1, symbol="L2CrossSwapPicture")])
     return s
 
 
@@ -256,10 +256,12 @@ def token_grid_symbols():
         note("The grid slides open...", 25, 12, 2, 9, size=22),
         note("Token grid (open)", 25, 12, 10, size=22),
         child("tool7", 230, 150, 10, 10, look=item("Tool 7"))]}
-    small = [child("", 8 + (k - 1) % 5 * 18, 8 + (k - 1) // 5 * 16, 1, 1, look=box(16, 14, "#EFEBE9", "", outline=None))
-             for k in range(1, 26)]
-    small += [child(f"hit{k}", 8 + (k - 1) % 5 * 18, 8 + (k - 1) // 5 * 16, 1, 1,
-                    look=box(16, 14, "#FFB300", "", outline=None)) for k in range(1, 26)]
+    def mini(k):
+        return 8 + (k - 1) % 5 * 18, 26 + (k - 1) // 5 * 13
+
+    small = [note("Token grid", 0, 4, 1, width=106, size=12)]
+    small += [child("", *mini(k), 1, 1, look=box(16, 11, "#EFEBE9", "", outline=None)) for k in range(1, 26)]
+    small += [child(f"hit{k}", *mini(k), 1, 1, look=box(16, 11, "#FFB300", "", outline=None)) for k in range(1, 26)]
     s["L2TokenGridPicture"] = {"totalFrames": 3, "autoplay": False, "look": box(106, 96, "#D7CCC8", "", 12),
                                "frameLooks": {"2": {"label": "tokens in a loop"},
                                               "3": {"label": "grid open", "fill": "#C5E1A5"}},

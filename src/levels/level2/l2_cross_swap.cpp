@@ -8,6 +8,7 @@
 #include "engine/level_document.h"
 #include "engine/state/my_var2.h"
 #include "levels/level2/level2_behaviours.h"
+#include "props/buttons.h"
 #include "props/level_link.h"
 #include "props/prop_behaviours.h"
 #include "runtime/scheduler.h"
@@ -44,11 +45,7 @@ L2CrossSwapPuzzle::L2CrossSwapPuzzle(std::shared_ptr<const Timeline> timeline) :
       return;
     }
     if (DisplayObject* lock = child("lock")) lock->alpha = 1;
-    if (DisplayObject* w1 = child("w1")) {
-      w1->buttonMode = true;
-      w1->tabEnabled = false;
-      w1->addEventListener(EventType::Click, this, &L2CrossSwapPuzzle::w1_fun11);
-    }
+    wireButton(child("w1"), this, &L2CrossSwapPuzzle::w1_fun11);
   });
   addFrameScript(kBoardFrame, [this] {
     stop();
@@ -104,9 +101,7 @@ void L2CrossSwapPuzzle::MoveFun1() {
     if (!t) continue;
     homes_[k] = {t->x, t->y};
     t->glow.reset();
-    t->buttonMode = true;
-    t->tabEnabled = false;
-    t->addEventListener(EventType::Click, this, &L2CrossSwapPuzzle::fun1);
+    wireButton(t, this, &L2CrossSwapPuzzle::fun1);
   }
 }
 
@@ -186,10 +181,7 @@ void L2CrossSwapPuzzle::checkWin() {
 
 void L2CrossSwapPuzzle::unwireTiles() {
   for (int k = 1; k <= kTiles; ++k) {
-    if (Clip* t = tile(k)) {
-      t->buttonMode = false;
-      t->removeEventListener(EventType::Click, this, &L2CrossSwapPuzzle::fun1);
-    }
+    unwireButton(tile(k), this, &L2CrossSwapPuzzle::fun1);
   }
 }
 

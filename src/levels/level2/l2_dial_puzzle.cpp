@@ -9,7 +9,9 @@
 #include "levels/level2/l2_puzzle_closeup.h"
 #include "levels/level2/l2_reward_pickups.h"
 #include "levels/level2/level2_behaviours.h"
+#include "props/buttons.h"
 #include "props/prop_behaviours.h"
+#include "props/scene_wrapper.h"
 #include "runtime/scheduler.h"
 #include "runtime/services.h"
 
@@ -67,14 +69,11 @@ void L2DialPuzzle::wireButtons(bool on) {
   for (int n = 1; n <= kDials; ++n) {
     for (const char* stem : {"Fwd", "Bwd"}) {
       DisplayObject* button = child(numbered(stem, n));
-      if (!button) continue;
-      button->buttonMode = on;
-      button->tabEnabled = false;
-      const bool forward = stem[0] == 'F';
+      auto tap = stem[0] == 'F' ? &L2DialPuzzle::fwdClick : &L2DialPuzzle::bwdClick;
       if (on) {
-        button->addEventListener(EventType::Click, this, forward ? &L2DialPuzzle::fwdClick : &L2DialPuzzle::bwdClick);
+        wireButton(button, this, tap);
       } else {
-        button->removeEventListener(EventType::Click, this, forward ? &L2DialPuzzle::fwdClick : &L2DialPuzzle::bwdClick);
+        unwireButton(button, this, tap);
       }
     }
   }
@@ -157,7 +156,7 @@ void L2DialPuzzle::solved() {
   wireButtons(false);
   turning(false);
   services().scheduler.setTimeout(kOpeningDelayMs, Owner(this), [this] {
-    showWrapperBack(*this, true);
+    SceneWrapper::showBack(*this, true);
     for (Container* up = parent(); up; up = up->parent()) {
       if (auto* closeup = dynamic_cast<L2PuzzleCloseup*>(up)) {
         std::shared_ptr<DisplayObject> keep = shared_from_this();  // the opening discards this puzzle

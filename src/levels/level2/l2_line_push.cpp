@@ -7,7 +7,9 @@
 #include "levels/level2/l2_puzzle_closeup.h"
 #include "levels/level2/l2_reward_pickups.h"
 #include "levels/level2/level2_behaviours.h"
+#include "props/buttons.h"
 #include "props/prop_behaviours.h"
+#include "props/scene_wrapper.h"
 #include "runtime/scheduler.h"
 #include "runtime/services.h"
 #include "runtime/tweens.h"
@@ -67,26 +69,16 @@ void L2LinePushPuzzle::setUp() {
   wirePushButtons(true);
   static constexpr Handler kSwaps[] = {&L2LinePushPuzzle::mcc, &L2LinePushPuzzle::mcc1, &L2LinePushPuzzle::mcc2,
                                        &L2LinePushPuzzle::mcc3};
-  for (int s = 0; s < 4; ++s) {
-    if (DisplayObject* button = child(swaps()[s].button)) {
-      button->buttonMode = true;
-      button->tabEnabled = false;
-      button->addEventListener(EventType::Click, this, kSwaps[s]);
-    }
-  }
+  for (int s = 0; s < 4; ++s) wireButton(child(swaps()[s].button), this, kSwaps[s]);
   correctcount_ = 0;
 }
 
 void L2LinePushPuzzle::wirePushButtons(bool on) {
   for (int l = 0; l < 8; ++l) {
-    DisplayObject* button = child(lines()[l].button);
-    if (!button) continue;
-    button->buttonMode = on;
-    button->tabEnabled = false;
     if (on) {
-      button->addEventListener(EventType::Click, this, pushHandler(l));
+      wireButton(child(lines()[l].button), this, pushHandler(l));
     } else {
-      button->removeEventListener(EventType::Click, this, pushHandler(l));
+      unwireButton(child(lines()[l].button), this, pushHandler(l));
     }
   }
 }
@@ -167,7 +159,7 @@ void L2LinePushPuzzle::checkWin() {
   }
   if (!MyVar2::hammer1_hit) return;
   wirePushButtons(false);
-  showWrapperBack(*this, true);
+  SceneWrapper::showBack(*this, true);
   // The holder's next frames discard this puzzle.
   std::shared_ptr<DisplayObject> keep = shared_from_this();
   if (auto* holder = dynamic_cast<Clip*>(parent())) holder->gotoAndPlay(3);

@@ -1,7 +1,7 @@
 #include "levels/level2/l2_puzzle_closeup.h"
 
 #include "content/behaviour_registry.h"
-#include "display/container.h"
+#include "props/buttons.h"
 #include "props/scene_wrapper.h"
 #include "runtime/services.h"
 #include "runtime/tweens.h"
@@ -20,9 +20,9 @@ L2PuzzleCloseup::L2PuzzleCloseup(std::shared_ptr<const Timeline> timeline, Puzzl
       }
       if (!table_.covered) return;
       if (frame < puzzleFrame) {
-        wire("cc", &L2PuzzleCloseup::mcss);
+        wireButton(child("cc"), this, &L2PuzzleCloseup::mcss);
       } else {
-        wire("Down_btn", &L2PuzzleCloseup::Down_btn_fun);
+        wireButton(child("Down_btn"), this, &L2PuzzleCloseup::Down_btn_fun);
       }
     });
   }
@@ -43,23 +43,15 @@ L2PuzzleCloseup::L2PuzzleCloseup(std::shared_ptr<const Timeline> timeline, Puzzl
   });
 }
 
-void L2PuzzleCloseup::wire(const char* name, void (L2PuzzleCloseup::*handler)(Event&)) {
-  if (DisplayObject* control = child(name)) {
-    control->buttonMode = true;
-    control->tabEnabled = false;
-    control->addEventListener(EventType::Click, this, handler);
-  }
-}
-
 void L2PuzzleCloseup::mcss(Event&) {
   if (currentFrame() != 1) return;
-  showWrapperBack(*this, false);
+  SceneWrapper::showBack(*this, false);
   gotoAndStop(2);
 }
 
 void L2PuzzleCloseup::Down_btn_fun(Event&) {
   if (currentFrame() != 2) return;
-  showWrapperBack(*this, true);
+  SceneWrapper::showBack(*this, true);
   gotoAndStop(1);
 }
 
@@ -91,15 +83,6 @@ void bindL2PuzzleCloseup(BehaviourRegistry& registry, const std::string& symbol,
   binding.labels({L2PuzzleCloseup::kOpenLabel}).childrenOn(std::string(L2PuzzleCloseup::kOpenLabel), prize);
   if (covered) binding.childrenOn(1, {"cc"}).childrenOn(2, {"Down_btn"});
   if (fadeFrame > 0) binding.childrenOn(fadeFrame, {"lock"});
-}
-
-void showWrapperBack(const DisplayObject& prop, bool shown) {
-  for (Container* up = prop.parent(); up; up = up->parent()) {
-    if (auto* wrapper = dynamic_cast<SceneWrapper*>(up)) {
-      if (DisplayObject* back = wrapper->backButton()) back->visible = shown;
-      return;
-    }
-  }
 }
 
 }  // namespace vel

@@ -40,7 +40,6 @@ class L2PuzzleCloseup : public Clip {
   void Down_btn_fun(Event& e);
 
  private:
-  void wire(const char* name, void (L2PuzzleCloseup::*handler)(Event&));
   void fadeLock();
 
   PuzzleCloseupTable table_;
@@ -53,9 +52,5 @@ class BehaviourRegistry;
 // Binds a symbol to the close-up with that table, and declares the children
 // the table makes it look up.
 void bindL2PuzzleCloseup(BehaviourRegistry& registry, const std::string& symbol, PuzzleCloseupTable table);
-
-// Shows or hides the back button of the scene wrapper around a prop
-// (prop, ..., spot, hub, wrapper), for a close-up stage with a back button of its own.
-void showWrapperBack(const DisplayObject& prop, bool shown);
 
 }  // namespace vel
