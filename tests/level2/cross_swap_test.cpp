@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "levels/level2/l2_cross_swap.h"
 #include "puzzle_driver.h"
 
 namespace vel::test {
@@ -134,6 +135,22 @@ TEST_F(Level2CrossSwap, TheSecondTapSwapsANeighbourInEitherOrderAndDropsAnyOther
   }
   swapTiles(6, 5);  // the next tap chooses a new first tile
   EXPECT_EQ(marks().count(5), 1u);
+}
+
+TEST(Level2CrossSwapBoard, EachTileNeighboursExactlyTheTilesAboveBelowLeftAndRight) {
+  const std::vector<std::vector<int>> table = {
+      {2, 4},           {1, 3, 5},       {2, 6},           {1, 5, 9},       {2, 4, 6, 10},    {3, 5, 11},
+      {8, 14},          {7, 9, 15},      {4, 8, 10, 16},   {5, 9, 11, 17},  {6, 10, 12, 18},  {11, 13, 19},
+      {12, 20},         {7, 15, 21},     {8, 14, 16, 22},  {9, 15, 17, 23}, {10, 16, 18, 24}, {11, 17, 19, 25},
+      {12, 18, 20, 26}, {13, 19, 27},    {14, 22},         {15, 21, 23},    {16, 22, 24, 28}, {17, 23, 25, 29},
+      {18, 24, 26, 30}, {19, 25, 27},    {20, 26},         {23, 29, 31},    {24, 28, 30, 32}, {25, 29, 33},
+      {28, 32},         {29, 31, 33},    {30, 32},
+  };
+  for (int k = 1; k <= 33; ++k) {
+    std::vector<int> got = L2CrossSwapPuzzle::neighbours(k);
+    EXPECT_EQ(std::set<int>(got.begin(), got.end()), std::set<int>(table[k - 1].begin(), table[k - 1].end()))
+        << "tile " << k;
+  }
 }
 
 TEST_F(Level2CrossSwap, LeavingForgetsTheMarksAndARefusedChoiceDropsWithItsBoard) {
