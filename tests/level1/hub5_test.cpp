@@ -53,7 +53,6 @@ class Hub5Game : public Hub1Driver {
   bool open(int k) { return openSpot(5, k); }
   bool closeZoom() { return closeSpot(5); }
   int frame(int k) { return clip(zoom(k))->currentFrame(); }
-  bool inputOn() { return level()->mouseEnabled; }
   bool taken(const std::string& path, int item) {
     if (!press(path)) return false;
     advanceMs(kTakeMs);

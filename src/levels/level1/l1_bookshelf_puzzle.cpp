@@ -226,11 +226,7 @@ void registerL1BookshelfPuzzle(BehaviourRegistry& registry) {
       onPuzzle.insert(onPuzzle.end(), zone.places.begin(), zone.places.end());
     }
   }
-  registry
-      .bind("L1BookshelfPuzzleCloseup",
-            [](std::shared_ptr<const Timeline> timeline) -> std::shared_ptr<Clip> {
-              return std::make_shared<BookshelfPuzzle>(std::move(timeline));
-            })
+  registry.bind<BookshelfPuzzle>("L1BookshelfPuzzleCloseup")
       .childrenOn(BookshelfPuzzle::kPuzzleFrame, onPuzzle)
       .childrenOn(BookshelfPuzzle::kSolvedFrame, {"ii"})
       .childrenOn("a3", {"mm"})

@@ -45,11 +45,7 @@ void registerL3Hub1Closeups(BehaviourRegistry& registry) {
   };
   for (const StretchBinding& b : stretches) bindStretch(registry, b);
 
-  registry
-      .bind("L3ScrewBoxCloseup",
-            [](std::shared_ptr<const Timeline> timeline) -> std::shared_ptr<Clip> {
-              return std::make_shared<L3ScrewBoxCloseup>(std::move(timeline));
-            })
+  registry.bind<L3ScrewBoxCloseup>("L3ScrewBoxCloseup")
       .children({"mc"})
       .childrenOn(2, {"mc1", "s1", "s2"})
       .childrenOn(3, {"mc2"})
