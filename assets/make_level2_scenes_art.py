@@ -94,7 +94,7 @@ HUBS = {
 }
 
 LOOSE = {
-    1: [("plate", "Plate"), ("axe", "Axe"), ("obj1", "Object")],
+    1: [("plate", "Plate"), ("axe", "Axe"), ("obj1", "Plug")],
     2: [("calculator", "Calculator"), ("wheel1", "Wheel 1"), ("round3", "Token")],
     3: [("round8", "Token")],
     5: [("round10", "Token")],
@@ -144,10 +144,13 @@ def hub_symbols(placeholders):
                     s[name] = spot_symbol(label, at, [zoom_child(at, closeup)])
                 else:  # several slots, no one close-up: the spot's frame 2 is their backdrop
                     sx, sy = at
-                    look = backdrop("Scale and plate slots")
+                    look = backdrop("")
                     look.update({"x": ZOOM_X - sx, "y": ZOOM_Y - sy})
                     slots = [child(n, ZOOM_X - sx + x, ZOOM_Y - sy + 120, 2, 2, symbol=sym)
                              for n, sym, x in SCALE_SLOTS]
+                    slots += [note("Scale and plate slots", ZOOM_X - sx + 25, ZOOM_Y - sy + 12, 2, 2, size=22),
+                              note("Select the scale or the plate, then tap a slot. The scale can be taken back.",
+                                   ZOOM_X - sx + 25, ZOOM_Y - sy + 275, 2, 2, size=15)]
                     s[name] = spot_symbol(label, at, slots, frame2_look=look)
             if closeup and owner:
                 placeholders.setdefault(owner, {})[closeup] = {"look": backdrop(title_of(closeup))}

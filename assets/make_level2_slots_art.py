@@ -33,9 +33,9 @@ def hint(text, y=230, first=1, last=1):
 
 def slot_clip(title, frames, w=70, h=70):
     """A slot: empty on frame 1, filling on 2..frames-1, placed on the last ("a3")."""
-    return {"totalFrames": frames, "labels": {"a3": frames}, "look": box(w, h, EMPTY, f"{title}: empty", 11),
+    return {"totalFrames": frames, "labels": {"a3": frames}, "look": box(w, h, EMPTY, "empty", 11),
             "frameLooks": {"2": {"fill": FILLING, "label": "fitting..."},
-                           str(frames): {"fill": FILLED, "label": f"{title}: in"}}}
+                           str(frames): {"fill": FILLED, "label": f"{title} in"}}}
 
 
 def slot_marks(names, place):
