@@ -30,18 +30,26 @@ class FakeAds : public AdService {
 
   void initialise(const std::string& applicationId) override { record(Op::Initialise, applicationId); }
   void initBanner(const std::string& unitId) override { record(Op::InitBanner, unitId); }
-  void loadBanner() override { record(Op::LoadBanner); }
+  void loadBanner() override {
+    record(Op::LoadBanner);
+    if (failLoads_) answer(AdKind::Banner, AdEvent::Failed);
+  }
   void disposeBanner() override { record(Op::DisposeBanner); }
   double bannerHeight() const override { return bannerHeight_; }
   void setBannerPosition(double x, double y) override { record(Op::SetBannerPosition, {}, x, y); }
   void initInterstitial(const std::string& unitId) override { record(Op::InitInterstitial, unitId); }
-  void loadInterstitial() override { record(Op::LoadInterstitial); }
+  void loadInterstitial() override {
+    record(Op::LoadInterstitial);
+    if (failLoads_) answer(AdKind::Interstitial, AdEvent::Failed);
+  }
   void showInterstitial() override { record(Op::ShowInterstitial); }
   void disposeInterstitial() override { record(Op::DisposeInterstitial); }
 
   // Answers as the extension would; the listener runs inside the call.
   void answer(AdKind kind, AdEvent event) { deliver(kind, event); }
   void setBannerHeight(double height) { bannerHeight_ = height; }
+  // Every load fails inside its own call, as a service without a network may answer.
+  void failLoadsAtOnce(bool fail) { failLoads_ = fail; }
 
   const std::vector<Call>& calls() const { return calls_; }
   int count(Op op) const;
@@ -56,6 +64,7 @@ class FakeAds : public AdService {
 
   std::vector<Call> calls_;
   double bannerHeight_ = 50;
+  bool failLoads_ = false;
 };
 
 const char* fakeAdsOpName(FakeAds::Op op);

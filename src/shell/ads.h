@@ -8,6 +8,7 @@
 #include "engine/level_host.h"
 #include "runtime/ads.h"
 #include "runtime/device.h"
+#include "shell/ad_retry.h"
 
 namespace vel {
 
@@ -124,6 +125,7 @@ class Ads : public Clip, public LevelHost {
   void showPendingInterstitial();
   void disposeInterstitial();
   void PlayGoFun();              // the splash's follow-up: the title page
+  void reloadBanner();           // a failed banner's retry: dispose, initialise, load
 
   // Every way out of the app while a level is held saves it as going to the
   // background does (once its first scene was entered); then the stores are
@@ -175,6 +177,8 @@ class Ads : public Clip, public LevelHost {
   void resetSoundToggles();
   Container* levelContainer() const;
   Clip* levelMenu() const;
+
+  AdRetry bannerRetry_, interstitialRetry_;
 };
 
 }  // namespace vel

@@ -72,21 +72,30 @@ void Ads::PlayGoFun() {
   if (currentFrame() == 1) goToPage(2);
 }
 
+void Ads::reloadBanner() {
+  destroyAd();
+  LOAD_BANNER();
+  showSmartBanner();
+}
+
 void Ads::onAdEvent(AdKind kind, AdEvent event) {
+  Scheduler& scheduler = services().scheduler;
   switch (event) {
     case AdEvent::Loaded:
       if (kind == AdKind::Banner) {
+        bannerRetry_.loaded(scheduler);
         AdService& ads = services().ads;
         ads.setBannerPosition(0, Stage::kHeight - ads.bannerHeight());
+      } else {
+        interstitialRetry_.loaded(scheduler);
       }
       break;
     case AdEvent::Failed:
+      // Asked again later, never from inside the failure's own answer.
       if (kind == AdKind::Interstitial) {
-        preloadInterstitialAd();
+        interstitialRetry_.failed(scheduler, Owner(this), [this] { preloadInterstitialAd(); });
       } else {
-        destroyAd();
-        LOAD_BANNER();
-        showSmartBanner();
+        bannerRetry_.failed(scheduler, Owner(this), [this] { reloadBanner(); });
       }
       break;
     case AdEvent::Closed:

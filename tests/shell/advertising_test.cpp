@@ -87,8 +87,8 @@ TEST(Advertising, AnswersOfTheAdService) {
   };
   const Case cases[] = {
       {AdKind::Banner, AdEvent::Loaded, {"setBannerPosition 0 430"}, true},
-      {AdKind::Banner, AdEvent::Failed, {"disposeBanner", "initBanner " + kBanner, "loadBanner"}, true},
-      {AdKind::Interstitial, AdEvent::Failed, kRequest, true},
+      {AdKind::Banner, AdEvent::Failed, {}, true},  // retried later
+      {AdKind::Interstitial, AdEvent::Failed, {}, true},
       {AdKind::Interstitial, AdEvent::Loaded, {}, true},
       {AdKind::Interstitial, AdEvent::Closed, kRequest, false},
       {AdKind::Banner, AdEvent::Closed, {}, false},
@@ -121,16 +121,67 @@ TEST(Advertising, TheBannerSitsOnTheStagesBottomWhateverItsHeight) {
   }
 }
 
-TEST(Advertising, FailuresAreAskedAgainEachTimeAtOnce) {
+// A service that fails every load at once (no network) once asked for an
+// ad for ever without end or delay. Each kind now waits before its retry, a
+// second doubling to a minute, and a loaded ad brings the wait back to a second.
+TEST(Advertising, AFailedRequestIsRetriedLaterWithAGrowingWait) {
+  struct Case {
+    AdKind kind;
+    Op load;
+    std::vector<std::string> retry;  // the calls of one retry
+  };
+  const Case cases[] = {
+      {AdKind::Interstitial, Op::LoadInterstitial, kRequest},
+      {AdKind::Banner, Op::LoadBanner, {"disposeBanner", "initBanner " + kBanner, "loadBanner"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(adKindName(c.kind));
+    ShellDriver game;
+    game.toLevelSelect();
+    game.ads().failLoadsAtOnce(true);
+    game.ads().clearCalls();
+    game.ads().answer(c.kind, AdEvent::Failed);
+    EXPECT_TRUE(game.ads().calls().empty()) << "nothing inside the failure's answer";
+    // Waits of 1, 2, 4, 8, 16 and 32 seconds, then a minute each.
+    const Clock::Ms due[] = {1000, 3000, 7000, 15000, 31000, 63000, 123000, 183000};
+    const Clock::Ms start = game.now();
+    std::vector<Clock::Ms> seen;
+    while (game.now() - start < 200000) {
+      game.advanceFrames(1);
+      if (game.ads().count(c.load) > static_cast<int>(seen.size())) seen.push_back(game.now() - start);
+    }
+    ASSERT_EQ(seen.size(), std::size(due));
+    for (std::size_t i = 0; i < seen.size(); ++i) {
+      EXPECT_GE(seen[i], due[i]) << "retry " << i;
+      EXPECT_LT(seen[i], due[i] + 34) << "retry " << i;
+    }
+    game.ads().clearCalls();
+    game.advanceMs(183000 + 60000 + 34 - (game.now() - start));
+    EXPECT_EQ(game.ads().log(), c.retry);
+
+    game.ads().failLoadsAtOnce(false);
+    game.ads().answer(c.kind, AdEvent::Loaded);
+    game.ads().clearCalls();
+    game.ads().answer(c.kind, AdEvent::Failed);
+    game.advanceMs(1000);
+    EXPECT_EQ(game.ads().count(c.load), 1) << "a loaded ad brings the wait back to a second";
+  }
+}
+
+// Answers that come from the shell's own requests, however many, keep at most
+// one retry of each kind waiting.
+TEST(Advertising, OneRetryWaitsWhateverTheFailures) {
   ShellDriver game;
   game.toLevelSelect();
   game.ads().clearCalls();
-  for (int i = 0; i < 3; ++i) {
+  for (int i = 0; i < 5000; ++i) {
     game.ads().answer(AdKind::Banner, AdEvent::Failed);
     game.ads().answer(AdKind::Interstitial, AdEvent::Failed);
   }
-  EXPECT_EQ(game.ads().count(Op::LoadBanner), 3);
-  EXPECT_EQ(game.ads().count(Op::LoadInterstitial), 3);
+  EXPECT_TRUE(game.ads().calls().empty());
+  game.advanceMs(1000);
+  EXPECT_EQ(game.ads().count(Op::LoadBanner), 1);
+  EXPECT_EQ(game.ads().count(Op::LoadInterstitial), 1);
 }
 
 TEST(Advertising, WhileTheExitDialogIsOpenNoBannerLoadsAndAShowOnlyDisposes) {
@@ -139,6 +190,7 @@ TEST(Advertising, WhileTheExitDialogIsOpenNoBannerLoadsAndAShowOnlyDisposes) {
   game.shell().ETween1();
   game.ads().clearCalls();
   game.ads().answer(AdKind::Banner, AdEvent::Failed);
+  game.advanceMs(1000);  // the banner's retry
   game.shell().ExitAdShow = true;
   game.shell().showPendingInterstitial();
   EXPECT_EQ(game.ads().log(), (Lines{"disposeBanner", "initBanner " + kBanner, "disposeInterstitial"}));
