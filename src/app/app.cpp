@@ -90,7 +90,7 @@ void App::resizeView() {
 
 void App::render() {
   // Nothing to see while minimised or hidden; what shows on return is drawn anew.
-  if (!device_.active()) {
+  if (!device_.shown()) {
     redraw_.invalidate();
     return;
   }

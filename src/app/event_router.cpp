@@ -83,6 +83,12 @@ void EventRouter::handleWindow(const SDL_WindowEvent& event) {
     case SDL_WINDOWEVENT_RESTORED:
       device_.setActive(true);
       break;
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+      device_.setFocused(false);
+      break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+      device_.setFocused(true);
+      break;
     default:
       break;
   }

@@ -2,10 +2,20 @@
 
 namespace vel {
 
-void SdlDevice::setActive(bool active) {
-  if (active == active_) return;
-  active_ = active;
-  deliver(active ? Lifecycle::Activated : Lifecycle::Deactivated);
+void SdlDevice::setShown(bool shown) {
+  const bool was = active();
+  shown_ = shown;
+  update(was);
+}
+
+void SdlDevice::setFocused(bool focused) {
+  const bool was = active();
+  focused_ = focused;
+  update(was);
+}
+
+void SdlDevice::update(bool wasActive) {
+  if (active() != wasActive) deliver(active() ? Lifecycle::Activated : Lifecycle::Deactivated);
 }
 
 void SdlDevice::keyDown(DeviceKey key, int code) {

@@ -53,11 +53,12 @@ void Ads::quitApp() {
 }
 
 void Ads::handleKeys(KeyPress& key) {
+  // Only the device's own keys count: on the desktop, Alt or Shift is no way out.
+  if (key.key == DeviceKey::Other) return;
   if (currentFrame() == 1) {
     services().device.quit();
     return;
   }
-  if (key.key == DeviceKey::Other) return;
   key.preventDefault();
   destroyAd();
   ExitAdFun();
@@ -84,15 +85,19 @@ void Ads::handleDeactivate() {
 
 void Ads::onResume() {
   adStatus = false;
-  isBackground = false;
+  // isBackground stays: it is the exit dialog being open, which a return does
+  // not close. What an open dialog holds stays held: the exit dialog the
+  // sounds and the level end, the home dialog the timers.
+  const bool exitOpen = isBackground;
   if (Clip* splash = startedSplash(*this)) splash->play();
   if (!LevelCompletbg) preloadInterstitialAd();
   if (currentLevel) {
     LevelDocument& level = *currentLevel;
-    releaseLevelEnd();
+    if (!exitOpen) releaseLevelEnd();
     if (level.timedeactive && level.gametimeStart && !MyVar::Hint_clicked && !MyVar::monVal) {
-      if (!level.bg_mut) level.BgonFun();
-      if (!level.gametimePause) startShellTimers();
+      const DisplayObject* home = getChildByName("HomeMc");
+      if (!level.bg_mut && !exitOpen) level.BgonFun();
+      if (!level.gametimePause && !(home && home->visible)) startShellTimers();
     }
     if (hasWifi && (level.once || MyVar::monopen) && MyVar::monVal) MyVar::monVal = false;
     level.timedeactive = level.timeback = false;
@@ -118,20 +123,25 @@ void Ads::networkOnline() {
     gameInterPause = false;
     if (gametimeStart) showSmartBanner();
   }
-  if (!currentLevel) return;
-  LevelDocument& level = *currentLevel;
-  if (!(level.once || MyVar::monopen) || !MyVar::monVal) return;
+  // Cleared at every return: a loss before any run must not hold a later run.
+  const bool paused = MyVar::monVal;
   MyVar::monVal = false;
+  if (!currentLevel || !paused) return;
+  LevelDocument& level = *currentLevel;
+  if (!(level.once || MyVar::monopen)) return;
   if (level.gameStatus || MyVar::Hint_clicked || level.timedeactive || level.currentLabel() == kEndPageLabel) return;
   if (!level.bg_mut) level.BgonFun();
   if (!level.gametimePause) startShellTimers();
 }
 
 void Ads::networkOffline() {
-  MyVar::monVal = true;
   gameInterPause = true;
-  // The notice shows once the event that reported the loss has finished.
+  // The notice shows once the event that reported the loss has finished, and
+  // only if the network has not come back meanwhile. monVal marks the pause
+  // as made, so a return restarts only what this stopped.
   services().scheduler.setTimeout(kOfflineNoticeDelayMs, Owner(this), [this] {
+    if (hasWifi || !onMainPage()) return;
+    MyVar::monVal = true;
     if (Clip* notice = dialog("popUp")) notice->visible = true;
     services().sound.stopAll();
     stopShellTimers();

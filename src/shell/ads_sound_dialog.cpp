@@ -4,6 +4,7 @@
 #include "runtime/services.h"
 #include "runtime/tweens.h"
 #include "shell/ads.h"
+#include "shell/sound_dialog.h"
 
 namespace vel {
 namespace {
@@ -27,6 +28,8 @@ void Ads::muteFun(Event&) {
   currentLevel->gametimePause = true;
   DisabledFunc();
   stopShellTimers();
+  // The level's own mutes, whatever an end page's reset did since the last opening.
+  if (auto* sound = dynamic_cast<SoundDialog*>(dialog("mute_bg"))) sound->showMutes();
   slide(*this, dialog("mute_bg"), 0);
 }
 

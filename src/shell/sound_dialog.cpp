@@ -35,6 +35,10 @@ void SoundDialog::setUp() {
   wire(child("rateBtn"), EventType::Press, shell, &Ads::rtnpage);
   wire(child("bg_snd"), EventType::Click, this, &SoundDialog::musicToggle);
   wire(child("e_snd"), EventType::Click, this, &SoundDialog::effectsToggle);
+  showMutes();
+}
+
+void SoundDialog::showMutes() {
   LevelDocument* held = level();
   showMuted(child<Clip>("bg_snd"), held && held->bg_mut);
   showMuted(child<Clip>("e_snd"), held && held->ef_mut);

@@ -15,6 +15,9 @@ class SoundDialog : public Clip {
  public:
   explicit SoundDialog(std::shared_ptr<const Timeline> timeline);
 
+  // The toggles show the held level's mutes; the shell calls it at every opening.
+  void showMutes();
+
  private:
   void setUp();
   void musicToggle();

@@ -126,7 +126,9 @@ TEST(EventRouterTest, MapsKeysToTheDeviceAndBackQuitsUnlessPrevented) {
                  {SDLK_MENU, DeviceKey::Menu},
                  {SDLK_APPLICATION, DeviceKey::Menu},
                  {SDLK_F3, DeviceKey::Search},
-                 {SDLK_a, DeviceKey::Other}}) {
+                 {SDLK_a, DeviceKey::Other},
+                 {SDLK_LALT, DeviceKey::Other},
+                 {SDLK_LSHIFT, DeviceKey::Other}}) {
     EXPECT_EQ(deviceKeyOf(c.key), c.expected) << SDL_GetKeyName(c.key);
   }
 
@@ -151,6 +153,19 @@ TEST(EventRouterTest, ReportsEachLifecycleChangeOnce) {
             windowEvent(SDL_WINDOWEVENT_SHOWN), windowEvent(SDL_WINDOWEVENT_RESTORED),
             plain(SDL_APP_WILLENTERBACKGROUND), plain(SDL_APP_DIDENTERFOREGROUND)});
   EXPECT_EQ(rig.log, (std::vector<std::string>{"deactivated", "activated", "deactivated", "activated"}));
+}
+
+// Another program taking the focus (the browser a link opened) deactivates the
+// app as the background does, and the focus coming back activates it.
+TEST(EventRouterTest, FocusLossAndGainAreADeactivateAndActivatePair) {
+  Rig rig;
+  rig.send({windowEvent(SDL_WINDOWEVENT_FOCUS_LOST), windowEvent(SDL_WINDOWEVENT_MINIMIZED),
+            windowEvent(SDL_WINDOWEVENT_RESTORED), windowEvent(SDL_WINDOWEVENT_FOCUS_GAINED)});
+  EXPECT_EQ(rig.log, (std::vector<std::string>{"deactivated", "activated"}));
+  EXPECT_TRUE(rig.device.shown());
+  rig.send({windowEvent(SDL_WINDOWEVENT_FOCUS_LOST)});
+  EXPECT_TRUE(rig.device.shown()) << "an unfocused window is still drawn";
+  EXPECT_FALSE(rig.device.active());
 }
 
 TEST(EventRouterTest, AnExposureOrAResizeRedrawsTheStage) {

@@ -39,7 +39,8 @@ TEST(Background, ALiveRunStopsSavesAndComesBackUnderItsConditions) {
       {"sound dialog open", [](TimersDriver& g) { ASSERT_TRUE(g.click("red.level.mute_btn")); g.advanceFrames(1); },
        true, false},
       {"walkthrough dialog open", [](TimersDriver& g) { ASSERT_TRUE(g.click("red.level.walk_btn")); }, false, false},
-      {"home dialog open", [](TimersDriver& g) { ASSERT_TRUE(g.click("red.level.hm_btn")); }, true, true},
+      // The dialog keeps the timers it stopped until its own no.
+      {"home dialog open", [](TimersDriver& g) { ASSERT_TRUE(g.click("red.level.hm_btn")); }, true, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.when);
@@ -209,7 +210,7 @@ TEST(NetworkWatch, TheReturnRestartsNothingThatAPauseStillHolds) {
     EXPECT_FALSE(noticeShown(game));
     EXPECT_EQ(!game.sound().looping().empty(), c.music);
     if (!game.level()) {
-      EXPECT_TRUE(MyVar::monVal) << "kept while no run was started";
+      EXPECT_FALSE(MyVar::monVal) << "cleared at every return, so no later run is held by it";
       continue;
     }
     const OneSecond second = game.oneSecond();
