@@ -34,15 +34,31 @@ int ellipseSegments(const Rect& box, const Matrix& m) {
   return std::clamp(n, 12, 96);
 }
 
+ShapeBatch::Filling ShapeBatch::fillingFor(SDL_Renderer* renderer) {
+  SDL_RendererInfo info;
+  bool software = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+  return software ? Filling::PixelRects : Filling::Triangles;
+}
+
+const std::vector<Point>& ShapeBatch::unitCircle(int segments) {
+  if (circle_.size() != static_cast<std::size_t>(segments)) {
+    circle_.clear();
+    for (int i = 0; i < segments; ++i) {
+      double t = 2 * std::numbers::pi * i / segments;
+      circle_.push_back({std::cos(t), std::sin(t)});
+    }
+  }
+  return circle_;
+}
+
 void ShapeBatch::outlineOf(Look::Shape shape, const Rect& box, const Matrix& m, int segments,
                            std::vector<SDL_FPoint>& out) {
   out.clear();
   if (shape == Look::Shape::Ellipse) {
     double cx = box.x + box.width / 2;
     double cy = box.y + box.height / 2;
-    for (int i = 0; i < segments; ++i) {
-      double t = 2 * std::numbers::pi * i / segments;
-      out.push_back(toPixel(m, cx + std::cos(t) * box.width / 2, cy + std::sin(t) * box.height / 2));
+    for (const Point& unit : unitCircle(segments)) {
+      out.push_back(toPixel(m, cx + unit.x * box.width / 2, cy + unit.y * box.height / 2));
     }
   } else {
     out.push_back(toPixel(m, box.x, box.y));
@@ -59,18 +75,40 @@ void ShapeBatch::triangle(SDL_FPoint a, SDL_FPoint b, SDL_FPoint c, SDL_Color co
 }
 
 void ShapeBatch::prepare(SDL_Color colour) {
+  flushRects();
   SDL_BlendMode wanted = colour.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
-  if (vertices_.size() >= kMaxVertices) flush();
-  if (wanted == blend_) return;
-  flush();
+  if (vertices_.size() >= kMaxVertices || wanted != blend_) flushTriangles();
   blend_ = wanted;
+}
+
+bool ShapeBatch::addRect(const std::vector<SDL_FPoint>& p, SDL_Color colour) {
+  if (filling_ != Filling::PixelRects || colour.a != 255 || p.size() != 4) return false;
+  // Only the unmirrored corner order: others the renderer may take for a rect
+  // of its own and convert another way.
+  bool upright = p[0].y == p[1].y && p[1].x == p[2].x && p[2].y == p[3].y && p[3].x == p[0].x &&
+                 p[0].x < p[2].x && p[0].y < p[2].y;
+  constexpr float kFar = 1 << 24;  // beyond this the renderer's own conversion is not ours to mimic
+  for (const SDL_FPoint& q : p) upright = upright && std::abs(q.x) < kFar && std::abs(q.y) < kFar;
+  if (!upright) return false;
+  // The software renderer truncates corners to whole pixels and fills the
+  // pixels whose centres lie inside; no centre lies on a whole-pixel edge, so
+  // its two triangles cover exactly the pixels between the truncated corners.
+  int x0 = int(p[0].x), x1 = int(p[2].x), y0 = int(p[0].y), y1 = int(p[2].y);
+  if (x0 == x1 || y0 == y1) return true;
+  flushTriangles();
+  bool sameColour = colour.r == rectColour_.r && colour.g == rectColour_.g && colour.b == rectColour_.b;
+  if (!sameColour) flushRects();
+  rectColour_ = colour;
+  rects_.push_back({x0, y0, x1 - x0, y1 - y0});
+  return true;
 }
 
 void ShapeBatch::fill(Look::Shape shape, const Rect& box, const Matrix& m, SDL_Color colour) {
   if (shape == Look::Shape::None || box.width <= 0 || box.height <= 0) return;
-  prepare(colour);
   int segments = shape == Look::Shape::Ellipse ? ellipseSegments(box, m) : 4;
   outlineOf(shape, box, m, segments, outer_);
+  if (addRect(outer_, colour)) return;
+  prepare(colour);
   const auto& p = outer_;
   // A strip zig-zagging across the (convex) outline rather than a fan from one
   // point: the software renderer scans each triangle's bounding box, and a
@@ -91,11 +129,11 @@ void ShapeBatch::fill(Look::Shape shape, const Rect& box, const Matrix& m, SDL_C
 
 void ShapeBatch::ring(Look::Shape shape, const Rect& box, double width, const Matrix& m, SDL_Color colour) {
   if (shape == Look::Shape::None || width <= 0) return;
-  prepare(colour);
   Rect out = grown(box, width / 2);
   int segments = shape == Look::Shape::Ellipse ? ellipseSegments(out, m) : 4;
   outlineOf(shape, out, m, segments, outer_);
   outlineOf(shape, grown(box, -width / 2), m, segments, inner_);
+  prepare(colour);
   const auto& o = outer_;
   const auto& in = inner_;
   for (size_t i = 0; i < o.size(); ++i) {
@@ -119,10 +157,23 @@ void ShapeBatch::framed(Look::Shape shape, const Rect& box, double width, const 
 }
 
 void ShapeBatch::flush() {
+  flushTriangles();
+  flushRects();
+}
+
+void ShapeBatch::flushTriangles() {
   if (vertices_.empty()) return;
   SDL_SetRenderDrawBlendMode(renderer_, blend_);
   SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), static_cast<int>(vertices_.size()), nullptr, 0);
   vertices_.clear();
+}
+
+void ShapeBatch::flushRects() {
+  if (rects_.empty()) return;
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer_, rectColour_.r, rectColour_.g, rectColour_.b, 255);
+  SDL_RenderFillRects(renderer_, rects_.data(), static_cast<int>(rects_.size()));
+  rects_.clear();
 }
 
 }  // namespace vel

@@ -14,9 +14,16 @@ namespace vel {
 // uneven scale included. Opaque shapes are drawn without blending, which SDL's
 // software renderer does several times faster; a run of shapes is split where
 // that changes, and long runs are split into calls of a few hundred vertices.
+// In the software renderer an opaque rectangle that is not turned goes further:
+// it becomes a plain fill of the very pixels its triangles would cover, one
+// renderer call a run of one colour.
 class ShapeBatch {
  public:
-  explicit ShapeBatch(SDL_Renderer* renderer) : renderer_(renderer) {}
+  enum class Filling { Triangles, PixelRects };
+  explicit ShapeBatch(SDL_Renderer* renderer) : ShapeBatch(renderer, fillingFor(renderer)) {}
+  ShapeBatch(SDL_Renderer* renderer, Filling filling) : renderer_(renderer), filling_(filling) {}
+  // PixelRects for the software renderer, whose pictures they keep exactly.
+  static Filling fillingFor(SDL_Renderer* renderer);
 
   void fill(Look::Shape shape, const Rect& box, const Matrix& toPixels, SDL_Color colour);
   // A band `width` wide centred on the shape's edge.
@@ -25,19 +32,30 @@ class ShapeBatch {
   void framed(Look::Shape shape, const Rect& box, double width, const Matrix& toPixels, SDL_Color fill,
               SDL_Color outline);
   void flush();
-  bool empty() const { return vertices_.empty(); }
+  bool empty() const { return vertices_.empty() && rects_.empty(); }
 
  private:
   // The outline of the shape in box, in pixels, as a closed polygon.
-  static void outlineOf(Look::Shape shape, const Rect& box, const Matrix& toPixels, int segments,
+  void outlineOf(Look::Shape shape, const Rect& box, const Matrix& toPixels, int segments,
                         std::vector<SDL_FPoint>& out);
   void triangle(SDL_FPoint a, SDL_FPoint b, SDL_FPoint c, SDL_Color colour);
-  // Starts a new run when `colour` needs another blend mode than the one collected.
+  // Starts a new run of triangles when `colour` needs another blend mode than the one collected.
   void prepare(SDL_Color colour);
+  // Collects `outline` as a pixel rect if it is an upright rectangle and the
+  // renderer would fill the same pixels; false if it must be triangles.
+  bool addRect(const std::vector<SDL_FPoint>& outline, SDL_Color colour);
+  void flushTriangles();
+  void flushRects();
+  // Cosines and sines of a circle's `segments` steps, kept for the next ellipse.
+  const std::vector<Point>& unitCircle(int segments);
 
   SDL_Renderer* renderer_;
+  Filling filling_;
   SDL_BlendMode blend_ = SDL_BLENDMODE_NONE;  // of the collected vertices
   std::vector<SDL_Vertex> vertices_;
+  SDL_Color rectColour_{};
+  std::vector<SDL_Rect> rects_;  // all of rectColour_
+  std::vector<Point> circle_;
   std::vector<SDL_FPoint> outer_;
   std::vector<SDL_FPoint> inner_;
 };
