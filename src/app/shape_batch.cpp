@@ -17,6 +17,33 @@ SDL_FPoint toPixel(const Matrix& m, double x, double y) {
   return {static_cast<float>(p.x), static_cast<float>(p.y)};
 }
 
+using Wide = long long;
+using Corner = ShapeBatch::Corner;
+
+Wide cross(const Corner& a, const Corner& b) { return a.x * b.y - a.y * b.x; }
+
+Wide floorDiv(Wide a, Wide b) {  // b > 0
+  return a >= 0 ? a / b : -((-a + b - 1) / b);
+}
+
+// Narrows the row's pixels [from, to] to those whose centres the edge p->q
+// keeps inside (the outline running with positive area). A centre exactly on
+// an edge belongs to it only on left and top edges, as in the renderer. In
+// doubled units the centre (2x+1, 2y+1) is inside when k - 2*dy*x >= 0.
+void limitByEdge(const Corner& p, const Corner& q, Wide y, Wide& from, Wide& to) {
+  Wide dx = q.x - p.x;
+  Wide dy = q.y - p.y;
+  bool keepsEdge = dy < 0 || (dy == 0 && dx > 0);
+  Wide k = dx * (2 * y + 1 - 2 * p.y) + dy * (2 * p.x - 1) - (keepsEdge ? 0 : 1);
+  if (dy > 0) {
+    to = std::min(to, floorDiv(k, 2 * dy));
+  } else if (dy < 0) {
+    from = std::max(from, -floorDiv(k, -2 * dy));
+  } else if (k < 0) {
+    to = from - 1;
+  }
+}
+
 Rect grown(const Rect& box, double by) {
   double w = std::max(0.0, box.width + 2 * by);
   double h = std::max(0.0, box.height + 2 * by);
@@ -81,33 +108,107 @@ void ShapeBatch::prepare(SDL_Color colour) {
   blend_ = wanted;
 }
 
-bool ShapeBatch::addRect(const std::vector<SDL_FPoint>& p, SDL_Color colour) {
-  if (filling_ != Filling::PixelRects || colour.a != 255 || p.size() != 4) return false;
-  // Only the unmirrored corner order: others the renderer may take for a rect
-  // of its own and convert another way.
-  bool upright = p[0].y == p[1].y && p[1].x == p[2].x && p[2].y == p[3].y && p[3].x == p[0].x &&
-                 p[0].x < p[2].x && p[0].y < p[2].y;
+bool ShapeBatch::rowsOf(const std::vector<SDL_FPoint>& p, const Matrix& m, PixelRows& rows) {
+  if (filling_ != Filling::PixelRects || p.size() < 3) return false;
+  // An ellipse turned or mirrored the renderer fills in part another way; it
+  // stays triangles.
+  bool upright = m.b == 0 && m.c == 0 && m.a > 0 && m.d > 0;
+  if (p.size() > 4 && !upright) return false;
+  // An upright rectangle whose corners do not start at its top left (mirrored
+  // or a quarter turned) the renderer takes for a rect of its own and converts
+  // another way; leave it that.
+  bool levelFirst = p.size() == 4 && p[0].y == p[1].y && p[1].x == p[2].x && p[2].y == p[3].y && p[3].x == p[0].x;
+  bool uprightFirst = p.size() == 4 && p[0].x == p[1].x && p[1].y == p[2].y && p[2].x == p[3].x && p[3].y == p[0].y;
+  if ((levelFirst || uprightFirst) && !(levelFirst && p[0].x < p[2].x && p[0].y < p[2].y)) return false;
   constexpr float kFar = 1 << 24;  // beyond this the renderer's own conversion is not ours to mimic
-  for (const SDL_FPoint& q : p) upright = upright && std::abs(q.x) < kFar && std::abs(q.y) < kFar;
-  if (!upright) return false;
-  // The software renderer truncates corners to whole pixels and fills the
-  // pixels whose centres lie inside; no centre lies on a whole-pixel edge, so
-  // its two triangles cover exactly the pixels between the truncated corners.
-  int x0 = int(p[0].x), x1 = int(p[2].x), y0 = int(p[0].y), y1 = int(p[2].y);
-  if (x0 == x1 || y0 == y1) return true;
+  corners_.clear();
+  for (const SDL_FPoint& q : p) {
+    if (!(std::abs(q.x) < kFar && std::abs(q.y) < kFar)) return false;
+    corners_.push_back({Wide(int(q.x)), Wide(int(q.y))});  // truncated, as the renderer does
+  }
+  // The renderer fills the pixels whose centres lie inside one of the
+  // triangles; for a convex outline, those inside the outline.
+  std::size_t n = corners_.size();
+  Wide area = 0;
+  for (std::size_t i = 0; i < n; ++i) area += cross(corners_[i], corners_[(i + 1) % n]);
+  rows.from.clear();
+  rows.to.clear();
+  if (area == 0) return true;  // a line or a point: no pixel
+  if (area < 0) std::reverse(corners_.begin(), corners_.end());
+  for (std::size_t i = 0; i < n; ++i) {
+    const Corner& a = corners_[i];
+    const Corner& b = corners_[(i + 1) % n];
+    const Corner& c = corners_[(i + 2) % n];
+    if (cross({b.x - a.x, b.y - a.y}, {c.x - b.x, c.y - b.y}) < 0) return false;  // not convex
+  }
+  int width = 0, height = 0;
+  SDL_GetRendererOutputSize(renderer_, &width, &height);
+  Wide top = corners_[0].y, bottom = corners_[0].y;
+  for (const Corner& q : corners_) {
+    top = std::min(top, q.y);
+    bottom = std::max(bottom, q.y);
+  }
+  top = std::max<Wide>(top, 0);
+  bottom = std::min<Wide>(bottom, height);  // rows top..bottom-1
+  if (top >= bottom) return true;
+  rows.top = top;
+  rows.from.assign(std::size_t(bottom - top), 0);
+  rows.to.assign(std::size_t(bottom - top), width - 1);
+  for (std::size_t i = 0; i < n; ++i) {
+    const Corner& a = corners_[i];
+    const Corner& b = corners_[(i + 1) % n];
+    if (a.y == b.y) continue;  // no pixel centre lies on a level edge
+    Wide first = std::max(std::min(a.y, b.y), top);
+    Wide last = std::min(std::max(a.y, b.y), bottom);
+    for (Wide y = first; y < last; ++y) limitByEdge(a, b, y, rows.from[y - top], rows.to[y - top]);
+  }
+  return true;
+}
+
+void ShapeBatch::addRows(const PixelRows& rows, SDL_Color colour, const PixelRows* hole) {
   flushTriangles();
   bool sameColour = colour.r == rectColour_.r && colour.g == rectColour_.g && colour.b == rectColour_.b;
   if (!sameColour) flushRects();
   rectColour_ = colour;
-  rects_.push_back({x0, y0, x1 - x0, y1 - y0});
-  return true;
+  std::size_t firstOfShape = rects_.size();
+  auto add = [&](Wide y, Wide from, Wide to) {
+    if (from > to) return;
+    if (rects_.size() > firstOfShape) {
+      SDL_Rect& last = rects_.back();
+      if (last.x == from && last.w == to + 1 - from && last.y + last.h == y) {
+        ++last.h;
+        return;
+      }
+    }
+    rects_.push_back({int(from), int(y), int(to + 1 - from), 1});
+  };
+  auto holeAt = [&](Wide y, Wide& from, Wide& to) {
+    Wide i = hole ? y - hole->top : -1;
+    if (i < 0 || i >= Wide(hole->from.size()) || hole->from[i] > hole->to[i]) return false;
+    from = hole->from[i];
+    to = hole->to[i];
+    return true;
+  };
+  // Left of the hole (or the whole row), then right of it, so that rows of
+  // equal pieces join.
+  for (std::size_t i = 0; i < rows.from.size(); ++i) {
+    Wide y = rows.top + Wide(i), from = 0, to = 0;
+    add(y, rows.from[i], holeAt(y, from, to) ? std::min(rows.to[i], from - 1) : rows.to[i]);
+  }
+  for (std::size_t i = 0; i < rows.from.size(); ++i) {
+    Wide y = rows.top + Wide(i), from = 0, to = 0;
+    if (holeAt(y, from, to)) add(y, std::max(rows.from[i], to + 1), rows.to[i]);
+  }
 }
 
 void ShapeBatch::fill(Look::Shape shape, const Rect& box, const Matrix& m, SDL_Color colour) {
   if (shape == Look::Shape::None || box.width <= 0 || box.height <= 0) return;
   int segments = shape == Look::Shape::Ellipse ? ellipseSegments(box, m) : 4;
   outlineOf(shape, box, m, segments, outer_);
-  if (addRect(outer_, colour)) return;
+  if (colour.a == 255 && rowsOf(outer_, m, shapeRows_)) {
+    addRows(shapeRows_, colour, nullptr);
+    return;
+  }
   prepare(colour);
   const auto& p = outer_;
   // A strip zig-zagging across the (convex) outline rather than a fan from one
@@ -146,10 +247,24 @@ void ShapeBatch::ring(Look::Shape shape, const Rect& box, double width, const Ma
 void ShapeBatch::framed(Look::Shape shape, const Rect& box, double width, const Matrix& m, SDL_Color fill,
                         SDL_Color outline) {
   if (fill.a == 255 && outline.a == 255 && width > 0) {
+    Rect out = grown(box, width / 2);
+    Rect in = grown(box, -width / 2);
+    if (shape != Look::Shape::None && out.width > 0 && out.height > 0) {
+      outlineOf(shape, out, m, shape == Look::Shape::Ellipse ? ellipseSegments(out, m) : 4, outer_);
+      bool inner = in.width > 0 && in.height > 0;
+      if (inner) outlineOf(shape, in, m, shape == Look::Shape::Ellipse ? ellipseSegments(in, m) : 4, inner_);
+      if (rowsOf(outer_, m, shapeRows_) && (!inner || rowsOf(inner_, m, holeRows_))) {
+        // As if the fill were drawn over the outline's colour, each pixel once.
+        if (!inner) holeRows_.from.clear();
+        addRows(shapeRows_, outline, &holeRows_);
+        addRows(holeRows_, fill, nullptr);
+        return;
+      }
+    }
     // Nothing shows through: the outline's colour over the whole shape, then
     // the fill over all but the band, takes half the triangles of a ring.
-    this->fill(shape, grown(box, width / 2), m, outline);
-    this->fill(shape, grown(box, -width / 2), m, fill);
+    this->fill(shape, out, m, outline);
+    this->fill(shape, in, m, fill);
     return;
   }
   this->fill(shape, box, m, fill);

@@ -14,11 +14,14 @@ namespace vel {
 // uneven scale included. Opaque shapes are drawn without blending, which SDL's
 // software renderer does several times faster; a run of shapes is split where
 // that changes, and long runs are split into calls of a few hundred vertices.
-// In the software renderer an opaque rectangle that is not turned goes further:
-// it becomes a plain fill of the very pixels its triangles would cover, one
-// renderer call a run of one colour.
+// In the software renderer opaque shapes go further: they become plain row
+// fills of the very pixels its triangles would cover, one renderer call a run
+// of one colour.
 class ShapeBatch {
  public:
+  struct Corner {
+    long long x, y;
+  };
   enum class Filling { Triangles, PixelRects };
   explicit ShapeBatch(SDL_Renderer* renderer) : ShapeBatch(renderer, fillingFor(renderer)) {}
   ShapeBatch(SDL_Renderer* renderer, Filling filling) : renderer_(renderer), filling_(filling) {}
@@ -41,9 +44,15 @@ class ShapeBatch {
   void triangle(SDL_FPoint a, SDL_FPoint b, SDL_FPoint c, SDL_Color colour);
   // Starts a new run of triangles when `colour` needs another blend mode than the one collected.
   void prepare(SDL_Color colour);
-  // Collects `outline` as a pixel rect if it is an upright rectangle and the
-  // renderer would fill the same pixels; false if it must be triangles.
-  bool addRect(const std::vector<SDL_FPoint>& outline, SDL_Color colour);
+  struct PixelRows {
+    long long top = 0;                 // the first row
+    std::vector<long long> from, to;  // each row's first and last pixel
+  };
+  // The pixels the renderer's triangles of the convex `outline` would fill;
+  // false if it must be drawn as triangles.
+  bool rowsOf(const std::vector<SDL_FPoint>& outline, const Matrix& toPixels, PixelRows& rows);
+  // Collects `rows` but for the pixels of `hole`, if any, as rects in `colour`.
+  void addRows(const PixelRows& rows, SDL_Color colour, const PixelRows* hole);
   void flushTriangles();
   void flushRects();
   // Cosines and sines of a circle's `segments` steps, kept for the next ellipse.
@@ -56,6 +65,8 @@ class ShapeBatch {
   SDL_Color rectColour_{};
   std::vector<SDL_Rect> rects_;  // all of rectColour_
   std::vector<Point> circle_;
+  std::vector<Corner> corners_;  // of the outline, in whole pixels
+  PixelRows shapeRows_, holeRows_;
   std::vector<SDL_FPoint> outer_;
   std::vector<SDL_FPoint> inner_;
 };

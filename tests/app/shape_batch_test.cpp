@@ -40,6 +40,7 @@ class Surface {
 
 constexpr SDL_Color kRed{255, 0, 0, 255};
 constexpr SDL_Color kBlue{0, 0, 255, 255};
+constexpr SDL_Color kBlack{0, 0, 0, 255};
 constexpr SDL_Color kSeeThrough{0, 128, 0, 100};
 
 struct Case {
@@ -67,6 +68,30 @@ TEST(ShapeBatchTest, PixelRectsDrawWhatTheRenderersTrianglesDraw) {
          b.fill(Shape::Rect, Rect::of(80.4, 50.6, 40, 40), {}, kBlue);
          b.fill(Shape::Rect, Rect::of(30.2, 30.1, 0.6, 20), {}, kRed);
          b.fill(Shape::Rect, Rect::of(40.9, 30.1, 0.6, 20), {}, kRed);
+       }},
+      {"ellipses of many sizes at fractional places, some partly off the target",
+       [](ShapeBatch& b) {
+         for (int i = 0; i < 60; ++i) {
+           double f = i * 0.173;
+           Rect box = Rect::of(-6 + (i % 12) * 9.1 + f, -5 + (i / 12) * 15.3 + f, 1.5 + i * 0.7, 2.2 + (i % 9) * 2.9);
+           b.fill(Shape::Ellipse, box, {}, i % 2 ? kRed : kBlue);
+         }
+       }},
+      {"turned rects and ellipses",
+       [](ShapeBatch& b) {
+         for (int i = 0; i < 24; ++i) {
+           Matrix m = moved(8 + (i % 8) * 11.4, 10 + (i / 8) * 20.2, 1 + i * 0.05, 1, i * 15.0 + 0.3);
+           b.fill(i % 3 ? Shape::Rect : Shape::Ellipse, Rect::of(-4.6, -3.1, 9.2, 6.2), m, i % 2 ? kRed : kBlue);
+         }
+       }},
+      {"framed shapes of many sizes, bands and turns",
+       [](ShapeBatch& b) {
+         for (int i = 0; i < 48; ++i) {
+           double f = i * 0.191;
+           Matrix m = moved(4 + (i % 8) * 12.3 + f, 5 + (i / 8) * 11.1, 1, 1, i % 4 ? 0 : i * 7.5);
+           Rect box = Rect::of(-2.1 * f, -1.7 * f, 1 + i * 0.4, 1.5 + (i % 7) * 1.9);
+           b.framed(i % 2 ? Shape::Ellipse : Shape::Rect, box, 0.6 + (i % 5) * 0.7, m, i % 3 ? kRed : kBlue, kBlack);
+         }
        }},
       {"mirrored and stretched transforms",
        [](ShapeBatch& b) {
