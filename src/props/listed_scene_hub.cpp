@@ -55,6 +55,8 @@ void ListedSceneHub::enterScene() {
   // spot left the list while it was open would otherwise keep every hotspot
   // deaf for good.
   if (mclip_.expired()) {
+    // The scene kept its arrows back for that spot: give them back as a close would.
+    if (*table_.state.topCount != 0) showZoomControls(false);
     *table_.state.topCount = 0;
     *table_.state.hitClip = false;
   }

@@ -155,6 +155,7 @@ TEST_F(L3Hubs, AResumeWhoseOpenSpotLeftTheListOpensNothingAndKeepsTheHubPlayable
   for (int s = 1; s <= 5; ++s) EXPECT_EQ(zoomFrame(1, s), 1) << "spot " << s;
   EXPECT_FALSE(V::HitClip);
   EXPECT_EQ(V::TopCount, 0);
+  EXPECT_TRUE(arrowsShown()) << "the scene's arrows, which the saved open spot held back";
   EXPECT_TRUE(tapOpens(1, 3));
 }
 
