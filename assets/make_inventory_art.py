@@ -28,9 +28,9 @@ LEVELS = {
     # Its item panel lives with its contents (make_level2_item_panel_art.py).
     2: {"icons": 37, "missing": (7,), "slots": 22, "counted": (5,), "park": (1500, 1000),
         "caption_offset": 1, "own_panel": True},
+    # Level 3's item panel lives with its contents (make_level3_item_panel_art.py).
     3: {"icons": 45, "slots": 26, "counted": (20, 21), "park": (-500, 0),
-        "caption_offset": 0, "panel_frames": 11,
-        "closeups": {6: 2, 12: 3, 17: 4, 22: 5, 38: 6, 39: 7, 11: 10}},
+        "caption_offset": 0, "own_panel": True},
 }
 
 

@@ -100,7 +100,7 @@ class InventoryFixture : public InventorySite {
     doc->name = "fixtureDocument";
     const std::string p = "L" + std::to_string(level);
     const std::pair<const char*, std::string> parts[] = {
-        {"pannals", p + "Bar"}, {"ntxt", p + "Caption"}, {"panel", p + "Panel"},
+        {"pannals", p + "Bar"}, {"ntxt", p + "Caption"}, {"panel", level == 3 ? "L3ItemPanel" : p + "Panel"},
         {"drops", "TakeBurst"}, {"called", "ItemPicture" + std::to_string(level)}};
     for (const auto& [name, symbol] : parts) {
       std::shared_ptr<Clip> child = library().create(symbol);
