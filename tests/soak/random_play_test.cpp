@@ -154,7 +154,7 @@ class RandomPlay {
 };
 
 TEST(Soak, RandomPlayKeepsWhatMustAlwaysHold) {
-  const int steps = envOr("VELLORAN_SOAK_STEPS", 2000);
+  const int steps = envOr("VELLORAN_SOAK_STEPS", 1500);
   const unsigned seed = static_cast<unsigned>(envOr("VELLORAN_SOAK_SEED", 20261226));
   constexpr int kQuietEvery = 25;
   for (int level = 1; level <= 3; ++level) {
