@@ -34,9 +34,10 @@ const std::vector<SceneScript>& levelOneAndTwoScenes() {
 
 const std::vector<SceneScript>& levelThreeScenes() {
   // Level 3 hides no arrow itself: what a scene does not show keeps the art's look.
-  // "main" leaves the left arrow's target as it was.
+  // A closing spot shows both arrows on every scene, so the left arrow of "main"
+  // leads where its right one does.
   static const std::vector<SceneScript> scenes = {
-      {"main", true, true, {Right}, {}, {Right}, "f1", std::nullopt, std::nullopt},
+      {"main", true, true, {Right}, {}, {Right, Left}, "f1", "f1", std::nullopt},
       {"f1", false, false, {Right, Left}, {}, {Right, Left}, "f2", "main", std::nullopt},
       {"f2", false, false, {Right, Left}, {}, {Right, Left}, "f3", "f1", std::nullopt},
       {"f3", false, false, {Right}, {}, {Right, Left}, "f4", "f2", std::nullopt},

@@ -109,9 +109,10 @@ TEST(LevelArrows, LaterScenesOfLevelsOneAndTwoMoveOnTheClickNotThePress) {
   }
 }
 
-// A closing spot shows the right arrow on "main" and "f5"; it must lead on at
-// every entry, not only where the run's set-up wired the arrows.
-TEST(LevelArrows, TheRightArrowAClosingSpotShowsLeadsOnAtEveryEntry) {
+// A closing spot shows the right arrow on "main" and "f5" (levels 1 and 2) and
+// the left one on level 3's "main"; it must lead on at every entry, not only
+// where the run's set-up wired the arrows.
+TEST(LevelArrows, TheArrowAClosingSpotShowsLeadsOnAtEveryEntry) {
   for (int level : {1, 2}) {
     for (auto [scene, next] : {std::pair{"main", "f1"}, std::pair{"f5", "f4"}}) {
       SCOPED_TRACE(std::string("level ") + std::to_string(level) + " " + scene);
@@ -125,6 +126,13 @@ TEST(LevelArrows, TheRightArrowAClosingSpotShowsLeadsOnAtEveryEntry) {
       EXPECT_EQ(f.label(), next);
     }
   }
+  SCOPED_TRACE("level 3 main");
+  LevelFixture f(3);
+  f.open();
+  f.newGame();
+  f.driver.find(f.at("Left_btn"))->visible = true;  // as a closing spot shows it
+  ASSERT_TRUE(f.driver.press(f.at("Left_btn")));
+  EXPECT_EQ(f.label(), "f1");
 }
 
 TEST(LevelArrows, EverySceneRecordsItselfAsTheOneToResumeWithoutAFlush) {
