@@ -7,6 +7,7 @@ returns the look that shows it; scripts call it where a placeholder box stood.
 from art_kit import (BRASS, DARK_WOOD, GLASS, LINE, METAL, PAPER, WALL, WOOD, Picture, book, crate, dial,
                      door, drawer, ellipse, floor, group, light, line, padlock, paper, path, plant, poly, rect,
                      save, shadow, shelf, text, tint, wall, wood, art_box)
+from level1_controls import spider
 
 BOOK_COLOURS = {"Red": "#E53935", "Blue": "#1E88E5", "Green": "#43A047", "Yellow": "#FDD835",
                 "Black": "#263238", "White": "#FAFAFA", "Brown": "#6D4C41", "Grey": "#9E9E9E",
@@ -167,6 +168,12 @@ def _tiles(p, w, h, state):
             continue
         x, y = ox + (k % 3) * s, oy + (k // 3) * s
         parts.append(rect(x + 2, y + 2, s - 4, s - 4, colours[k % 8] if k < 8 else "#FFE082", r=3))
+    if state == "covered":  # a cloth thrown over the board, its folds hanging
+        cloth = "#7E8C6A"
+        parts += [path(f"M{w*0.02} {h*0.98} Q{w*0.0} {h*0.1} {w*0.2} {h*0.04} L{w*0.85} {h*0.02} "
+                       f"Q{w*1.0} {h*0.1} {w*0.98} {h*0.98} Z", cloth),
+                  path(f"M{w*0.3} {h*0.1} Q{w*0.36} {h*0.5} {w*0.26} {h*0.96} M{w*0.62} {h*0.06} "
+                       f"Q{w*0.7} {h*0.5} {w*0.6} {h*0.96}", None, tint(cloth, -0.3), 2)]
     return parts
 
 
@@ -286,6 +293,13 @@ def _nook(p, w, h, state):
                                                "#24201C")]
     for k in range(3):
         parts.append(line(0, h * (0.25 + k * 0.25), w * 0.12, h * (0.25 + k * 0.25), tint("#8A8A84", -0.3), 1))
+    if state == "shut":  # the spider sits in its web across the dark opening
+        parts += spider(w * 0.5, h * 0.55, min(w, h) / 130)
+    elif state == "leaving":  # it runs off up the wall, its web torn
+        parts.append(path(f"M{w*0.2} {h*0.45} L{w*0.35} {h*0.6} M{w*0.8} {h*0.45} L{w*0.62} {h*0.62}", None,
+                          "#FFFFFF", 1, opacity=0.5))
+        parts.append(line(w * 0.9, 0, w * 0.9, h * 0.12, "#FFFFFF", 1, opacity=0.7))
+        parts += spider(w * 0.9, h * 0.16, min(w, h) / 260, web=False)
     return parts
 
 
@@ -566,7 +580,7 @@ _RULES = [
     ("log", "log", {"split": "open"}),
     ("sack", "sack", {}), ("beans spilled", "sack", {"": "open"}),
     ("earth", "earth", {}), ("dug-up hole", "earth", {"": "open"}),
-    ("nook", "nook", {"clear": "open"}),
+    ("nook", "nook", {"clear": "open", "running off": "leaving"}),
     ("flap", "flaps", {"(open)": "open", "open:": "open"}),
     ("torch in the bracket", "torch_bracket", {"": "open"}),
     ("lamp glowing", "covered_light", {"": "open"}),
@@ -581,7 +595,7 @@ _RULES = [
     ("the box is open", "colour_box", {"": "open"}),
     ("letter", "letter", {}), ("note", "letter", {"": "open"}), ("it reads", "letter", {"": "open"}),
     ("shelf", "high_shelf", {"": "open"}), ("lid swung aside", "trunk", {"": "open"}),
-    ("hollow", "log", {"": "open"}), ("board under a cloth", "tiles", {}), ("cover ", "cover_board", {}),
+    ("hollow", "log", {"": "open"}), ("board under a cloth", "tiles", {"": "covered"}), ("cover ", "cover_board", {}),
 ]
 _VERBS = ("lift", "open", "tip", "pull", "press", "put", "rub", "scoop", "shoo", "slide", "split", "strike",
           "switch", "turn", "unscrew", "dig", "cut", "pry", "go ", "close")
@@ -600,13 +614,16 @@ _ITEM_RULES = [
     ("soapy water", 36), ("water is grey", 36), ("bucket of suds", 36), ("wax on the seal", 44),
     ("unlit lighter", 1), ("torch, cap on", 43), ("torch shines", 48), ("axe without", 45),
     ("blade fitted", 42), ("charm", 2), ("soap box", 49), ("banana", 11), ("funnel", 21), ("flame", 38),
-    ("candle", 5), ("wick", 5), ("bowl on the stand", 22), ("wires loose", 16), ("cable", 13),
-    ("screw", 14),
+    ("candle", 5), ("wick", 5), ("bowl on the stand", 22),
 ]
 
 
 def _picture_for(label, w, h):
+    from level1_controls import detail_art
     words = label.lower().replace("\n", " ")
+    detail = detail_art(label, w, h)
+    if detail:
+        return detail
     for word, n in _ITEM_RULES:
         if word in words:
             return item_art(n, w, h, f"closeup{int(w)}x{int(h)}_")
@@ -619,13 +636,14 @@ def _picture_for(label, w, h):
 
 def dress(symbols):
     """Draws the labelled boxes of level 1's close-ups: an item by its name, a
-    prop by the words of its label in the state they say; a control keeps its
-    words on a raised face. A box no rule knows stays as it is."""
-    from art_kit import button_art
+    prop by the words of its label in the state they say, a control as the
+    thing a player touches (level1_controls). A box no rule knows stays as it is."""
+    from level1_controls import control_art, detail_art
     from make_inventory_art import LEVEL1_NAMES
     numbers = {full: n for n, (short, full) in LEVEL1_NAMES.items()}
-    numbers.update({"Key piece": 4, "Knife": 47, "Lit lighter": 38, "Wet scrubber": 51, "Sharp axe": 42})
-    for symbol in symbols.values():
+    numbers.update({"Key piece": 4, "Knife": 47, "Lit lighter": 38, "Wet scrubber": 51, "Sharp axe": 42,
+                    "Cutter": 15})
+    for symbol_name, symbol in symbols.items():
         for c in symbol.get("children", []):
             look = c.get("look")
             if not look or not look.get("label") or look.get("art") or look.get("fill") is None:
@@ -635,20 +653,15 @@ def dress(symbols):
                 continue
             if label in numbers and numbers[label] in ITEMS:
                 art = item_art(numbers[label], w, h, f"lying{int(w)}x{int(h)}_")
-                keep = False
-            elif _is_control(c.get("name", ""), label) and w >= 40:
-                art = button_art(f"buttons/{look['fill'][1:].lower()}_{int(w)}x{int(h)}", w, h, look["fill"])
-                keep = True
+            elif _is_control(c.get("name", ""), label) and w >= 40 and not detail_art(label, w, h):
+                art = control_art(symbol_name, label, w, h)
             else:
                 art = _picture_for(label, w, h)
-                keep = False
             if not art:
                 continue
             look.update({"art": art, "fill": None, "outline": None})
-            look.pop("outlineWidth", None)
-            if not keep:
-                for k in ("label", "labelSize", "labelColour"):
-                    look.pop(k, None)
+            for k in ("outlineWidth", "label", "labelSize", "labelColour"):
+                look.pop(k, None)
     return symbols
 
 

@@ -134,7 +134,8 @@ def symbols():
     s["L1BrushNookCloseup"] = {"totalFrames": 10, "labels": {"a3": 10}, "children": zoom_panel("Nook", 10, drawn=True) + [
         picture("mm", "Nook with a spider", "#757575", 1),
         control("w1", "Shoo the spider", 1),
-        note("The spider scuttles off...", 25, 160, 2, 9),
+        picture("", "Nook, the spider running off", "#757575", 2, 9),
+        note("The spider scuttles off...", 25, 296, 2, 9, width=400),
         picture("clear", "Nook (clear)", "#BDBDBD", 10),
         child("brush", 135, 200, 10, 10, look=item_look("Brush")),
     ]}
