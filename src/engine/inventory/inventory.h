@@ -69,6 +69,9 @@ class Inventory {
   int itemOf(const DisplayObject& icon) const;
   HeldList held() { return site_.heldItems(); }
   void beginTake(int item);
+  // Shows item's take picture at `at`, scaled to `scale`, with the burst on the centre; false when the
+  // bar lacks either.
+  bool placeTakePicture(int item, Point at, double scale);
   void zoomfun12();
   void zoomfun131();
   void zoomfun1();

@@ -22,6 +22,21 @@ void Inventory::beginTake(int item) {
   takeRunning_ = true;
 }
 
+bool Inventory::placeTakePicture(int item, Point at, double scale) {
+  Clip* picture = bar_.picture();
+  Clip* burst = bar_.burst();
+  if (!picture || !burst) return false;
+  picture->alpha = 1;
+  picture->visible = true;
+  picture->gotoAndStop(item);
+  picture->x = at.x;
+  picture->y = at.y;
+  picture->scaleX = picture->scaleY = scale;
+  burst->x = kCentre.x;
+  burst->y = kCentre.y;
+  return true;
+}
+
 void Inventory::subtakeInv(int item) {
   beginTake(item);
   HeldList list = held();
@@ -30,17 +45,9 @@ void Inventory::subtakeInv(int item) {
   bar_.clearHeldSlots(list);
   if (Clip* icon = bar_.icon(item)) icon->y = 74.2;
 
+  if (!placeTakePicture(item, {document_.mouseX(), document_.mouseY()}, 0)) return;
   Clip* picture = bar_.picture();
   Clip* burst = bar_.burst();
-  if (!picture || !burst) return;
-  picture->alpha = 1;
-  picture->visible = true;
-  picture->gotoAndStop(item);
-  picture->x = document_.mouseX();
-  picture->y = document_.mouseY();
-  picture->scaleX = picture->scaleY = 0;
-  burst->x = kCentre.x;
-  burst->y = kCentre.y;
   burst->alpha = 0;
   burst->scaleX = burst->scaleY = 1.2;
 
@@ -94,20 +101,10 @@ void Inventory::subtakeInv1(int item) {
   beginTake(item);
   bar_.clearIcons();
   bar_.clearHeldSlots(held());
-  Clip* picture = bar_.picture();
-  Clip* burst = bar_.burst();
-  if (!picture || !burst) return;
-  picture->alpha = 1;
-  picture->visible = true;
-  picture->gotoAndStop(item);
-  picture->x = kCentre.x;
-  picture->y = kCentre.y;
-  picture->scaleX = picture->scaleY = 1;
-  burst->x = kCentre.x;
-  burst->y = kCentre.y;
+  if (!placeTakePicture(item, kCentre, 1)) return;
   if (level() != 3) same_obj_funs();
   const unsigned take = takeSerial_;
-  services().tweens.to(picture, 0.4, {.scaleX = 1.8, .scaleY = 1.8},
+  services().tweens.to(bar_.picture(), 0.4, {.scaleX = 1.8, .scaleY = 1.8},
                        {.onComplete = [this, take] { if (current(take)) zoomfun123(); },
                         .owner = Owner(&document_)});
 }
