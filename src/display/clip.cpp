@@ -78,30 +78,25 @@ std::optional<int> Clip::resolve(const std::string& label, const char* operation
   return frame;
 }
 
-void Clip::gotoAndStop(int frame) {
-  if (!validFrame(frame, "gotoAndStop")) return;
-  playing_ = false;
+void Clip::jumpTo(int frame, bool play) {
+  playing_ = play;
   moveTo(frame);
+}
+
+void Clip::gotoAndStop(int frame) {
+  if (validFrame(frame, "gotoAndStop")) jumpTo(frame, false);
 }
 
 void Clip::gotoAndStop(const std::string& label) {
-  if (auto frame = resolve(label, "gotoAndStop")) {
-    playing_ = false;
-    moveTo(*frame);
-  }
+  if (auto frame = resolve(label, "gotoAndStop")) jumpTo(*frame, false);
 }
 
 void Clip::gotoAndPlay(int frame) {
-  if (!validFrame(frame, "gotoAndPlay")) return;
-  playing_ = true;
-  moveTo(frame);
+  if (validFrame(frame, "gotoAndPlay")) jumpTo(frame, true);
 }
 
 void Clip::gotoAndPlay(const std::string& label) {
-  if (auto frame = resolve(label, "gotoAndPlay")) {
-    playing_ = true;
-    moveTo(*frame);
-  }
+  if (auto frame = resolve(label, "gotoAndPlay")) jumpTo(*frame, true);
 }
 
 void Clip::nextFrame() {

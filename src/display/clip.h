@@ -78,6 +78,8 @@ class Clip : public Container {
 
  private:
   void moveTo(int frame);
+  // Shows a checked frame, then plays on from it or stops there.
+  void jumpTo(int frame, bool play);
   void runFirstFrame();
   void runScript(int frame);
   void runChildrenFirstFrames();
