@@ -17,6 +17,11 @@ class Container : public DisplayObject {
   // Children of a subtree whose mouseChildren is clear are never pointer
   // targets; the container itself is, for points on them, when mouseEnabled.
   bool mouseChildren = true;
+  // Pointer input for the whole subtree, the container itself included, on or off.
+  void setInputEnabled(bool on) {
+    mouseEnabled = on;
+    mouseChildren = on;
+  }
 
   // Adding a child that has another parent moves it. Returns the child.
   DisplayObject* addChild(std::shared_ptr<DisplayObject> child);

@@ -85,11 +85,7 @@ void LevelDocument::showResumeLook() {
 }
 
 void LevelDocument::resetRunState() {
-  array.clear();
-  timerunss = 0;
-  score = 0;
-  once = false;
-  total = config_.documentTotal;
+  resetvaribl();
   zm = 0;
   gametimeStart = gameStatus = gametimePause = mutStart = false;
   bg_mut = ef_mut = timedeactive = timeback = false;
@@ -132,15 +128,9 @@ void LevelDocument::GoFun() {
   else Trace::line("save", "no scene to resume at the stored \"lastFrame\"");
 }
 
-void LevelDocument::EnabledFunc() {
-  mouseEnabled = true;
-  mouseChildren = true;
-}
+void LevelDocument::EnabledFunc() { setInputEnabled(true); }
 
-void LevelDocument::DisabledFunc() {
-  mouseEnabled = false;
-  mouseChildren = false;
-}
+void LevelDocument::DisabledFunc() { setInputEnabled(false); }
 
 void LevelDocument::playSound(const std::string& name) {
   if (ef_mut) return;

@@ -31,23 +31,16 @@ void Ads::startFun(int first, int last) {
   for (int i = first; i <= last; ++i) {
     auto* button = menu->child<LevelButton>("m" + std::to_string(i));
     if (!button) continue;
-    markAsButton(*button);
     button->num = i;
-    button->addEventListener(EventType::Click, this, &Ads::m_load);
+    wireButton(button, this, &Ads::m_load);
   }
 }
 
 void Ads::playSound(const std::string& name) { services().sound.play(name); }
 
-void Ads::DisabledFunc() {
-  mouseEnabled = false;
-  mouseChildren = false;
-}
+void Ads::DisabledFunc() { setInputEnabled(false); }
 
-void Ads::EnabledFunc() {
-  mouseEnabled = true;
-  mouseChildren = true;
-}
+void Ads::EnabledFunc() { setInputEnabled(true); }
 
 void Ads::goToPage(int page) { gotoAndStop(page); }
 
