@@ -89,17 +89,10 @@ TextSpec readText(const json& object, const std::string& path, Problems& problem
       r.error("colour", "expected a colour \"#RRGGBB\", got " + colour->dump());
     }
   }
-  if (auto align = r.string("align")) {
-    if (*align == "left") {
-      spec.align = TextSpec::Align::Left;
-    } else if (*align == "centre") {
-      spec.align = TextSpec::Align::Centre;
-    } else if (*align == "right") {
-      spec.align = TextSpec::Align::Right;
-    } else {
-      r.error("align", "unknown alignment \"" + *align + "\", expected left, centre or right");
-    }
-  }
+  using Align = TextSpec::Align;
+  if (auto align = r.word<Align>("align", "alignment",
+                                 {{"left", Align::Left}, {"centre", Align::Centre}, {"right", Align::Right}}))
+    spec.align = *align;
   r.finish();
   return spec;
 }

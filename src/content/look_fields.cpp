@@ -58,17 +58,8 @@ LookFields readLookFields(const nlohmann::json& object, const std::string& path,
     return f;
   }
   ObjectReader r(object, path, problems);
-  if (auto shape = r.string("shape")) {
-    if (*shape == "rect") {
-      f.shape = Look::Shape::Rect;
-    } else if (*shape == "ellipse") {
-      f.shape = Look::Shape::Ellipse;
-    } else if (*shape == "none") {
-      f.shape = Look::Shape::None;
-    } else {
-      r.error("shape", "unknown shape \"" + *shape + "\", expected rect, ellipse or none");
-    }
-  }
+  using Shape = Look::Shape;
+  f.shape = r.word<Shape>("shape", "shape", {{"rect", Shape::Rect}, {"ellipse", Shape::Ellipse}, {"none", Shape::None}});
   f.x = r.number("x");
   f.y = r.number("y");
   f.width = readAtLeast(r, "width", 0, true);

@@ -35,6 +35,15 @@ std::string wrongType(const char* expected, const nlohmann::json& got) {
   return std::string("expected ") + expected + ", got " + got.type_name();
 }
 
+std::string unknownWord(const char* what, const std::string& got, const std::vector<const char*>& words) {
+  std::string message = std::string("unknown ") + what + " \"" + got + "\", expected ";
+  for (std::size_t i = 0; i < words.size(); ++i) {
+    if (i > 0) message += i + 1 == words.size() ? " or " : ", ";
+    message += words[i];
+  }
+  return message;
+}
+
 ObjectReader::ObjectReader(const json& object, std::string path, Problems& problems)
     : object_(object), path_(std::move(path)), problems_(problems) {}
 

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <initializer_list>
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -31,6 +34,12 @@ class ObjectReader {
   // Any type: the caller checks it.
   const json* raw(const std::string& key);
 
+  // One of a fixed set of words, as the value it stands for. Any other word is
+  // an error that names `what` the field holds and the words it may be.
+  template <class T>
+  std::optional<T> word(const std::string& key, const char* what,
+                        std::initializer_list<std::pair<const char*, T>> words);
+
   std::string field(const std::string& key) const;
   void error(const std::string& key, const std::string& message) { problems_.add(field(key), message); }
   void finish();
@@ -46,5 +55,21 @@ class ObjectReader {
 
 // "expected an integer, got string".
 std::string wrongType(const char* expected, const nlohmann::json& got);
+// "unknown shape "circle", expected rect, ellipse or none".
+std::string unknownWord(const char* what, const std::string& got, const std::vector<const char*>& words);
+
+template <class T>
+std::optional<T> ObjectReader::word(const std::string& key, const char* what,
+                                    std::initializer_list<std::pair<const char*, T>> words) {
+  std::optional<std::string> got = string(key);
+  if (!got) return std::nullopt;
+  std::vector<const char*> known;
+  for (const auto& [name, value] : words) {
+    if (*got == name) return value;
+    known.push_back(name);
+  }
+  error(key, unknownWord(what, *got, known));
+  return std::nullopt;
+}
 
 }  // namespace vel
