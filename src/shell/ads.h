@@ -152,6 +152,9 @@ class Ads : public Clip, public LevelHost {
   bool onMainPage() const { return currentFrameLabel() == kMainLabel; }
 
  private:
+  // A run from the level's start (new game or next level): the countdown from
+  // 480, the level clock stopped for the game tick that the caller starts.
+  void beginRun(LevelDocument& level);
   void splashPage();
   void titlePage();
   void instructionPage();

@@ -55,8 +55,7 @@ void Ads::ListenerFun() {
   for (const SharedButton& row : kSharedButtons) {
     DisplayObject* button = level.getChildByName(row.member);
     if (!button || !applies(row.when, level, *button)) continue;
-    markAsButton(*button);
-    button->addEventListener(row.event, this, row.handler);
+    wireButton(button, this, row.handler, row.event);
   }
 }
 

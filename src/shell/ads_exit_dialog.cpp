@@ -35,14 +35,8 @@ void Ads::ETween1() {
   if (Clip* exit = dialog("ext_level")) {
     exit->x = 0;
     exit->y = 0;
-    if (DisplayObject* yes = exit->getChildByName("exYes")) {
-      markAsButton(*yes);
-      yes->addEventListener(EventType::Click, this, &Ads::ETween2);
-    }
-    if (DisplayObject* no = exit->getChildByName("exNo")) {
-      markAsButton(*no);
-      no->addEventListener(EventType::Click, this, &Ads::ETween3);
-    }
+    wireButton(exit->getChildByName("exYes"), this, &Ads::ETween2);
+    wireButton(exit->getChildByName("exNo"), this, &Ads::ETween3);
   }
   disposeInterstitial();
 }

@@ -50,19 +50,13 @@ void Ads::titlePage() {
   disposeInterstitial();
   preloadInterstitialAd();
   MyVar::onLoaderStart = true;
-  if (auto* play = child("play_btn")) {
-    markAsButton(*play);
-    play->addEventListener(EventType::Press, this, &Ads::toInstructions);
-  }
+  wireButton(child("play_btn"), this, &Ads::toInstructions, EventType::Press);
   wirePageButtons();
 }
 
 void Ads::instructionPage() {
   stop();
-  if (auto* next = child("next_btns")) {
-    markAsButton(*next);
-    next->addEventListener(EventType::Press, this, &Ads::toLevelSelect);
-  }
+  wireButton(child("next_btns"), this, &Ads::toLevelSelect, EventType::Press);
   wirePageButtons();
 }
 
@@ -81,14 +75,8 @@ void Ads::mainPage() {
 }
 
 void Ads::wirePageButtons() {
-  if (auto* more = child("more_btn")) {
-    markAsButton(*more);
-    more->addEventListener(EventType::Click, this, &Ads::morebtn_fun);
-  }
-  if (auto* rate = child("rateBtn")) {
-    markAsButton(*rate);
-    rate->addEventListener(EventType::Click, this, &Ads::rtnpage);
-  }
+  wireButton(child("more_btn"), this, &Ads::morebtn_fun);
+  wireButton(child("rateBtn"), this, &Ads::rtnpage);
 }
 
 void Ads::toInstructions(Event&) { goToPage(3); }

@@ -9,11 +9,7 @@ void Ads::play_fun(Event&) {
   if (!currentLevel) return;
   LevelDocument& level = *currentLevel;
   level.startFun();
-  MyVar::monopen = true;
-  level.timeCnt = kCountdownStart;
-  level.gametimeStart = true;
-  initAds();
-  level.gid.stop();
+  beginRun(level);
   AdRecallFun();
   startGameTick();
   gametimeStart = true;
@@ -42,15 +38,19 @@ void Ads::loadbtn_fun(Event&) {
 void Ads::nxtpage(Event&) {
   if (!currentLevel) return;
   LevelDocument& level = *currentLevel;
-  MyVar::monopen = true;
-  level.timeCnt = kCountdownStart;
-  level.gametimeStart = true;
-  initAds();
-  level.gid.stop();
+  beginRun(level);
   startGameTick();
   level.gotoAndStop(kMainLabel);
 }
 
 void Ads::playNow(Event&) { ListenerFun(); }
+
+void Ads::beginRun(LevelDocument& level) {
+  MyVar::monopen = true;
+  level.timeCnt = kCountdownStart;
+  level.gametimeStart = true;
+  initAds();
+  level.gid.stop();
+}
 
 }  // namespace vel

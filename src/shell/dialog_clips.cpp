@@ -11,33 +11,21 @@
 #include "shell/my_var.h"
 
 namespace vel {
-namespace {
-
-template <class T, class Handler>
-void wireClick(Clip& dialog, const char* name, T* owner, Handler handler) {
-  if (DisplayObject* control = dialog.getChildByName(name)) {
-    markAsButton(*control);
-    control->addEventListener(EventType::Click, owner, handler);
-  }
-}
-
-}  // namespace
-
 HomeDialog::HomeDialog(std::shared_ptr<const Timeline> timeline) : Clip(std::move(timeline)) {
   addFrameScript(1, [this] {
     stop();
     Ads* shell = Ads::of(this);
     if (!shell) return;
-    wireClick(*this, "hmeyes_Btn", shell, &Ads::hmeyes_Fun);
-    wireClick(*this, "hmeno_Btn", shell, &Ads::hmeno_Fun);
+    wireButton(getChildByName("hmeyes_Btn"), shell, &Ads::hmeyes_Fun);
+    wireButton(getChildByName("hmeno_Btn"), shell, &Ads::hmeno_Fun);
   });
 }
 
 VideoHintDialog::VideoHintDialog(std::shared_ptr<const Timeline> timeline) : Clip(std::move(timeline)) {
   addFrameScript(1, [this] {
     stop();
-    wireClick(*this, "vid_Btn", this, &VideoHintDialog::watch);
-    wireClick(*this, "vidNo_Btn", this, &VideoHintDialog::decline);
+    wireButton(getChildByName("vid_Btn"), this, &VideoHintDialog::watch);
+    wireButton(getChildByName("vidNo_Btn"), this, &VideoHintDialog::decline);
   });
 }
 
@@ -54,7 +42,7 @@ void VideoHintDialog::decline() {
 }
 
 OfflineDialog::OfflineDialog(std::shared_ptr<const Timeline> timeline) : Clip(std::move(timeline)) {
-  addFrameScript(1, [this] { wireClick(*this, "okBtn", this, &OfflineDialog::quit); });
+  addFrameScript(1, [this] { wireButton(getChildByName("okBtn"), this, &OfflineDialog::quit); });
 }
 
 void OfflineDialog::quit() {
@@ -64,8 +52,7 @@ void OfflineDialog::quit() {
 
 PrivacyButton::PrivacyButton(std::shared_ptr<const Timeline> timeline) : Clip(std::move(timeline)) {
   addFrameScript(1, [this] {
-    markAsButton(*this);
-    addEventListener(EventType::Press, this, &PrivacyButton::open);
+    wireButton(this, this, &PrivacyButton::open, EventType::Press);
   });
 }
 

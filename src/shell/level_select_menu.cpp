@@ -9,10 +9,7 @@ LevelSelectMenu::LevelSelectMenu(std::shared_ptr<const Timeline> timeline) : Cli
   addFrameScript(1, [this] {
     stop();
     if (Ads* shell = Ads::of(this)) shell->startFun(1, Ads::kLevelCount);
-    if (auto* arrow = child("n1")) {
-      markAsButton(*arrow);
-      arrow->addEventListener(EventType::Click, this, &LevelSelectMenu::n1_fun);
-    }
+    wireButton(child("n1"), this, &LevelSelectMenu::n1_fun);
   });
 }
 

@@ -87,10 +87,7 @@ void Ads::gametimer() {
   LevelDocument& level = *currentLevel;
   ListenerFun();
   if (level.currentLabel() == kEndPageLabel) {
-    if (DisplayObject* more = level.getChildByName("more_btn")) {
-      markAsButton(*more);
-      more->addEventListener(EventType::Click, this, &Ads::morebtn_fun);
-    }
+    wireButton(level.getChildByName("more_btn"), this, &Ads::morebtn_fun);
     level.gid.stop();
   }
   if (runCounts(*this, level) && !overlayShowsAd(*this)) level.score += kPointsPerTick;

@@ -26,15 +26,10 @@ void SoundDialog::setUp() {
   stop();
   Ads* shell = Ads::of(this);
   if (!shell) return;
-  auto wire = [](DisplayObject* control, EventType type, auto* owner, auto handler) {
-    if (!control) return;
-    markAsButton(*control);
-    control->addEventListener(type, owner, handler);
-  };
-  wire(child("cls"), EventType::Click, shell, &Ads::soundDialogClose);
-  wire(child("rateBtn"), EventType::Press, shell, &Ads::rtnpage);
-  wire(child("bg_snd"), EventType::Click, this, &SoundDialog::musicToggle);
-  wire(child("e_snd"), EventType::Click, this, &SoundDialog::effectsToggle);
+  wireButton(child("cls"), shell, &Ads::soundDialogClose);
+  wireButton(child("rateBtn"), shell, &Ads::rtnpage, EventType::Press);
+  wireButton(child("bg_snd"), this, &SoundDialog::musicToggle);
+  wireButton(child("e_snd"), this, &SoundDialog::effectsToggle);
   showMutes();
 }
 
