@@ -27,8 +27,6 @@ class App {
   // cannot be had.
   App();
   ~App();
-  App(const App&) = delete;
-  App& operator=(const App&) = delete;
 
   // Runs until the window closes, the game quits or a quit signal arrives;
   // flushes every store and returns the exit code.

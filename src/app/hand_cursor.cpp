@@ -12,16 +12,11 @@ bool wantsHand(const DisplayObject* target) {
 HandCursor::HandCursor()
     : arrow_(SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW)), hand_(SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND)) {}
 
-HandCursor::~HandCursor() {
-  if (arrow_) SDL_FreeCursor(arrow_);
-  if (hand_) SDL_FreeCursor(hand_);
-}
-
 void HandCursor::update(Stage& stage) {
   bool hand = wantsHand(stage.hitTarget(stage.pointer()));
   if (hand == showingHand_ || !arrow_ || !hand_) return;
   showingHand_ = hand;
-  SDL_SetCursor(hand ? hand_ : arrow_);
+  SDL_SetCursor(hand ? hand_.get() : arrow_.get());
 }
 
 }  // namespace vel

@@ -1,7 +1,6 @@
 #pragma once
 
-#include <SDL.h>
-
+#include "app/sdl_session.h"
 #include "display/stage.h"
 
 namespace vel {
@@ -11,15 +10,12 @@ namespace vel {
 class HandCursor {
  public:
   HandCursor();
-  ~HandCursor();
-  HandCursor(const HandCursor&) = delete;
-  HandCursor& operator=(const HandCursor&) = delete;
 
   void update(Stage& stage);
 
  private:
-  SDL_Cursor* arrow_;
-  SDL_Cursor* hand_;
+  CursorHandle arrow_;
+  CursorHandle hand_;
   bool showingHand_ = false;
 };
 

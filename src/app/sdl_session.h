@@ -22,7 +22,11 @@ struct SdlWindowDeleter {
 struct SdlRendererDeleter {
   void operator()(SDL_Renderer* r) const { SDL_DestroyRenderer(r); }
 };
+struct SdlCursorDeleter {
+  void operator()(SDL_Cursor* c) const { SDL_FreeCursor(c); }
+};
 using WindowHandle = std::unique_ptr<SDL_Window, SdlWindowDeleter>;
 using RendererHandle = std::unique_ptr<SDL_Renderer, SdlRendererDeleter>;
+using CursorHandle = std::unique_ptr<SDL_Cursor, SdlCursorDeleter>;
 
 }  // namespace vel
