@@ -22,6 +22,16 @@ bool itemSelected(const DisplayObject& prop, int item) {
   return icon && icon->currentFrame() == 2;
 }
 
+void markCalled1(const DisplayObject& item) {
+  LevelDocument* level = levelOf(item);
+  const Container* holder = item.parent();
+  DisplayObject* marker = level ? level->getChildByName("called1") : nullptr;
+  if (!marker || !holder) return;
+  const Point at = holder->localToGlobal(Point{item.x, item.y});
+  marker->x = at.x;
+  marker->y = at.y;
+}
+
 bool AllOf::holds() const {
   if (flags.empty()) return false;
   for (const bool* flag : flags) {

@@ -17,6 +17,10 @@ LevelDocument* levelOf(const DisplayObject& prop);
 // Whether the item's icon in the level's bar shows its selected frame.
 bool itemSelected(const DisplayObject& prop, int item);
 
+// Puts the level's `called1` clip on `item`'s place on the stage, as an item
+// about to be taken wants it.
+void markCalled1(const DisplayObject& item);
+
 // Progress flags joined by "and": every one set. No flags at all never holds,
 // so a condition left empty never finishes anything.
 struct AllOf {

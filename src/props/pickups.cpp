@@ -65,13 +65,7 @@ void Pickups::take(DisplayObject& pickup, const PickupRow& row) {
   LevelDocument* level = levelOf(holder_);
   if (!level) return;
   Inventory& inventory = level->inventory();
-  if (row.marksCalled1) {
-    if (DisplayObject* marker = level->getChildByName("called1")) {
-      const Point at = holder_.localToGlobal(Point{pickup.x, pickup.y});
-      marker->x = at.x;
-      marker->y = at.y;
-    }
-  }
+  if (row.marksCalled1) markCalled1(pickup);
   *row.taken = true;
   pickup.removeEventListener(EventType::Press, pressId(this));
   pickup.buttonMode = false;

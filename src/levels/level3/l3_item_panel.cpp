@@ -6,20 +6,6 @@
 #include "props/level_link.h"
 
 namespace vel {
-namespace {
-
-// The level's `called1` clip onto the product about to be taken, at its stage place.
-void markCalled1(LevelDocument& level, const DisplayObject& product) {
-  DisplayObject* marker = level.getChildByName("called1");
-  const DisplayObject* holder = product.parent();
-  if (!marker || !holder) return;
-  const Point at = holder->localToGlobal(Point{product.x, product.y});
-  marker->x = at.x;
-  marker->y = at.y;
-}
-
-}  // namespace
-
 L3PanelContent::L3PanelContent(std::shared_ptr<const Timeline> timeline, CloseupStages stages,
                                L3PanelProduct product)
     : SpotCloseup(std::move(timeline), std::move(stages)), product_(product) {
@@ -44,7 +30,7 @@ void L3PanelContent::pt1_fun(Event&) {
   if (!pt1 || !level || *product_.taken) return;
   // Closing the panel below discards this content while its handler runs.
   std::shared_ptr<DisplayObject> keep = shared_from_this();
-  markCalled1(*level, *pt1);
+  markCalled1(*pt1);
   *product_.taken = true;
   unwireButton(pt1, this, &L3PanelContent::pt1_fun, EventType::Press);
   level->subtakeInv(product_.item);
