@@ -56,6 +56,33 @@ def zoom_panel(title, frames, drawn=False):
             note(title, 25, 12, 1, frames, size=22)]
 
 
+
+def piece_place(label, filled):
+    """A place a piece of a counted item goes in: frame 1 empty, frame 2 (its
+    last) with the piece in."""
+    return {"totalFrames": 2, "autoplay": False,
+            "look": box(90, 50, "#FFFFFF", f"{label}: empty", 13, outline="#808080"),
+            "frameLooks": {"2": {"label": f"{label}: {filled}", "fill": "#C8E6C9"}}}
+
+
+def two_piece_frames(target, note_y, covered, pieces, places, pieces_note, then, then_note, then_size=15,
+                     cover_note="Tap the box to open it."):
+    """Frames 1 to 3 of a close-up that takes both pieces of a counted item: the
+    cover `mc` (frame 1), the pieces' target `mc1` beside their places `s1` and
+    `s2` (symbols `places`, frame 2), then the next item's target `mc2` (frame 3).
+    `target` is the (x, y, width, height) of the cover and of `mc2`."""
+    x, y, w, h = target
+    return [
+        child("mc", x, y, 1, 1, look=box(w, h, "#FFE0B2", covered, 15)),
+        note(cover_note, 25, note_y, 1, 1),
+        child("mc1", 60, 70, 2, 2, look=box(180, 120, "#FFE0B2", pieces, 14)),
+        child("s1", 280, 80, 2, 2, symbol=places[0]),
+        child("s2", 400, 80, 2, 2, symbol=places[1]),
+        note(pieces_note, 25, note_y, 2, 2),
+        child("mc2", x, y, 3, 3, look=box(w, h, "#FFE0B2", then, then_size)),
+        note(then_note, 25, note_y, 3, 3),
+    ]
+
 # ---------------------------------------------------------------------------
 # Drawn art: one SVG file per look, written under assets/art/. Every picture is
 # drawn in its box's own units (a viewBox of the box's size), in one flat style:

@@ -11,7 +11,7 @@ Run from anywhere: python3 assets/make_level3_gear_mechanism_art.py
 import json
 import os
 
-from art_kit import box, child, note
+from art_kit import box, child, piece_place, two_piece_frames
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 TARGET = (170, 70, 230, 120)  # x, y, width, height of the main target
@@ -19,23 +19,12 @@ NOTE_Y = 250
 END = 7
 
 
-def place(label):
-    return {"totalFrames": 2, "autoplay": False,
-            "look": box(90, 50, "#FFFFFF", f"{label}: empty", 13, outline="#808080"),
-            "frameLooks": {"2": {"label": f"{label}: piece in", "fill": "#C8E6C9"}}}
-
-
 def closeup():
     x, y, w, h = TARGET
     return {"totalFrames": END, "autoplay": False, "labels": {"s2": 3, "s3": 4, "aa": 5, "end": END}, "children": [
-        child("mc", x, y, 1, 1, look=box(w, h, "#FFE0B2", "Gear box (closed): tap to open", 15)),
-        note("Tap the box to open it.", 25, NOTE_Y, 1, 1),
-        child("mc1", 60, 70, 2, 2, look=box(180, 120, "#FFE0B2", "Axle: fit the watch pieces", 14)),
-        child("s1", 280, 80, 2, 2, symbol="L3GearPlace1"),
-        child("s2", 400, 80, 2, 2, symbol="L3GearPlace2"),
-        note("Select the watch pieces in the bar, then tap the axle.", 25, NOTE_Y, 2, 2),
-        child("mc2", x, y, 3, 3, look=box(w, h, "#FFE0B2", "Pieces in: fit the gear", 15)),
-        note("Select the gear in the bar, then tap the axle.", 25, NOTE_Y, 3, 3),
+        *two_piece_frames(TARGET, NOTE_Y, "Gear box (closed): tap to open", "Axle: fit the watch pieces",
+                          ("L3GearPlace1", "L3GearPlace2"), "Select the watch pieces in the bar, then tap the axle.",
+                          "Pieces in: fit the gear", "Select the gear in the bar, then tap the axle."),
         child("mc3", x, y, 4, 4, look=box(w, h, "#FFE0B2", "Gear fitted: tap to set it going", 15)),
         child("", x, y, 5, 6, look=box(w, h, "#FFF3B0", "The gears turn...", 16)),
         child("", x, y, END, END, look=box(w, h, "#C8E6C9", "Gear box (running)", 16)),
@@ -53,7 +42,8 @@ def view():
 
 
 if __name__ == "__main__":
-    symbols = {"L3GearMechanismCloseup": closeup(), "L3GearPlace1": place("Peg 1"), "L3GearPlace2": place("Peg 2"),
+    symbols = {"L3GearMechanismCloseup": closeup(), "L3GearPlace1": piece_place("Peg 1", "piece in"),
+               "L3GearPlace2": piece_place("Peg 2", "piece in"),
                "L3GearMechanismView": view()}
     with open(os.path.join(HERE, "level3_gear_mechanism.json"), "w") as f:
         f.write("// Level 3's gear mechanism: its close-up and view. Made by make_level3_gear_mechanism_art.py.\n")

@@ -11,7 +11,7 @@ Run from anywhere: python3 assets/make_level3_hub1_closeups_art.py
 import json
 import os
 
-from make_level3_scenes_art import box, child, note
+from art_kit import box, child, note, piece_place, two_piece_frames
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 
@@ -31,24 +31,15 @@ def stretch_closeup(before, tap_note, playing, after, input_on, stop):
     ]}
 
 
-def piece_place(label):
-    return {"totalFrames": 2, "autoplay": False,
-            "look": box(90, 50, "#FFFFFF", f"{label}: empty", 13, outline="#808080"),
-            "frameLooks": {"2": {"label": f"{label}: screw in", "fill": "#C8E6C9"}}}
-
-
 def screw_box():
     x, y, w, h = TARGET
     return {"totalFrames": 10, "autoplay": False,
             "labels": {"s1": 2, "s2": 3, "s3": 4, "s4": 9, "end": 10}, "children": [
-                child("mc", x, y, 1, 1, look=box(w, h, "#FFE0B2", "Screw box (closed): tap to open", 15)),
-                note("Tap the box to open it.", 25, NOTE_Y, 1, 1),
-                child("mc1", 60, 70, 2, 2, look=box(180, 120, "#FFE0B2", "Screw holes: use the screws", 14)),
-                child("s1", 280, 80, 2, 2, symbol="L3ScrewBoxPlace1"),
-                child("s2", 400, 80, 2, 2, symbol="L3ScrewBoxPlace2"),
-                note("Select the screws in the bar, then tap the holes.", 25, NOTE_Y, 2, 2),
-                child("mc2", x, y, 3, 3, look=box(w, h, "#FFE0B2", "Screw box (screws in): use the driver", 14)),
-                note("Select the screwdriver in the bar, then tap the box.", 25, NOTE_Y, 3, 3),
+                *two_piece_frames(TARGET, NOTE_Y, "Screw box (closed): tap to open", "Screw holes: use the screws",
+                                  ("L3ScrewBoxPlace1", "L3ScrewBoxPlace2"),
+                                  "Select the screws in the bar, then tap the holes.",
+                                  "Screw box (screws in): use the driver",
+                                  "Select the screwdriver in the bar, then tap the box.", then_size=14),
                 child("", x, y, 4, 8, look=box(w, h, "#FFF3B0", "The driver turns the screws...", 15)),
                 child("mc3", x, y, 9, 9, look=box(w, h, "#FFE0B2", "Screw box (tightened): tap the lid", 15)),
                 child("", x, y, 10, 10, look=box(w, h, "#C8E6C9", "Screw box (finished)", 16)),
@@ -81,8 +72,8 @@ def symbols():
         "L3FlapClueCloseup": flap,
         "L3FlapClueView": flap_view,
         "L3ScrewBoxCloseup": screw_box(),
-        "L3ScrewBoxPlace1": piece_place("Hole 1"),
-        "L3ScrewBoxPlace2": piece_place("Hole 2"),
+        "L3ScrewBoxPlace1": piece_place("Hole 1", "screw in"),
+        "L3ScrewBoxPlace2": piece_place("Hole 2", "screw in"),
         "L3ScrewBoxView": box_view,
         "L3RemoteTargetCloseup": stretch_closeup("Remote slot: use the remote",
                                                  "Select the remote in the bar, then tap the slot.",
