@@ -67,6 +67,7 @@ void bindSpotCloseup(BehaviourRegistry& registry, const std::string& symbol, Clo
     binding.childrenOn(frame, on);
     if (stage.stretch) binding.frames({stage.stretch->from, stage.stretch->last});
     if (stage.next > 0) binding.frames({stage.next});
+    if (stage.closesOn > 0) binding.frames({stage.closesOn});
     if (!stage.skipTo.empty()) binding.frames({stage.skipTo});
     if (stage.counted && (!stage.counted->places[0] || !stage.counted->places[1])) {
       binding.problem("counted use without its two places");

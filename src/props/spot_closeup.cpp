@@ -27,6 +27,7 @@ SpotCloseup::SpotCloseup(std::shared_ptr<const Timeline> timeline, CloseupStages
     if (stage.stretch && stage.stretch->blocksInput) {
       addFrameScript(stage.stretch->last, [this] { endStretch(); });
     }
+    if (stage.closesOn > 0) addFrameScript(stage.closesOn, [this, &stage] { closeZoom(stage); });
   }
 }
 
@@ -60,9 +61,7 @@ void SpotCloseup::enterStage(const CloseupStage& stage) {
     }
   }
   if (stage.counted) {
-    for (int p = 0; p < 2; ++p) {
-      if (DisplayObject* copy = child(stage.counted->copies[p])) copy->visible = *stage.counted->places[p];
-    }
+    for (int p = 0; p < 2; ++p) showCopy(*stage.counted, p);
   }
   // Unarmed, the control is only a picture until something else is done.
   if (!stage.control.empty() && (!stage.armedBy || *stage.armedBy)) {
@@ -91,7 +90,7 @@ void SpotCloseup::tapFun(Event& e) {
   }
   // Done, the control takes no more taps.
   unwireButton(e.currentTarget, this, &SpotCloseup::tapFun);
-  if (stage->retiresSpot > 0) {
+  if (stage->retiresSpot > 0 && stage->closesOn == 0) {
     if (SpotHost* host = SpotHost::of(*this)) host->retireSpot(stage->retiresSpot);
   }
   moveOn(*stage);
@@ -117,8 +116,8 @@ bool SpotCloseup::useItem(const CloseupStage& stage) {
 void SpotCloseup::useCounted(const CloseupStage& stage) {
   LevelDocument* level = levelOf(*this);
   if (!level) return;
-  level->playSound(kTapSound);
   const CountedUse& use = *stage.counted;
+  if (!use.sound.empty()) level->playSound(use.sound);
   if (!itemSelected(*this, stage.item) || use.count.value() < 1) return;
   int place = !*use.places[0] ? 0 : (!*use.places[1] ? 1 : -1);
   if (place < 0) return;
@@ -128,18 +127,33 @@ void SpotCloseup::useCounted(const CloseupStage& stage) {
   use.count.add(-1);
   inventory.bar().clearSlots(inventory.bar().lastSlot() + 1);
   inventory.bar().captionNone();
-  if (use.count.value() >= 1) {
-    if (use.refresh) (inventory.*use.refresh)();
-  } else if (!use.remover.empty()) {
+  if (use.count.value() < 1 && !use.remover.empty()) {
     inventory.runRemover(use.remover);
+  } else if (use.refresh) {
+    (inventory.*use.refresh)();
   }
-  if (DisplayObject* copy = child(use.copies[place])) copy->visible = true;
+  showCopy(use, place);
   if (*use.places[0] && *use.places[1]) {
     if (stage.flag) *stage.flag = true;
     // After the wait the stage moves on its own way: straight to the next
     // stage, or through its played stretch.
     const CloseupStage* done = &stage;
-    services().scheduler.setTimeout(use.nextDelayMs, Owner(this), [this, done] { moveOn(*done); });
+    if (use.nextDelayMs <= 0) {
+      moveOn(stage);
+    } else {
+      services().scheduler.setTimeout(use.nextDelayMs, Owner(this), [this, done] { moveOn(*done); });
+    }
+  }
+}
+
+void SpotCloseup::showCopy(const CountedUse& use, int place) {
+  DisplayObject* copy = child(use.copies[place]);
+  if (!copy) return;
+  const bool filled = *use.places[place];
+  if (!use.copiesByFrame) {
+    copy->visible = filled;
+  } else if (Clip* shown = copy->asClip(); shown && filled) {
+    shown->gotoAndStop(shown->totalFrames());
   }
 }
 
@@ -184,6 +198,15 @@ void SpotCloseup::fadeFun2(int next) {
 void SpotCloseup::endStretch() {
   block_.end();
   restoreIcon();
+}
+
+void SpotCloseup::closeZoom(const CloseupStage& stage) {
+  std::shared_ptr<DisplayObject> keep = shared_from_this();
+  endStretch();
+  SpotHost* host = SpotHost::of(*this);
+  if (!host) return;
+  if (stage.retiresSpot > 0) host->retireSpot(stage.retiresSpot);
+  host->closeSpot();
 }
 
 void SpotCloseup::restoreIcon() {

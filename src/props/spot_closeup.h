@@ -33,16 +33,22 @@ struct PlayedStretch {
 };
 
 // A counted item (held as several copies behind one icon) put down twice at
-// the control `pp`, filling the places `copies` one after the other. Once both
-// are filled the stage waits `nextDelayMs`, then moves on as any stage does
-// (its stretch, when it has one).
+// the stage's control, filling the places `copies` one after the other. Once
+// both are filled the stage waits `nextDelayMs` (0: none), then moves on as
+// any stage does (its stretch, when it has one).
 struct CountedUse {
   CountRef count{};
   std::array<bool*, 2> places{};
   std::array<const char*, 2> copies{"d1", "d2"};
-  void (Inventory::*refresh)() = nullptr;  // the count text on the icon
-  std::string remover{};                   // takes the icon away at count 0
+  // The count text on the icon. Without a remover it runs at count 0 too and
+  // takes the icon away itself.
+  void (Inventory::*refresh)() = nullptr;
+  std::string remover{};  // takes the icon away at count 0
   int nextDelayMs = 300;
+  std::string sound = "numtext";  // played on every tap; empty for none
+  // A filled copy shows its last frame; without it, it is shown and an empty
+  // one hidden.
+  bool copiesByFrame = false;
 };
 
 // One stage of a close-up: the frame it stops on, the flag its action sets
@@ -77,6 +83,10 @@ struct CloseupStage {
   bool ownPickupsOnly = false;
   // The spot of the hub holding the close-up that this stage's action retires.
   int retiresSpot = 0;
+  // A frame played after this stage's action (the end of its stretch or
+  // later) whose script closes the zoom, discarding the close-up inside that
+  // script; the spot is then retired there rather than on the tap.
+  int closesOn = 0;
 };
 
 using CloseupStages = std::vector<CloseupStage>;
@@ -87,7 +97,6 @@ using CloseupStages = std::vector<CloseupStage>;
 class SpotCloseup : public Clip {
  public:
   static constexpr double kFadeSeconds = 0.3;
-  static constexpr const char* kTapSound = "numtext";
 
   SpotCloseup(std::shared_ptr<const Timeline> timeline, CloseupStages stages);
 
@@ -101,10 +110,12 @@ class SpotCloseup : public Clip {
   void enterStage(const CloseupStage& stage);
   bool useItem(const CloseupStage& stage);
   void useCounted(const CloseupStage& stage);
+  void showCopy(const CountedUse& use, int place);
   void moveOn(const CloseupStage& stage);
   void fadeFun1(const CloseupStage& stage);
   void fadeFun2(int next);
   void endStretch();
+  void closeZoom(const CloseupStage& stage);
   void restoreIcon();
 
   CloseupStages stages_;

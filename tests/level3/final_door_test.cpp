@@ -14,6 +14,8 @@ namespace {
 
 using V = MyVar3;
 constexpr int kHub = 6, kSpot = 5, kKey = 45, kOther = 24;
+// The close-up's keyhole frame, and the key's turn: played from frame 3, the zoom closes on frame 8.
+constexpr int kKeyholeFrame = 2, kTurnFrom = 3, kTurnedFrame = 8;
 
 class L3FinalDoor : public ::testing::Test, public Level3Driver {
  protected:
@@ -27,7 +29,7 @@ class L3FinalDoor : public ::testing::Test, public Level3Driver {
   static std::string exitView() { return zoom(kHub, kSpot) + ".exit"; }
   int closeupFrame() const { return clip(closeup())->currentFrame(); }
   bool toKeyhole() {
-    return open(kHub, kSpot) && click(closeup("mc1")) && closeupFrame() == L3FinalDoorCloseup::kKeyholeFrame;
+    return open(kHub, kSpot) && click(closeup("mc1")) && closeupFrame() == kKeyholeFrame;
   }
   bool overlayRunning() { return shell().nMc()->running(); }
   // The overlay's own run, then the end page.
@@ -47,7 +49,7 @@ TEST_F(L3FinalDoor, TheKeyTurnsTheZoomClosesAndTheDoorOpensToTheLevelEnd) {
   EXPECT_FALSE(holds(kKey));
   EXPECT_EQ(sound().played(), std::vector<std::string>{"Button"});
   EXPECT_FALSE(inputOn()) << "while the key turns";
-  advanceFrames(L3FinalDoorCloseup::kTurnedFrame - L3FinalDoorCloseup::kTurnFrom - 1);
+  advanceFrames(kTurnedFrame - kTurnFrom - 1);
   EXPECT_EQ(zoomFrame(kHub, kSpot), 2);
 
   advanceFrames(1);  // the turned frame closes the zoom; the door starts at once
@@ -87,7 +89,7 @@ TEST_F(L3FinalDoor, TheKeyholeIgnoresEveryTapWithoutTheKeySelected) {
     }
     EXPECT_TRUE(click(closeup("mc"))) << row.what;
     advanceFrames(2);
-    EXPECT_EQ(closeupFrame(), L3FinalDoorCloseup::kKeyholeFrame) << row.what;
+    EXPECT_EQ(closeupFrame(), kKeyholeFrame) << row.what;
     EXPECT_FALSE(V::finalkey_hitted) << row.what;
     EXPECT_TRUE(holds(kKey)) << row.what;
   }

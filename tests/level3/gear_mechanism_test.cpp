@@ -8,16 +8,14 @@
 #include "display/text_field.h"
 #include "closeup_art.h"
 #include "level3_driver.h"
-#include "levels/level3/l3_gear_mechanism.h"
 #include "props/listed_scene_hub.h"
 
 namespace vel::test {
 namespace {
 
 using V = MyVar3;
-using Gear = L3GearMechanismCloseup;
-
-constexpr int kSpot = Gear::kSpot, kPiece = Gear::kPieceItem, kGear = Gear::kGearItem, kOther = 24;
+constexpr int kSpot = 2, kPiece = 20, kGear = 43, kOther = 24;
+constexpr int kPiecesFrame = 2;
 
 class L3GearMechanism : public ::testing::Test, public Level3Driver {
  protected:
@@ -59,7 +57,7 @@ TEST_F(L3GearMechanism, TwoHeldPiecesAreFittedOneSelectionAtATimeThenTheGearThen
   ASSERT_TRUE(click(closeup("mc")));
   expectTappableInZoom(*this, closeup("mc1"), true);
   EXPECT_TRUE(V::open14);
-  EXPECT_EQ(frame(), Gear::kPiecesFrame);
+  EXPECT_EQ(frame(), kPiecesFrame);
   givePiece();
   givePiece();
   ASSERT_EQ(pieceCount(), "2");
@@ -121,7 +119,7 @@ TEST_F(L3GearMechanism, OnePieceAtATimeComesBackAsANewItemAndALaterVisitShowsThe
   ASSERT_TRUE(fitPiece());
   EXPECT_FALSE(holds(kPiece)) << "the one piece held is used up";
   reopen();
-  EXPECT_EQ(frame(), Gear::kPiecesFrame) << "opened: straight to the pegs";
+  EXPECT_EQ(frame(), kPiecesFrame) << "opened: straight to the pegs";
   EXPECT_EQ(placeFrame("s1"), clip(closeup("s1"))->totalFrames());
   EXPECT_EQ(placeFrame("s2"), 1);
   givePiece();

@@ -1,8 +1,7 @@
-// Hub 1's flap, screw box and remote target, with the small views that show
-// how far each got.
+// Hub 1's flap and remote target, with the small views that show how far
+// they and the screw box got.
 #include "content/behaviour_registry.h"
 #include "engine/state/my_var3.h"
-#include "levels/level3/l3_screw_box_closeup.h"
 #include "levels/level3/level3_behaviours.h"
 #include "props/prop_behaviours.h"
 
@@ -44,13 +43,6 @@ void registerL3Hub1Closeups(BehaviourRegistry& registry) {
       {"L3RemoteTargetCloseup", &V::remote_hitted, 44, &V::open22, 7, 8},
   };
   for (const StretchBinding& b : stretches) bindStretch(registry, b);
-
-  registry.bind<L3ScrewBoxCloseup>("L3ScrewBoxCloseup")
-      .children({"mc"})
-      .childrenOn(2, {"mc1", "s1", "s2"})
-      .childrenOn(3, {"mc2"})
-      .childrenOn(9, {"mc3"})
-      .labels({"s1", "s2", "s3", "s4", "end"});
 
   bindSpotView(registry, "L3FlapClueView", ViewTable{&V::open17, {}, 3});
   bindSpotView(registry, "L3ScrewBoxView", ViewTable{&V::open21, {}, 2});

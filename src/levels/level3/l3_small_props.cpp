@@ -1,5 +1,5 @@
-// Level 3's props that are not close-ups: the loose pick-ups, the gear in
-// hub 2's spot 1, the two clue spots, the ladder target and the final door.
+// Level 3's small props: the loose pick-ups, the gear in hub 2's spot 1, the
+// two clue spots, the ladder target and the final door's close-up and exit.
 #include <string>
 #include <vector>
 
@@ -63,10 +63,21 @@ void registerL3LadderSpot(BehaviourRegistry& registry) {
 }
 
 void registerL3FinalDoor(BehaviourRegistry& registry) {
-  registry.bind<L3FinalDoorCloseup>("L3FinalDoorCloseup")
-      .children({"mc1"})
-      .childrenOn(L3FinalDoorCloseup::kKeyholeFrame, {"mc"})
-      .labels({"end"});
+  // Hub 6's spot 5: a tap opens the cover `mc1`; the final key used on the
+  // keyhole `mc` turns with input off, and the last frame of the turn retires
+  // the spot and closes the zoom so that the door is seen opening in the scene.
+  bindSpotCloseup(registry, "L3FinalDoorCloseup",
+                  {{.frame = 1, .control = "mc1", .next = 2, .passedBy = &V::finalkey_hitted, .skipTo = "end"},
+                   {.frame = 2,
+                    .flag = &V::finalkey_hitted,
+                    .control = "mc",
+                    .item = 45,
+                    .stretch = PlayedStretch{.from = 3, .last = 8},
+                    .next = 9,
+                    .skipTo = "end",
+                    .retiresSpot = 5,
+                    .closesOn = 8},
+                   {.frame = 9}});
   registry.bind<L3FinalDoorExit>("L3FinalDoorExit").labels({"end"});
 }
 

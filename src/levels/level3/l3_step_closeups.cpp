@@ -2,14 +2,12 @@
 // the four-step device (hub 3), the two clues and the heating (hub 4), the
 // lever, pipe and knife close-ups (hub 5), the pump and the bookcase (hub 6),
 // with the small views that show how far each got.
-#include <memory>
 #include <string>
 
 #include "content/behaviour_registry.h"
 #include "engine/state/my_var3.h"
 #include "levels/level3/level3_behaviours.h"
 #include "props/prop_behaviours.h"
-#include "props/spot_host.h"
 
 namespace vel {
 namespace {
@@ -60,23 +58,6 @@ CloseupStage takes(int frame, int spot, std::vector<PickupRow> rows) {
   return {.frame = frame, .pickups = std::move(rows)};
 }
 
-// The saw's cut ends on a frame that retires the spot and closes the zoom
-// itself, discarding the close-up inside its own frame script.
-class L3SawCutCloseup : public SpotCloseup {
- public:
-  static constexpr int kSpot = 1, kCloseFrame = 7;
-  L3SawCutCloseup(std::shared_ptr<const Timeline> timeline, CloseupStages stages)
-      : SpotCloseup(std::move(timeline), std::move(stages)) {
-    addFrameScript(kCloseFrame, [this] {
-      std::shared_ptr<DisplayObject> keep = shared_from_this();
-      if (SpotHost* host = SpotHost::of(*this)) {
-        host->retireSpot(kSpot);
-        host->closeSpot();
-      }
-    });
-  }
-};
-
 void bindBurnerRig(BehaviourRegistry& registry) {
   bindSpotCloseup(registry, "L3BurnerRigCloseup",
                   {use(1, V::pump_hitted, "s1", "mc", 4, 2), tap(2, V::open6, "s2", "mc1", 3),
@@ -95,12 +76,12 @@ void bindHub3(BehaviourRegistry& registry) {
                   {use(1, V::needle_hitted, "s1", "mc", 27, 2), usePlay(2, V::wire_hitted, "s2", "mc1", 28, 3, 4, 5),
                    use(5, V::battery_hitted, "s5", "mc2", 29, 6), usePlay(6, V::tab_hitted, "end", "mc3", 3, 7, 8, 9),
                    takes(9, 6, {{.name = "pt1", .item = 30, .taken = &V::fit_taken}})});
-  // Input comes back a frame before the closing frame, which discards the
-  // close-up with whatever it still holds.
-  registry.bindWith<L3SawCutCloseup>("L3SawCutCloseup",
-                                     CloseupStages{usePlay(1, V::saw_hitted, "end", "mc", 36, 2, 6, 8), rest(8)})
-      .children({"mc"})
-      .labels({"end"});
+  // Input comes back a frame before the closing frame, which retires the
+  // spot and discards the close-up with whatever it still holds.
+  CloseupStage cut = usePlay(1, V::saw_hitted, "end", "mc", 36, 2, 6, 8);
+  cut.retiresSpot = 1;
+  cut.closesOn = 7;
+  bindSpotCloseup(registry, "L3SawCutCloseup", {cut, rest(8)});
   // The red lies in the scene once the rope is cut; taking it retires nothing.
   bindSpotCloseup(registry, "L3SawCutView",
                   {{.frame = 1, .flag = &V::saw_hitted, .skipTo = "end"},

@@ -15,7 +15,7 @@ void registerLevel3Behaviours(BehaviourRegistry& registry) {
   registerL3StepCloseups(registry);
   registerL3DragClear(registry);
   registerL3ButtonPuzzles(registry);
-  registerL3GearMechanism(registry);
+  registerL3TwoPieceCloseups(registry);
 }
 
 }  // namespace vel

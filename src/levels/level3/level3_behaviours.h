@@ -20,6 +20,6 @@ void registerL3ItemPanel(BehaviourRegistry& registry);
 void registerL3StepCloseups(BehaviourRegistry& registry);
 void registerL3DragClear(BehaviourRegistry& registry);
 void registerL3ButtonPuzzles(BehaviourRegistry& registry);
-void registerL3GearMechanism(BehaviourRegistry& registry);
+void registerL3TwoPieceCloseups(BehaviourRegistry& registry);
 
 }  // namespace vel
