@@ -43,6 +43,7 @@ class ListedSceneHub : public Clip, public SpotLayout, public SpotHost {
   void retireSpot(int spot) override { arrSpliceFun(spot); }
   void closeSpot() override;
   void addObjFun(int spot);
+  void addSpot(int spot) override { addObjFun(spot); }
 
  private:
   void enterScene();

@@ -90,8 +90,9 @@ void SpotCloseup::tapFun(Event& e) {
   }
   // Done, the control takes no more taps.
   unwireButton(e.currentTarget, this, &SpotCloseup::tapFun);
-  if (stage->retiresSpot > 0 && stage->closesOn == 0) {
-    if (SpotHost* host = SpotHost::of(*this)) host->retireSpot(stage->retiresSpot);
+  if (SpotHost* host = SpotHost::of(*this)) {
+    if (stage->retiresSpot > 0 && stage->closesOn == 0) host->retireSpot(stage->retiresSpot);
+    if (stage->opensSpot > 0) host->addSpot(stage->opensSpot);
   }
   moveOn(*stage);
 }

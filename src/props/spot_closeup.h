@@ -87,6 +87,8 @@ struct CloseupStage {
   // later) whose script closes the zoom, discarding the close-up inside that
   // script; the spot is then retired there rather than on the tap.
   int closesOn = 0;
+  // The spot of the hub that this stage's action makes reachable.
+  int opensSpot = 0;
 };
 
 using CloseupStages = std::vector<CloseupStage>;

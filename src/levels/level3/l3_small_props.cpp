@@ -6,7 +6,7 @@
 #include "content/behaviour_registry.h"
 #include "engine/state/my_var3.h"
 #include "levels/level3/l3_final_door.h"
-#include "levels/level3/l3_ladder_spot.h"
+#include "levels/level3/l3_stage_rows.h"
 #include "levels/level3/level3_behaviours.h"
 #include "props/prop_behaviours.h"
 
@@ -59,7 +59,11 @@ void registerL3ClueSpots(BehaviourRegistry& registry) {
 }
 
 void registerL3LadderSpot(BehaviourRegistry& registry) {
-  registry.bind<L3LadderSpot>("L3LadderSpot").children({"mc"}).labels({"end"});
+  // Where the ladder goes in hub 2: set up (played, input off), it makes the
+  // hub's spot 1 reachable.
+  CloseupStage setUp = usePlay(1, V::lader_hitted, "end", "mc", 42, 2, 3, 4);
+  setUp.opensSpot = 1;
+  bindSpotCloseup(registry, "L3LadderSpot", {setUp, rest(4)});
 }
 
 void registerL3FinalDoor(BehaviourRegistry& registry) {
@@ -68,16 +72,7 @@ void registerL3FinalDoor(BehaviourRegistry& registry) {
   // the spot and closes the zoom so that the door is seen opening in the scene.
   bindSpotCloseup(registry, "L3FinalDoorCloseup",
                   {{.frame = 1, .control = "mc1", .next = 2, .passedBy = &V::finalkey_hitted, .skipTo = "end"},
-                   {.frame = 2,
-                    .flag = &V::finalkey_hitted,
-                    .control = "mc",
-                    .item = 45,
-                    .stretch = PlayedStretch{.from = 3, .last = 8},
-                    .next = 9,
-                    .skipTo = "end",
-                    .retiresSpot = 5,
-                    .closesOn = 8},
-                   {.frame = 9}});
+                   closesZoom(usePlay(2, V::finalkey_hitted, "end", "mc", 45, 3, 8, 9), 5, 8), rest(9)});
   registry.bind<L3FinalDoorExit>("L3FinalDoorExit").labels({"end"});
 }
 

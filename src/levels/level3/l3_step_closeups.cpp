@@ -6,6 +6,7 @@
 
 #include "content/behaviour_registry.h"
 #include "engine/state/my_var3.h"
+#include "levels/level3/l3_stage_rows.h"
 #include "levels/level3/level3_behaviours.h"
 #include "props/prop_behaviours.h"
 
@@ -13,50 +14,6 @@ namespace vel {
 namespace {
 
 using V = MyVar3;
-
-// A use of an item that stops on `next`, or is passed to `skipTo`.
-CloseupStage use(int frame, bool& flag, const char* skipTo, const char* control, int item, int next) {
-  return {.frame = frame, .flag = &flag, .control = control, .item = item, .next = next, .skipTo = skipTo};
-}
-// A use of an item that plays frames `from` to `last` with input off; the
-// next state frame `next` stops it.
-CloseupStage usePlay(int frame, bool& flag, const char* skipTo, const char* control, int item, int from, int last,
-                     int next) {
-  return {.frame = frame,
-          .flag = &flag,
-          .control = control,
-          .item = item,
-          .stretch = PlayedStretch{.from = from, .last = last},
-          .next = next,
-          .skipTo = skipTo};
-}
-// The kerosene and the matchstick serve the burner rig and the stove: the
-// first use keeps the item, unseen in the bar while its stretch plays.
-CloseupStage twoUse(CloseupStage stage, bool& here, bool& there) {
-  stage.places = {&here, &there};
-  return stage;
-}
-CloseupStage tap(int frame, bool& flag, const char* skipTo, const char* control, int next) {
-  return {.frame = frame, .flag = &flag, .control = control, .next = next, .skipTo = skipTo};
-}
-CloseupStage tapPlay(int frame, bool& flag, const char* skipTo, const char* control, int from, int last, int next) {
-  return {.frame = frame,
-          .flag = &flag,
-          .control = control,
-          .stretch = PlayedStretch{.from = from, .last = last},
-          .next = next,
-          .skipTo = skipTo};
-}
-// A frame that only stops: a done look.
-CloseupStage rest(int frame) { return {.frame = frame}; }
-// The frame offering what the close-up gives; taking the last of it retires the spot.
-CloseupStage takes(int frame, int spot, std::vector<PickupRow> rows) {
-  for (PickupRow& row : rows) {
-    row.marksCalled1 = true;
-    row.retiresSpot = spot;
-  }
-  return {.frame = frame, .pickups = std::move(rows)};
-}
 
 void bindBurnerRig(BehaviourRegistry& registry) {
   bindSpotCloseup(registry, "L3BurnerRigCloseup",
@@ -78,10 +35,8 @@ void bindHub3(BehaviourRegistry& registry) {
                    takes(9, 6, {{.name = "pt1", .item = 30, .taken = &V::fit_taken}})});
   // Input comes back a frame before the closing frame, which retires the
   // spot and discards the close-up with whatever it still holds.
-  CloseupStage cut = usePlay(1, V::saw_hitted, "end", "mc", 36, 2, 6, 8);
-  cut.retiresSpot = 1;
-  cut.closesOn = 7;
-  bindSpotCloseup(registry, "L3SawCutCloseup", {cut, rest(8)});
+  bindSpotCloseup(registry, "L3SawCutCloseup",
+                  {closesZoom(usePlay(1, V::saw_hitted, "end", "mc", 36, 2, 6, 8), 1, 7), rest(8)});
   // The red lies in the scene once the rope is cut; taking it retires nothing.
   bindSpotCloseup(registry, "L3SawCutView",
                   {{.frame = 1, .flag = &V::saw_hitted, .skipTo = "end"},
