@@ -48,6 +48,7 @@ void BM_RenderStage(benchmark::State& state) {
   {
     vel::FontCache fonts;
     vel::StageRenderer stageRenderer(renderer, fonts);
+    stageRenderer.drawInto(target);  // as the app's software renderer draws into its window
     auto stage = busyStage();
     for (auto _ : state) {
       stageRenderer.render(*stage, vel::Matrix{});

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <numbers>
 
 namespace vel {
@@ -41,6 +42,65 @@ void limitByEdge(const Corner& p, const Corner& q, Wide y, Wide& from, Wide& to)
     from = std::max(from, -floorDiv(k, -2 * dy));
   } else if (k < 0) {
     to = from - 1;
+  }
+}
+
+enum class Convexity { Convex, Flat, Other };
+
+// Whether the closed outline (no corner repeated next to itself) is convex; a
+// convex one is turned to run with positive area. Truncated to whole pixels, a
+// small convex outline may fold over itself, which its triangles still fill
+// in part.
+Convexity convexity(std::vector<Corner>& corners) {
+  std::size_t n = corners.size();
+  auto at = [&](std::size_t i) -> const Corner& { return corners[i % n]; };
+  Wide area = 0;
+  bool flat = true;
+  for (std::size_t i = 0; i < n; ++i) {
+    area += cross(at(i), at(i + 1));
+    // On the line through the first two corners (which differ)?
+    flat = flat && cross({at(1).x - at(0).x, at(1).y - at(0).y}, {at(i).x - at(0).x, at(i).y - at(0).y}) == 0;
+  }
+  if (flat) return Convexity::Flat;
+  if (area == 0) return Convexity::Other;
+  if (area < 0) std::reverse(corners.begin(), corners.end());
+  int upDownChanges = 0;
+  Wide lastDy = 0;
+  for (std::size_t i = 0; i <= n; ++i) {
+    Corner ab{at(i + 1).x - at(i).x, at(i + 1).y - at(i).y};
+    Corner bc{at(i + 2).x - at(i + 1).x, at(i + 2).y - at(i + 1).y};
+    Wide turn = cross(ab, bc);
+    if (turn < 0 || (turn == 0 && ab.x * bc.x + ab.y * bc.y < 0)) return Convexity::Other;
+    if (ab.y != 0) {
+      if (lastDy != 0 && (ab.y > 0) != (lastDy > 0)) ++upDownChanges;
+      lastDy = ab.y;
+    }
+  }
+  // Once round goes down and up once; more
+  // is an outline winding round more than once.
+  return upDownChanges <= 2 ? Convexity::Convex : Convexity::Other;
+}
+
+// The pixels of the row `y` that `hole` (if any) takes out of a shape.
+bool holeAt(const ShapeBatch::PixelRows* hole, Wide y, Wide& from, Wide& to) {
+  Wide i = hole ? y - hole->top : -1;
+  if (i < 0 || i >= Wide(hole->from.size()) || hole->from[i] > hole->to[i]) return false;
+  from = hole->from[i];
+  to = hole->to[i];
+  return true;
+}
+
+// Pixels from..to (inclusive) of a row set to `pixel`, two at a store: rows
+// of a shape are short, and a plain loop stores one at a time.
+void fillPixels(Uint32* row, Wide from, Wide to, Uint32 pixel) {
+  Uint32* p = row + from;
+  Uint64 two = Uint64(pixel) << 32 | pixel;
+  for (Wide n = to + 1 - from; n > 0; n -= 2, p += 2) {
+    if (n == 1) {
+      *p = pixel;
+      break;
+    }
+    std::memcpy(p, &two, sizeof two);
   }
 }
 
@@ -110,10 +170,13 @@ void ShapeBatch::prepare(SDL_Color colour) {
 
 bool ShapeBatch::rowsOf(const std::vector<SDL_FPoint>& p, const Matrix& m, PixelRows& rows) {
   if (filling_ != Filling::PixelRects || p.size() < 3) return false;
-  // An ellipse turned or mirrored the renderer fills in part another way; it
-  // stays triangles.
+  // An ellipse mirrored or turned by quarters the renderer fills in part
+  // another way (it takes some of its triangle pairs for rects); it stays
+  // triangles. Upright or turned by any other angle, its triangles fill it.
   bool upright = m.b == 0 && m.c == 0 && m.a > 0 && m.d > 0;
-  if (p.size() > 4 && !upright) return false;
+  double tilt = 1e-3 * (std::abs(m.a) + std::abs(m.b) + std::abs(m.c) + std::abs(m.d));
+  bool turned = std::abs(m.a) > tilt && std::abs(m.b) > tilt && std::abs(m.c) > tilt && std::abs(m.d) > tilt;
+  if (p.size() > 4 && !upright && !turned) return false;
   // An upright rectangle whose corners do not start at its top left (mirrored
   // or a quarter turned) the renderer takes for a rect of its own and converts
   // another way; leave it that.
@@ -124,23 +187,25 @@ bool ShapeBatch::rowsOf(const std::vector<SDL_FPoint>& p, const Matrix& m, Pixel
   corners_.clear();
   for (const SDL_FPoint& q : p) {
     if (!(std::abs(q.x) < kFar && std::abs(q.y) < kFar)) return false;
-    corners_.push_back({Wide(int(q.x)), Wide(int(q.y))});  // truncated, as the renderer does
+    Corner c{Wide(int(q.x)), Wide(int(q.y))};  // truncated, as the renderer does
+    if (corners_.empty() || c.x != corners_.back().x || c.y != corners_.back().y) corners_.push_back(c);
   }
-  // The renderer fills the pixels whose centres lie inside one of the
-  // triangles; for a convex outline, those inside the outline.
-  std::size_t n = corners_.size();
-  Wide area = 0;
-  for (std::size_t i = 0; i < n; ++i) area += cross(corners_[i], corners_[(i + 1) % n]);
+  while (corners_.size() > 1 && corners_.front().x == corners_.back().x && corners_.front().y == corners_.back().y) {
+    corners_.pop_back();
+  }
   rows.from.clear();
   rows.to.clear();
-  if (area == 0) return true;  // a line or a point: no pixel
-  if (area < 0) std::reverse(corners_.begin(), corners_.end());
-  for (std::size_t i = 0; i < n; ++i) {
-    const Corner& a = corners_[i];
-    const Corner& b = corners_[(i + 1) % n];
-    const Corner& c = corners_[(i + 2) % n];
-    if (cross({b.x - a.x, b.y - a.y}, {c.x - b.x, c.y - b.y}) < 0) return false;  // not convex
+  // The renderer fills the pixels whose centres lie inside one of the
+  // triangles; for a convex outline, those inside the outline.
+  switch (convexity(corners_)) {
+    case Convexity::Flat:
+      return true;  // a line or a point: no pixel
+    case Convexity::Other:
+      return false;
+    case Convexity::Convex:
+      break;
   }
+  std::size_t n = corners_.size();
   int width = 0, height = 0;
   SDL_GetRendererOutputSize(renderer_, &width, &height);
   Wide top = corners_[0].y, bottom = corners_[0].y;
@@ -165,8 +230,17 @@ bool ShapeBatch::rowsOf(const std::vector<SDL_FPoint>& p, const Matrix& m, Pixel
   return true;
 }
 
+void ShapeBatch::drawInto(SDL_Surface* target) {
+  flush();
+  target_ = target && target->format->BytesPerPixel == 4 ? target : nullptr;
+}
+
 void ShapeBatch::addRows(const PixelRows& rows, SDL_Color colour, const PixelRows* hole) {
   flushTriangles();
+  if (target_) {
+    writeRows(rows, colour, hole);
+    return;
+  }
   bool sameColour = colour.r == rectColour_.r && colour.g == rectColour_.g && colour.b == rectColour_.b;
   if (!sameColour) flushRects();
   rectColour_ = colour;
@@ -182,23 +256,36 @@ void ShapeBatch::addRows(const PixelRows& rows, SDL_Color colour, const PixelRow
     }
     rects_.push_back({int(from), int(y), int(to + 1 - from), 1});
   };
-  auto holeAt = [&](Wide y, Wide& from, Wide& to) {
-    Wide i = hole ? y - hole->top : -1;
-    if (i < 0 || i >= Wide(hole->from.size()) || hole->from[i] > hole->to[i]) return false;
-    from = hole->from[i];
-    to = hole->to[i];
-    return true;
-  };
   // Left of the hole (or the whole row), then right of it, so that rows of
   // equal pieces join.
   for (std::size_t i = 0; i < rows.from.size(); ++i) {
     Wide y = rows.top + Wide(i), from = 0, to = 0;
-    add(y, rows.from[i], holeAt(y, from, to) ? std::min(rows.to[i], from - 1) : rows.to[i]);
+    add(y, rows.from[i], holeAt(hole, y, from, to) ? std::min(rows.to[i], from - 1) : rows.to[i]);
   }
   for (std::size_t i = 0; i < rows.from.size(); ++i) {
     Wide y = rows.top + Wide(i), from = 0, to = 0;
-    if (holeAt(y, from, to)) add(y, std::max(rows.from[i], to + 1), rows.to[i]);
+    if (holeAt(hole, y, from, to)) add(y, std::max(rows.from[i], to + 1), rows.to[i]);
   }
+}
+
+void ShapeBatch::writeRows(const PixelRows& rows, SDL_Color colour, const PixelRows* hole) {
+  // Whatever the renderer still holds lies beneath.
+  SDL_RenderFlush(renderer_);
+  bool locked = SDL_MUSTLOCK(target_);
+  if (locked && SDL_LockSurface(target_) != 0) return;
+  Uint32 pixel = SDL_MapRGBA(target_->format, colour.r, colour.g, colour.b, 255);
+  auto* line = static_cast<Uint8*>(target_->pixels) + rows.top * target_->pitch;
+  for (std::size_t i = 0; i < rows.from.size(); ++i, line += target_->pitch) {
+    auto* row = reinterpret_cast<Uint32*>(line);
+    Wide y = rows.top + Wide(i), from = 0, to = 0;
+    if (holeAt(hole, y, from, to)) {
+      fillPixels(row, rows.from[i], std::min(rows.to[i], from - 1), pixel);
+      fillPixels(row, std::max(rows.from[i], to + 1), rows.to[i], pixel);
+    } else {
+      fillPixels(row, rows.from[i], rows.to[i], pixel);
+    }
+  }
+  if (locked) SDL_UnlockSurface(target_);
 }
 
 void ShapeBatch::fill(Look::Shape shape, const Rect& box, const Matrix& m, SDL_Color colour) {

@@ -22,6 +22,11 @@ class ShapeBatch {
   struct Corner {
     long long x, y;
   };
+  // Pixels of a shape, row by row.
+  struct PixelRows {
+    long long top = 0;                 // the first row
+    std::vector<long long> from, to;  // each row's first and last pixel
+  };
   enum class Filling { Triangles, PixelRects };
   explicit ShapeBatch(SDL_Renderer* renderer) : ShapeBatch(renderer, fillingFor(renderer)) {}
   ShapeBatch(SDL_Renderer* renderer, Filling filling) : renderer_(renderer), filling_(filling) {}
@@ -35,6 +40,10 @@ class ShapeBatch {
   void framed(Look::Shape shape, const Rect& box, double width, const Matrix& toPixels, SDL_Color fill,
               SDL_Color outline);
   void flush();
+  // The surface the software renderer draws into, if known (SDL does not
+  // tell it): pixel rows are then written straight into it rather than
+  // through the renderer, a call a row. Null goes back to the renderer.
+  void drawInto(SDL_Surface* target);
   bool empty() const { return vertices_.empty() && rects_.empty(); }
 
  private:
@@ -44,15 +53,14 @@ class ShapeBatch {
   void triangle(SDL_FPoint a, SDL_FPoint b, SDL_FPoint c, SDL_Color colour);
   // Starts a new run of triangles when `colour` needs another blend mode than the one collected.
   void prepare(SDL_Color colour);
-  struct PixelRows {
-    long long top = 0;                 // the first row
-    std::vector<long long> from, to;  // each row's first and last pixel
-  };
+
   // The pixels the renderer's triangles of the convex `outline` would fill;
   // false if it must be drawn as triangles.
   bool rowsOf(const std::vector<SDL_FPoint>& outline, const Matrix& toPixels, PixelRows& rows);
-  // Collects `rows` but for the pixels of `hole`, if any, as rects in `colour`.
+  // Collects `rows` but for the pixels of `hole`, if any, as rects in
+  // `colour`, or with a target writes them.
   void addRows(const PixelRows& rows, SDL_Color colour, const PixelRows* hole);
+  void writeRows(const PixelRows& rows, SDL_Color colour, const PixelRows* hole);
   void flushTriangles();
   void flushRects();
   // Cosines and sines of a circle's `segments` steps, kept for the next ellipse.
@@ -60,6 +68,7 @@ class ShapeBatch {
 
   SDL_Renderer* renderer_;
   Filling filling_;
+  SDL_Surface* target_ = nullptr;
   SDL_BlendMode blend_ = SDL_BLENDMODE_NONE;  // of the collected vertices
   std::vector<SDL_Vertex> vertices_;
   SDL_Color rectColour_{};

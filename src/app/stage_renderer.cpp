@@ -20,6 +20,10 @@ Rect boxOf(const Look& look) { return Rect::of(look.x, look.y, look.width, look.
 
 }  // namespace
 
+SDL_Window* StageRenderer::softwareWindowOf(SDL_Renderer* renderer) {
+  return ShapeBatch::fillingFor(renderer) == ShapeBatch::Filling::PixelRects ? SDL_RenderGetWindow(renderer) : nullptr;
+}
+
 void StageRenderer::render(const Stage& stage, const Matrix& stageToPixels) {
   scratch_.collect(stage);
   render(scratch_, stageToPixels);
@@ -29,6 +33,8 @@ void StageRenderer::render(const DrawList& list, const Matrix& stageToPixels) {
   SDL_Color bg = colourOf(kBackground, 1);
   SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
   SDL_RenderClear(renderer_);
+  // A resize gives the window a new surface.
+  if (window_) shapes_.drawInto(SDL_GetWindowSurface(window_));
   viewScale_ = scaleOf(stageToPixels);
   for (const DrawItem& item : list) draw(item, stageToPixels);
   shapes_.flush();

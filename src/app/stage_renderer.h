@@ -19,8 +19,13 @@ class StageRenderer {
   static constexpr Colour kBackground = 0xFFFFFF;
 
   StageRenderer(SDL_Renderer* renderer, FontCache& fonts)
-      : renderer_(renderer), text_(renderer, fonts), shapes_(renderer), art_(renderer) {}
+      : renderer_(renderer), text_(renderer, fonts), shapes_(renderer), art_(renderer),
+        window_(softwareWindowOf(renderer)) {}
 
+  // The surface a software renderer made for a surface draws into (a software
+  // renderer of a window draws into the window's, found by itself): shapes
+  // are then written straight into it.
+  void drawInto(SDL_Surface* target) { shapes_.drawInto(target); }
   // Clears the target and draws the list through `stageToPixels`; does not present.
   void render(const DrawList& list, const Matrix& stageToPixels);
   // The same for everything the stage shows now.
@@ -37,10 +42,14 @@ class StageRenderer {
   void drawText(const std::string& text, double size, Colour colour, TextSpec::Align align, const Rect& box,
                 bool centreVertically, const Matrix& toPixels, double alpha);
 
+  // The window a software renderer draws into, else null.
+  static SDL_Window* softwareWindowOf(SDL_Renderer* renderer);
+
   SDL_Renderer* renderer_;
   TextTextures text_;
   ShapeBatch shapes_;
   SvgArt art_;
+  SDL_Window* window_;
   DrawList scratch_;  // for render(stage)
   double viewScale_ = 1;  // pixels per stage unit
 };

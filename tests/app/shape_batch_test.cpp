@@ -7,6 +7,7 @@
 
 #include <cstring>
 #include <functional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,7 @@ class Surface {
     SDL_FreeSurface(surface_);
   }
   SDL_Renderer* renderer() { return renderer_; }
+  SDL_Surface* surface() { return surface_; }
   bool samePixels(const Surface& other) const {
     return std::memcmp(surface_->pixels, other.surface_->pixels, std::size_t(surface_->pitch) * kHeight) == 0;
   }
@@ -50,6 +52,22 @@ struct Case {
 
 Matrix moved(double x, double y, double scaleX = 1, double scaleY = 1, double rotation = 0) {
   return Matrix::fromTransform(x, y, scaleX, scaleY, rotation);
+}
+
+// The same drawing by triangles, by pixel rects through the renderer and by
+// pixel rows written into the target gives the same picture.
+bool fillingsAgree(const std::function<void(ShapeBatch&)>& draw) {
+  Surface triangles, rects, rows;
+  ShapeBatch byTriangles(triangles.renderer(), ShapeBatch::Filling::Triangles);
+  ShapeBatch byRects(rects.renderer(), ShapeBatch::Filling::PixelRects);
+  ShapeBatch byRows(rows.renderer(), ShapeBatch::Filling::PixelRects);
+  byRows.drawInto(rows.surface());
+  for (ShapeBatch* batch : {&byTriangles, &byRects, &byRows}) {
+    draw(*batch);
+    batch->flush();
+  }
+  for (Surface* surface : {&triangles, &rects, &rows}) SDL_RenderFlush(surface->renderer());
+  return triangles.samePixels(rects) && triangles.samePixels(rows);
 }
 
 TEST(ShapeBatchTest, PixelRectsDrawWhatTheRenderersTrianglesDraw) {
@@ -111,17 +129,37 @@ TEST(ShapeBatchTest, PixelRectsDrawWhatTheRenderersTrianglesDraw) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    Surface triangles, rects;
-    ShapeBatch byTriangles(triangles.renderer(), ShapeBatch::Filling::Triangles);
-    ShapeBatch byRects(rects.renderer(), ShapeBatch::Filling::PixelRects);
-    c.draw(byTriangles);
-    c.draw(byRects);
-    byTriangles.flush();
-    byRects.flush();
-    SDL_RenderFlush(triangles.renderer());
-    SDL_RenderFlush(rects.renderer());
-    EXPECT_TRUE(triangles.samePixels(rects));
+    EXPECT_TRUE(fillingsAgree(c.draw));
   }
+}
+
+// Outlines of any turn, mirror, slant and size, down to slivers that whole
+// pixels fold over themselves; each drawn alone, so that no later shape hides
+// a stray pixel.
+TEST(ShapeBatchTest, PixelRectsDrawWhatTheTrianglesDrawForShapesOfAnyTransform) {
+  using Shape = Look::Shape;
+  std::mt19937 random(16);
+  auto uniform = [&](double low, double high) { return std::uniform_real_distribution<double>(low, high)(random); };
+  int differing = 0;
+  for (int i = 0; i < 3000; ++i) {
+    double size = i % 4 == 0 ? 4 : i % 4 == 1 ? 0.1 : 1;
+    double turn = i % 5 == 0 ? 0 : i % 5 == 1 ? 90 * std::floor(uniform(0, 4)) : uniform(0, 360);
+    Matrix m = moved(uniform(10, 80), uniform(10, 50), size * uniform(0.3, 2.3) * (uniform(0, 1) < 0.2 ? -1 : 1),
+                     size * uniform(0.3, 2.3) * (uniform(0, 1) < 0.2 ? -1 : 1), turn);
+    if (i % 7 == 0) m = m * moved(0, 0, 1, uniform(0.2, 1.2), uniform(0, 90));  // slanted
+    Rect box = Rect::of(-uniform(0, 20), -uniform(0, 15), uniform(0.5, 30), uniform(0.5, 25));
+    double band = uniform(0.5, 3.5);
+    Shape shape = i % 2 ? Shape::Ellipse : Shape::Rect;
+    bool framed = i % 3 != 0;
+    differing += !fillingsAgree([&](ShapeBatch& b) {
+      if (framed) {
+        b.framed(shape, box, band, m, kRed, kBlue);
+      } else {
+        b.fill(shape, box, m, kRed);
+      }
+    });
+  }
+  EXPECT_EQ(differing, 0);
 }
 
 TEST(ShapeBatchTest, TheSoftwareRendererGetsPixelRects) {
