@@ -4,6 +4,8 @@ the six rooms' walls and the items. A picture fills the w x h box of its look.
 `prop(kind, w, h, state)` saves assets/art/level1/<kind>[_<state>]_<w>x<h>.svg and
 returns the look that shows it; scripts call it where a placeholder box stood.
 """
+import math
+
 from art_kit import (BRASS, DARK_WOOD, GLASS, LINE, METAL, PAPER, WALL, WOOD, Picture, book, crate, dial,
                      door, drawer, ellipse, floor, group, light, line, padlock, paper, path, plant, poly, rect,
                      save, shadow, shelf, text, tint, wall, wood, art_box)
@@ -693,3 +695,59 @@ def shelf_thing_art(name, w, h):
     else:
         pic.add(rect(2, 2, w - 4, h - 4, None, tint(WOOD, -0.3), 1.5, r=3))
     return save(pic, f"level1/books/{name.lower()}")
+
+
+def _sun(cx, cy, r):
+    rays = [line(cx + math.cos(a) * r * 0.7, cy + math.sin(a) * r * 0.7, cx + math.cos(a) * r, cy + math.sin(a) * r,
+                 "#E65100", 2) for a in (k * math.pi / 4 for k in range(8))]
+    return rays + [ellipse(cx, cy, r * 0.55, r * 0.55, "#FFB300")]
+
+
+def _moon(cx, cy, r):
+    return [path(f"M{cx + r * 0.2} {cy - r} A{r} {r} 0 1 0 {cx + r * 0.2} {cy + r} A{r * 1.3} {r * 1.3} 0 0 1 "
+                 f"{cx + r * 0.2} {cy - r} Z", "#FFF59D")]
+
+
+def _star(cx, cy, r):
+    pts = [(cx + math.sin(k * math.pi / 5) * (r if k % 2 == 0 else r * 0.42),
+            cy - math.cos(k * math.pi / 5) * (r if k % 2 == 0 else r * 0.42)) for k in range(10)]
+    return [poly(pts, "#FFD54F")]
+
+
+def _leaf(cx, cy, r):
+    return [path(f"M{cx - r} {cy + r * 0.6} Q{cx - r} {cy - r} {cx + r} {cy - r * 0.8} Q{cx + r * 0.6} {cy + r} "
+                 f"{cx - r} {cy + r * 0.6} Z", "#66BB6A"), line(cx - r, cy + r * 0.6, cx + r * 0.4, cy - r * 0.3,
+                                                                   tint("#66BB6A", -0.4), 1.5)]
+
+
+_TILE_MARKS = {"Sun": _sun, "Moon": _moon, "Star": _star, "Leaf": _leaf}
+
+
+def tile_art(frame, colour, label, size):
+    """A tile of the sliding board: frame 1 the dark gap, a plain tile, or a tile
+    with its numeral (the order the hint reads) and its picture."""
+    pic = Picture(size, size)
+    if frame == 1:
+        pic.add(rect(1, 1, size - 2, size - 2, colour, tint(colour, -0.4), 1.5, r=3))
+    else:
+        pic.add(rect(1, 1, size - 2, size - 2, colour, r=5),
+                line(5, 4, size - 5, 4, tint(colour, 0.5), 2), line(5, size - 3, size - 5, size - 3,
+                                                                       tint(colour, -0.3), 2))
+        if label and label != "tile":
+            numeral, mark = label.split()
+            pic.add(_TILE_MARKS[mark](size / 2, size * 0.58, size * 0.26),
+                    text(size / 2, size * 0.27, numeral, size * 0.2, LINE))
+    return save(pic, f"level1/tiles/tile{frame}")
+
+
+def stand_view_art(state, w, h):
+    """The bowl and candle table's stand, in the scene: empty, with the bowl, or with the red bowl."""
+    pic = Picture(w, h)
+    iron = tint(METAL, -0.35)
+    pic.add(ellipse(w / 2, h * 0.7, w * 0.32, h * 0.2, None, iron, 3),
+            line(w * 0.25, h * 0.75, w * 0.18, h, iron, 2.5), line(w * 0.75, h * 0.75, w * 0.82, h, iron, 2.5))
+    if state != "empty":
+        bowl = "#FFCC80" if state == "bowl" else "#E53935"
+        pic.add(path(f"M{w * 0.3} {h * 0.25} Q{w * 0.3} {h * 0.75} {w / 2} {h * 0.75} Q{w * 0.7} {h * 0.75} "
+                     f"{w * 0.7} {h * 0.25} Z", bowl), ellipse(w / 2, h * 0.25, w * 0.2, h * 0.1, tint(bowl, -0.3)))
+    return save(pic, f"level1/props/stand_{state}_{int(w)}x{int(h)}")

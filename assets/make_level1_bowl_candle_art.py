@@ -11,7 +11,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from art_kit import art_box, frame_panel, save  # noqa: E402
-from level1_pictures import dress, item_look  # noqa: E402
+from level1_pictures import dress, item_look, stand_view_art  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 
@@ -143,13 +143,13 @@ def symbols():
         # On the spot's small picture (160 x 110, its name in the middle, the
         # flame at its top right): the stand along the top, what lies on it
         # along the bottom.
-        "L1BowlCandleSpotView": {"totalFrames": 4, "look": box(100, 30, "#ECEFF1", "Stand (empty)", 11),
-                                 "frameLooks": {"2": {"label": "Bowl", "fill": "#FFCC80"},
-                                                "3": {"label": "Bowl (red)", "fill": "#E57373"},
-                                                "4": {"label": "Stand (empty)", "fill": "#ECEFF1"}},
+        "L1BowlCandleSpotView": {"totalFrames": 4, "look": art_box(100, 30, stand_view_art("empty", 100, 30)),
+                                 "frameLooks": {"2": {"art": stand_view_art("bowl", 100, 30)},
+                                                "3": {"art": stand_view_art("red", 100, 30)},
+                                                "4": {"art": stand_view_art("empty", 100, 30)}},
                                  "children": [
-            child("d1", 6, 78, 2, look=box(34, 24, "#FFFDE7", "C1", 10)),
-            child("d2", 46, 78, 2, look=box(34, 24, "#FFFDE7", "C2", 10)),
+            child("d1", 6, 78, 2, look=item_look("Candle", 34, 24)),
+            child("d2", 46, 78, 2, look=item_look("Candle", 34, 24)),
             child("redbowl", 6, 78, 3, look=box(80, 24, "#FFFFFF", "Red bowl", 10, outline="#B03020")),
             child("wood1", 6, 78, 4, look=box(80, 24, "#FFFFFF", "Wood piece", 10, outline="#B03020")),
         ]},

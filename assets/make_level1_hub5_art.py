@@ -141,8 +141,7 @@ def symbols():
     ]}
 
     # The passage door: the shut door (`lock`) covers the open passage on frame 1.
-    passage = box(110, 200, "#263238", "Passage (open)", 14)
-    passage["labelColour"] = "#FFFFFF"
+    passage = prop("exit_door", 110, 200, "open")
     s["L1PassageDoor"] = {"totalFrames": 2, "look": passage, "children": [
         child("lock", 0, 0, 1, 1, look=box(110, 200, "#6D4C41", "Passage door", 14)),
         child("cc", 5, 130, 1, 1, look=box(100, 56, "#FFE08A", "Open", 16)),

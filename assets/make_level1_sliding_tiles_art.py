@@ -11,7 +11,7 @@ import json
 import os
 
 from make_level1_hub1_art import box, button, child, item, note, zoom_panel
-from level1_pictures import item_look, dress  # noqa: E402
+from level1_pictures import dress, item_look, prop, prop_art, tile_art  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 
@@ -34,10 +34,11 @@ TILE_LOOKS = {
 
 
 def tile_symbol():
-    looks = {str(f): {"fill": fill, "label": label, "labelColour": ink} for f, (fill, label, ink) in TILE_LOOKS.items()}
-    first = looks.pop("1")
-    base = box(CELL, CELL, first["fill"], first["label"], 13)
-    base["labelColour"] = first["labelColour"]
+    """Each frame a drawn tile: the gap, a plain tile, or a tile marked with its numeral and picture."""
+    looks = {str(f): {"fill": None, "art": tile_art(f, fill, label, CELL)} for f, (fill, label, ink) in
+             TILE_LOOKS.items()}
+    base = box(CELL, CELL, None, "", 13, outline=None)
+    base.update(looks.pop("1"))
     return {"totalFrames": len(TILE_LOOKS), "look": base, "frameLooks": looks}
 
 
@@ -68,9 +69,9 @@ def closeup():
 
 
 def view():
-    """The board as the scene shows it; open, with the piece until it is taken, once solved."""
-    return {"totalFrames": 3, "look": box(140, 130, "#8D6E63", "Tile board", 16),
-            "frameLooks": {"3": {"fill": "#D7CCC8", "label": "Tile board (open)"}},
+    """The board as the scene shows it, under its cloth; open, with the piece until it is taken, once solved."""
+    return {"totalFrames": 3, "look": prop("tiles", 140, 130, "covered"),
+            "frameLooks": {"3": {"shape": "rect", "art": prop_art("tiles", 140, 130, "open")}},
             "children": [child("piece2", 30, 90, 3, 3, look=box(80, 30, "#FFFFFF", "Key piece 2", 12))]}
 
 
