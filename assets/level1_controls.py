@@ -45,6 +45,22 @@ def _arrow(kind, x, y, s=1.0):
     raise ValueError(kind)
 
 
+def turn_arrow(cx, cy, r, clockwise=True, colour=LINE):
+    """A three-quarter turn drawn as a plain line with its head: a scratch, a mark."""
+    a0, a1 = math.radians(-60), math.radians(210)
+    if not clockwise:
+        a0, a1 = a1, a0
+    x0, y0 = cx + r * math.cos(a0), cy + r * math.sin(a0)
+    x1, y1 = cx + r * math.cos(a1), cy + r * math.sin(a1)
+    sweep = 1 if clockwise else 0
+    tx, ty = (-math.sin(a1), math.cos(a1)) if clockwise else (math.sin(a1), -math.cos(a1))
+    nx, ny = math.cos(a1), math.sin(a1)
+    head = f"M{x1 + nx * r * 0.35 - tx * r * 0.4:.1f} {y1 + ny * r * 0.35 - ty * r * 0.4:.1f} L{x1:.1f} {y1:.1f} " \
+           f"L{x1 - nx * r * 0.35 - tx * r * 0.4:.1f} {y1 - ny * r * 0.35 - ty * r * 0.4:.1f}"
+    return [path(f"M{x0:.1f} {y0:.1f} A{r:.1f} {r:.1f} 0 1 {sweep} {x1:.1f} {y1:.1f}", None, colour, max(2, r * 0.18)),
+            path(head, None, colour, max(2, r * 0.18))]
+
+
 def _screw(x, y, r, slot_turn=30, colour=METAL):
     a = math.radians(slot_turn)
     dx, dy = math.cos(a) * r * 0.75, math.sin(a) * r * 0.75
@@ -623,8 +639,15 @@ RULES = [
 ]
 
 
+def _flame():
+    return [ellipse(0, 50, 60, 46, "#FFE082", None, opacity=0.35),
+            path("M0 6 Q26 40 18 66 Q12 86 0 86 Q-12 86 -18 66 Q-26 40 0 6 Z", "#FF9800"),
+            path("M0 40 Q12 58 8 72 Q4 80 0 80 Q-4 80 -8 72 Q-12 58 0 40 Z", "#FFEB3B", None)]
+
+
 # Pictures that show a thing's state beside a control, by the words of their label.
 DETAILS = [
+    ("flame", _flame),
     ("wires loose", _loose_wires), ("fuse in place", _fuse_in_place), ("cable cracked", _cracked_cable),
     ("cable taped", _taped_cable), ("door shut", lambda: _panel_door()[:-1]), ("door open", _panel_door_open),
     ("screw stuck", _stiff_screw), ("screw out", _screw_out),

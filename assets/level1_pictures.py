@@ -615,7 +615,7 @@ _ITEM_RULES = [
     ("key piece", 4), ("key is whole", 6), ("back cover", 17), ("batter", 17), ("powder", 32),
     ("soapy water", 36), ("water is grey", 36), ("bucket of suds", 36), ("wax on the seal", 44),
     ("unlit lighter", 1), ("torch, cap on", 43), ("torch shines", 48), ("axe without", 45),
-    ("blade fitted", 42), ("charm", 2), ("soap box", 49), ("banana", 11), ("funnel", 21), ("flame", 38),
+    ("blade fitted", 42), ("charm", 2), ("soap box", 49), ("banana", 11), ("funnel", 21),
     ("candle", 5), ("wick", 5), ("bowl on the stand", 22),
 ]
 
@@ -751,3 +751,70 @@ def stand_view_art(state, w, h):
         pic.add(path(f"M{w * 0.3} {h * 0.25} Q{w * 0.3} {h * 0.75} {w / 2} {h * 0.75} Q{w * 0.7} {h * 0.75} "
                      f"{w * 0.7} {h * 0.25} Z", bowl), ellipse(w / 2, h * 0.25, w * 0.2, h * 0.1, tint(bowl, -0.3)))
     return save(pic, f"level1/props/stand_{state}_{int(w)}x{int(h)}")
+
+
+def banana_hint_art(w, h):
+    """The banana up close, the dials' hint scratched on its skin: dials 1 and 2
+    turn against the clock, 3 and 4 with it."""
+    from level1_controls import turn_arrow
+    pic = Picture(w, h)
+    skin = "#F4D03F"
+    pic.add(path(f"M{w * 0.1} {h * 0.35} Q{w * 0.5} {h * 1.05} {w * 0.9} {h * 0.3} Q{w * 0.95} {h * 0.2} "
+                 f"{w * 0.88} {h * 0.22} Q{w * 0.5} {h * 0.75} {w * 0.14} {h * 0.26} Q{w * 0.06} {h * 0.25} "
+                 f"{w * 0.1} {h * 0.35} Z", skin, LINE, 3),
+            path(f"M{w * 0.88} {h * 0.22} l{w * 0.04} {-h * 0.08}", None, "#6B4A2E", 6))
+    scratch = "#7A5A20"
+    for k in range(4):
+        x = w * (0.28 + k * 0.15)
+        y = h * (0.5 + (0.07 if k in (1, 2) else 0))
+        pic.add(text(x, y - h * 0.1, str(k + 1), h * 0.07, scratch),
+                turn_arrow(x, y, h * 0.06, clockwise=k >= 2, colour=scratch))
+    return save(pic, f"level1/items/banana_hint_{int(w)}x{int(h)}")
+
+
+def digit_wheel_look(w, h, size=36):
+    """A code lock's digit: a brass-framed drum the digit is read on (the digit stays the look's own label)."""
+    pic = Picture(w, h)
+    pic.add(rect(1, 1, w - 2, h - 2, BRASS, LINE, 2, r=8), rect(w * 0.1, h * 0.08, w * 0.8, h * 0.84, "#FBF7EC",
+                                                                 LINE, 1.5, r=4),
+            rect(w * 0.1, h * 0.08, w * 0.8, h * 0.16, "#000000", None, opacity=0.12),
+            rect(w * 0.1, h * 0.76, w * 0.8, h * 0.16, "#000000", None, opacity=0.12))
+    return {"width": w, "height": h, "fill": None, "art": save(pic, f"level1/locks/digit_{w}x{h}"),
+            "labelSize": size}
+
+
+def colour_knob_art(name, colour, w, h):
+    """A colour lock's knob showing one colour, its pointer up."""
+    pic = Picture(w, h)
+    r = min(w, h) * 0.44
+    pic.add(ellipse(w / 2, h / 2 + 3, r, r, "#000000", None, opacity=0.25), ellipse(w / 2, h / 2, r, r, METAL),
+            ellipse(w / 2, h / 2, r * 0.8, r * 0.8, colour, LINE, 2),
+            ellipse(w / 2 - r * 0.25, h / 2 - r * 0.3, r * 0.3, r * 0.18, "#FFFFFF", None, opacity=0.35),
+            poly([(w / 2, h / 2 - r * 0.98), (w / 2 - r * 0.14, h / 2 - r * 0.72), (w / 2 + r * 0.14,
+                                                                                   h / 2 - r * 0.72)], LINE))
+    return save(pic, f"level1/locks/knob_{name.lower()}")
+
+
+def code_dial_art(k, opening, w, h):
+    """One dial of the four-dial lock, its number above it; opening, its face stands lit."""
+    pic = Picture(w, h)
+    pic.add(rect(1, 1, w - 2, h - 2, "#50606A", LINE, 2, r=6), text(w * 0.2, h * 0.62, str(k), h * 0.34, PAPER))
+    face = "#FFF59D" if opening else METAL
+    if opening:
+        pic.add(light(pic, w * 0.62, h / 2, h * 0.6))
+    pic.add(dial(w * 0.62, h / 2, h * 0.38, mark=0 if opening else k * 2, colour=face))
+    return save(pic, f"level1/locks/dial{k}{'_opening' if opening else ''}")
+
+
+def wheel_disc_art(r):
+    """The wheel a dial is turned by: a ribbed metal disc with a grip hole."""
+    pic = Picture(2 * r, 2 * r)
+    pic.add(ellipse(r, r, r - 1, r - 1, "#7E57C2"), ellipse(r, r, r * 0.82, r * 0.82, "#9575CD", LINE, 1.5))
+    for k in range(24):
+        a = 2 * math.pi * k / 24
+        pic.add(line(r + math.cos(a) * r * 0.86, r + math.sin(a) * r * 0.86, r + math.cos(a) * r * 0.97,
+                     r + math.sin(a) * r * 0.97, LINE, 1.5))
+    pic.add(ellipse(r, r, r * 0.2, r * 0.2, tint("#7E57C2", -0.4)), ellipse(r - r * 0.3, r - r * 0.35, r * 0.3,
+                                                                             r * 0.18, "#FFFFFF", None,
+                                                                             opacity=0.25))
+    return save(pic, f"level1/locks/wheel_{2 * r}")

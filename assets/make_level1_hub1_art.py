@@ -12,7 +12,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 
 sys.path.insert(0, HERE)
 from art_kit import BACK, INK, ZOOM_H, ZOOM_W, ZOOM_X, ZOOM_Y, box, button, child, item, note, zoom_panel  # noqa: E402,F401
-from level1_pictures import book_art, dress, item_look, prop, prop_art, shelf_thing_art  # noqa: E402
+from level1_pictures import digit_wheel_look, book_art, dress, item_look, prop, prop_art, shelf_thing_art  # noqa: E402
 from art_kit import art_box  # noqa: E402
 
 
@@ -159,9 +159,7 @@ def symbols():
         note("The heart opens.", 25, 60, 4, 4),
         child("piece1", 230, 150, 4, 4, look=item_look("Key piece")),
     ]}
-    s["L1HeartDigit"] = {"totalFrames": 9, "frameNumberLabel": True,
-                         "look": {"width": 80, "height": 80, "fill": "#FFFFFF", "outline": INK,
-                                  "outlineWidth": 2, "labelSize": 36}}
+    s["L1HeartDigit"] = {"totalFrames": 9, "frameNumberLabel": True, "look": digit_wheel_look(80, 80)}
     return s
 
 

@@ -15,7 +15,7 @@ sys.dont_write_bytecode = True  # no cache folder among the assets
 # The drawing helpers and the close-up's box are those of the first hub, so
 # every scene's close-ups look and sit alike.
 from make_level1_hub1_art import box, button, child, item, note, spot, zoom_panel  # noqa: E402
-from level1_pictures import prop, prop_art, item_look, dress  # noqa: E402
+from level1_pictures import colour_knob_art, dress, item_look, prop, prop_art  # noqa: E402
 
 SPOTS = {  # stage places of hub 2's spots, clear of the arrows, the clock and the back button
     "m1": (230, 72), "m2": (560, 130), "m3": (230, 200), "m4": (400, 140), "m5": (400, 280), "m6": (230, 320)}
@@ -57,14 +57,11 @@ def colour_lock(s):
         note("The box opens.", 25, 60, 4, 4),
         child("spary", 230, 150, 4, 4, look=item_look("Spray can")),
     ]}
-    looks = {}
-    for frame, (name, fill) in enumerate(DIAL_COLOURS, start=1):
-        looks[str(frame)] = {"fill": fill, "label": name,
-                             "labelColour": "#FFFFFF" if name in ("Purple", "Blue", "Black") else "#202020"}
-    first = looks.pop("1")
+    # Each frame is the knob drawn in its colour: the colour is what the lock reads.
+    looks = {str(frame): {"art": colour_knob_art(name, fill, 100, 100)}
+             for frame, (name, fill) in enumerate(DIAL_COLOURS, start=1)}
     s["L1ColorDial"] = {"totalFrames": len(DIAL_COLOURS),
-                        "look": {"width": 100, "height": 100, "outline": "#202020", "outlineWidth": 2,
-                                 "labelSize": 18, **first},
+                        "look": {"width": 100, "height": 100, "fill": None, **looks.pop("1")},
                         "frameLooks": looks}
 
 

@@ -16,7 +16,8 @@ sys.dont_write_bytecode = True  # no cache folder among the assets
 # The drawing helpers and the close-up's box are those of the first hub, so
 # every scene's close-ups look and sit alike.
 from make_level1_hub1_art import box, button, child, item, note, spot, zoom_panel  # noqa: E402
-from level1_pictures import prop, prop_art, item_look, dress  # noqa: E402
+from art_kit import art_box  # noqa: E402
+from level1_pictures import code_dial_art, dress, item_look, prop, prop_art, wheel_disc_art  # noqa: E402
 
 SPOTS = {  # stage places of hub 4's spots, clear of the arrows, the clock and the back button
     "m1": (180, 80), "m2": (380, 80), "m3": (590, 80), "m4": (200, 240), "m5": (420, 240)}
@@ -116,8 +117,8 @@ def wheel(k):
 
 def dial(k):
     cued = "Cued" if k > 2 else ""
-    return {"totalFrames": 3, "look": box(110, 70, "#B0BEC5", f"Dial {k}", 16),
-            "frameLooks": {"2": {"label": f"Dial {k} opening", "fill": "#E0E0E0"}},
+    return {"totalFrames": 3, "look": art_box(110, 70, code_dial_art(k, False, 110, 70)),
+            "frameLooks": {"2": {"art": code_dial_art(k, True, 110, 70)}},
             "children": [child("aa", 6, 6, 1, 1, symbol="L1DialMarker"),
                          child("anim", 30, 40, 2, 3, symbol=f"L1DialOpenAnim{cued}")]}
 
@@ -147,7 +148,10 @@ def four_dial_lock(s):
                    "look": {"width": 50, "height": 24, "fill": "#FFFFFF", "outline": "#202020",
                             "outlineWidth": 1, "labelSize": 12}}
     s["L1ClickThroughOverlay"] = {"look": box(490, 30, "#EDE7F6", "Tap a dial, then turn its wheel", 14)}
-    s["L1DialDisc"] = {"look": ellipse(2 * DISC_R, 2 * DISC_R, "#B39DDB", "Wheel", 16),
+    disc = ellipse(2 * DISC_R, 2 * DISC_R, None)
+    disc.update({"art": wheel_disc_art(DISC_R), "outline": None})
+    disc.pop("outlineWidth", None)
+    s["L1DialDisc"] = {"look": disc,
                        "children": [child("dd", 0, -DISC_R, look=box(20, 24, "#D32F2F", "", x=-10, y=-12))]}
 
 

@@ -12,7 +12,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.dont_write_bytecode = True  # no cache left next to the art
 sys.path.insert(0, HERE)
 from make_level1_hub1_art import box, button, child, item, note, spot, zoom_panel  # noqa: E402
-from level1_pictures import prop, prop_art, item_look, dress  # noqa: E402
+from level1_pictures import digit_wheel_look, prop, prop_art, item_look, dress  # noqa: E402
 
 # Stage places of the spots, the door and the axe: clear of the arrows (left
 # 150..214 and right 728.. at y 190..286, up 392..488 at y 56..120) and inside
@@ -84,9 +84,7 @@ def symbols():
         child("candle1", 120, 150, 4, 4, look=item_look("Candle")),
         child("candle2", 290, 150, 4, 4, look=item_look("Candle")),
     ]}
-    s["L1CandleDigit"] = {"totalFrames": 9, "frameNumberLabel": True,
-                          "look": {"width": 80, "height": 80, "fill": "#FFFFFF", "outline": "#202020",
-                                   "outlineWidth": 2, "labelSize": 36}}
+    s["L1CandleDigit"] = {"totalFrames": 9, "frameNumberLabel": True, "look": digit_wheel_look(80, 80)}
 
     # m3: the second patch, a plain spot.
     s["L1ShovelTargetTwo"] = spot(2, prop("earth", 140, 90), "L1ShovelTargetTwoCloseup",

@@ -17,7 +17,7 @@ ZOOM_X, ZOOM_Y, ZOOM_W, ZOOM_H = 150, 52, 570, 360
 
 sys.path.insert(0, HERE)
 from art_kit import INK, box, child, note, zoom_panel  # noqa: E402,F401
-from level1_pictures import prop, prop_art, item_look, dress  # noqa: E402
+from level1_pictures import digit_wheel_look, prop, prop_art, item_look, dress  # noqa: E402
 
 
 def button(w, h, label, fill="#FFE08A"):
@@ -135,9 +135,7 @@ def stamp_lock(s):
         note("The box opens.", 25, 60, 4, 4),
         child("stamp", 220, 150, 4, 4, look=item_look("Stamp")),
     ]}
-    s["L1StampDial"] = {"totalFrames": 4, "frameNumberLabel": True,
-                        "look": {"width": 90, "height": 90, "fill": "#FFFFFF", "outline": INK,
-                                 "outlineWidth": 2, "labelSize": 36}}
+    s["L1StampDial"] = {"totalFrames": 4, "frameNumberLabel": True, "look": digit_wheel_look(90, 90)}
 
 
 def cabinet(s):

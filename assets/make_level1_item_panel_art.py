@@ -9,7 +9,8 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from level1_pictures import dress  # noqa: E402
+from art_kit import art_box, dialog_panel_art, frame_panel, save  # noqa: E402
+from level1_pictures import banana_hint_art, dress  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 INK = "#202020"
@@ -149,7 +150,8 @@ FRAMES = 13
 
 
 def closeup(title, frames, labels, parts):
-    kids = [child("bg", 0, 0, 1, frames, look=box(CONTENT_W, CONTENT_H, "#F6EEDC", "", outline="#5A4A30")),
+    backdrop = save(frame_panel(CONTENT_W, CONTENT_H), f"level1/panel/closeup_{CONTENT_W}x{CONTENT_H}")
+    kids = [child("bg", 0, 0, 1, frames, look=art_box(CONTENT_W, CONTENT_H, backdrop)),
             note(title, 20, 10, 1, frames, size=22)]
     s = {"totalFrames": frames, "children": kids + parts}
     if labels:
@@ -160,15 +162,14 @@ def closeup(title, frames, labels, parts):
 def symbols():
     s = {}
     kids = [child("", PANEL_X, PANEL_Y, 2, FRAMES,
-                  look=box(PANEL_W, PANEL_H, "#334455", "", outline="#AABBCC")),
+                  look=art_box(PANEL_W, PANEL_H, dialog_panel_art("level1/panel/card", PANEL_W, PANEL_H, "#334455"))),
             note("Looking closely", PANEL_X + 20, PANEL_Y + 12, 2, FRAMES, width=400, size=20)]
     kids[-1]["text"]["colour"] = "#FFFFFF"
     for name, (frame, title, frames, labels, parts) in CLOSEUPS.items():
         s[name] = closeup(title, frames, labels, parts)
         kids.append(child("content", CONTENT_X, CONTENT_Y, frame, symbol=name))
     kids.append(child("", CONTENT_X, CONTENT_Y, BANANA_FRAME,
-                      look=box(CONTENT_W, CONTENT_H, "#FFF59D", "Banana: scratched on its skin, a dial hint",
-                               18)))
+                      look=art_box(CONTENT_W, CONTENT_H, banana_hint_art(CONTENT_W, CONTENT_H))))
     kids.append(child("btn", 690, 30, 1, FRAMES, look={"width": 80, "height": 40, "fill": "#AA3333",
                                                       "label": "Close", "labelColour": "#FFFFFF"}))
     s["L1ItemCloseupPanel"] = {"totalFrames": FRAMES, "children": kids}
