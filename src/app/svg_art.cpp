@@ -117,13 +117,22 @@ SDL_Texture* SvgArt::rasterise(const std::string& file, int width, int height) {
 
 void SvgArt::draw(const std::string& file, const Rect& box, const Matrix& m, double alpha) {
   if (box.width <= 0 || box.height <= 0) return;
-  Point origin = m.apply({box.x, box.y});
-  Point across = m.apply({box.right(), box.y});
-  Point down = m.apply({box.x, box.bottom()});
-  double pixelsWide = length({across.x - origin.x, across.y - origin.y});
-  double pixelsHigh = length({down.x - origin.x, down.y - origin.y});
+  std::array<Point, 4> at{m.apply({box.x, box.y}), m.apply({box.right(), box.y}),
+                          m.apply({box.right(), box.bottom()}), m.apply({box.x, box.bottom()})};
+  double pixelsWide = length({at[1].x - at[0].x, at[1].y - at[0].y});
+  double pixelsHigh = length({at[3].x - at[0].x, at[3].y - at[0].y});
   if (pixelsWide < 0.5 || pixelsHigh < 0.5) return;
   Key key{file, stepUp(pixelsWide), stepUp(pixelsHigh)};
+  // An upright picture is rasterised at the whole pixels it covers and drawn on
+  // them, one texel to a pixel: a stretched or half-pixel-shifted texture would
+  // blur its outlines at window sizes that do not divide into the stage's.
+  bool upright = std::abs(m.b) < 1e-9 && std::abs(m.c) < 1e-9 && m.a > 0 && m.d > 0;
+  double left = std::round(at[0].x), top = std::round(at[0].y);
+  int wide = int(std::round(at[2].x) - left), high = int(std::round(at[2].y) - top);
+  if (upright && wide >= 1 && high >= 1 && wide <= kLargest && high <= kLargest) {
+    key = Key{file, wide, high};
+    at = {Point{left, top}, Point{left + wide, top}, Point{left + wide, top + high}, Point{left, top + high}};
+  }
   auto found = pictures_.find(key);
   if (found == pictures_.end()) {
     // A failure is kept too, so it is traced once rather than every frame.
@@ -133,15 +142,10 @@ void SvgArt::draw(const std::string& file, const Rect& box, const Matrix& m, dou
   SDL_Texture* texture = found->second.texture;
   if (!texture) return;
 
-  std::array<Point, 4> corners{Point{box.x, box.y}, Point{box.right(), box.y}, Point{box.right(), box.bottom()},
-                               Point{box.x, box.bottom()}};
   std::array<SDL_FPoint, 4> uv{SDL_FPoint{0, 0}, SDL_FPoint{1, 0}, SDL_FPoint{1, 1}, SDL_FPoint{0, 1}};
   SDL_Color tint{255, 255, 255, Uint8(std::lround(std::clamp(alpha, 0.0, 1.0) * 255))};
   std::array<SDL_Vertex, 4> v;
-  for (int i = 0; i < 4; ++i) {
-    Point p = m.apply(corners[i]);
-    v[i] = {{float(p.x), float(p.y)}, tint, uv[i]};
-  }
+  for (int i = 0; i < 4; ++i) v[i] = {{float(at[i].x), float(at[i].y)}, tint, uv[i]};
   static constexpr int kIndices[6] = {0, 1, 2, 0, 2, 3};
   SDL_RenderGeometry(renderer_, texture, v.data(), 4, kIndices, 6);
 }

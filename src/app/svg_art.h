@@ -14,8 +14,10 @@ namespace vel {
 
 // Draws looks' SVG art. Each file is parsed once; each picture is rasterised at
 // the size its box covers in renderer pixels, so art stays sharp at any window
-// size, and kept while it is drawn. Sizes are rounded up to a few pixels so an
-// animation of scale does not rasterise anew every frame.
+// size, and kept while it is drawn. An upright picture is rasterised at the
+// whole pixels it covers and drawn on them, texel for pixel; a turned one at
+// sizes rounded up to a few pixels, so a turning animation does not rasterise
+// anew every frame.
 class SvgArt {
  public:
   explicit SvgArt(SDL_Renderer* renderer);

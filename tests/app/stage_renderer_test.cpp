@@ -265,15 +265,15 @@ TEST(StageRendererTest, KeepsOneTextureForRepeatedTextAndLetsChangingTextGo) {
   EXPECT_LT(canvas.renderer().cachedTexts(), 500u);
 }
 
-// An SVG file of two halves, red then blue, removed afterwards.
+// An SVG file of two parts, red then blue (`red` of `all` units wide), removed afterwards.
 class TwoHalvesArt {
  public:
-  TwoHalvesArt() {
+  explicit TwoHalvesArt(int red = 1, int all = 2) {
     std::string pattern = (std::filesystem::temp_directory_path() / "vel-art-XXXXXX").string();
     dir_ = mkdtemp(pattern.data());
-    std::ofstream(path()) << R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 2 1">)"
-                          << R"(<rect width="1" height="1" fill="#FF0000"/><rect x="1" width="1" height="1" )"
-                          << R"(fill="#0000FF"/></svg>)";
+    std::ofstream(path()) << R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 )" << all << R"( 1">)"
+                          << R"(<rect width=")" << red << R"(" height="1" fill="#FF0000"/><rect x=")" << red
+                          << R"(" width=")" << all - red << R"(" height="1" fill="#0000FF"/></svg>)";
   }
   ~TwoHalvesArt() { std::filesystem::remove_all(dir_); }
   std::string path() const { return (dir_ / "halves.svg").string(); }
@@ -311,6 +311,26 @@ TEST(StageRendererTest, StretchesArtOverItsBoxAtTheWindowsSizeAndKeepsIt) {
       EXPECT_TRUE(near(canvas.at(p.x, p.y), p.expected))
           << "at (" << p.x << ", " << p.y << "): " << std::hex << canvas.at(p.x, p.y) << ", expected " << p.expected;
     }
+  }
+}
+
+TEST(StageRendererTest, UprightArtLandsTexelForPixelAtAWindowSizeTheStageDoesNotDivide) {
+  // 1.25 pixels a unit: the box covers pixels 125 .. 249 and the red two fifths
+  // end on a whole pixel; a picture stretched from another size, or drawn half
+  // a pixel off, would blend the colours at that edge.
+  TwoHalvesArt art(2, 5);
+  Canvas canvas(1000, 600);
+  auto stage = std::make_shared<Stage>();
+  auto picture = rect(0, 0, 100, 100, kWhite);
+  picture->look.fill.reset();
+  picture->look.art = art.path();
+  picture->x = picture->y = 100;
+  stage->addChild(picture);
+  canvas.draw(*stage);
+  const Probe probes[] = {{125, 180, kRed}, {174, 180, kRed}, {175, 180, kBlue}, {249, 180, kBlue},
+                          {124, 180, kWhite}, {250, 180, kWhite}, {180, 124, kWhite}, {180, 125, kBlue}};
+  for (const Probe& p : probes) {
+    EXPECT_EQ(canvas.at(p.x, p.y), p.expected) << "at (" << p.x << ", " << p.y << ")";
   }
 }
 
