@@ -1,6 +1,11 @@
 #include "props/item_panel.h"
 
 #include "content/behaviour_registry.h"
+#include "engine/inventory/inventory.h"
+#include "engine/level_document.h"
+#include "props/buttons.h"
+#include "props/level_link.h"
+#include "props/prop_behaviours.h"
 
 namespace vel {
 
@@ -16,13 +21,63 @@ void ItemPanel::shown(int frame) {
   }
 }
 
-void bindItemPanel(BehaviourRegistry& registry, const std::string& symbol, PanelTable table) {
-  const std::vector<int> frames = table.contentFrames;
-  auto binding = registry.bind(symbol, [table = std::move(table)](std::shared_ptr<const Timeline> timeline) -> std::shared_ptr<Clip> {
-    return std::make_shared<ItemPanel>(std::move(timeline), table);
+PanelDismissClip::PanelDismissClip(std::shared_ptr<const Timeline> timeline) : Clip(std::move(timeline)) {
+  addFrameScript(1, [this] {
+    stop();
+    wireButton(this, this, &PanelDismissClip::dismiss_fun);
   });
-  binding.children({ItemPanel::kCloseButton});
-  for (int frame : frames) binding.childrenOn(frame, {ItemPanel::kCloseButton, ItemPanel::kContent});
+}
+
+void PanelDismissClip::dismiss_fun(Event&) {
+  std::shared_ptr<DisplayObject> keep = shared_from_this();  // the panel's frame 1 discards this clip
+  putPanelAway(*this);
+}
+
+void putPanelAway(const DisplayObject& inside) {
+  LevelDocument* level = levelOf(inside);
+  if (!level) return;
+  Inventory& inventory = level->inventory();
+  inventory.prev();  // deselects; the caption is cleared below in every level
+  inventory.bar().captionNone();
+  if (Clip* panel = inventory.bar().panel()) panel->gotoAndStop(1);
+}
+
+CloseupStages fadesOpen(bool* flag, std::string control, int item, FadeStep fade, std::vector<PickupRow> prize) {
+  return {
+      {.frame = 1, .flag = flag, .control = std::move(control), .item = item, .fade = std::move(fade), .next = 2},
+      {.frame = 2, .pickups = std::move(prize)},
+  };
+}
+
+CloseupStages playsOpen(bool* flag, std::string control, int item, int last, std::vector<PickupRow> prize) {
+  return {
+      {.frame = 1,
+       .flag = flag,
+       .control = std::move(control),
+       .item = item,
+       .stretch = PlayedStretch{.from = 2, .last = last},
+       .next = last + 1},
+      {.frame = last + 1, .pickups = std::move(prize)},
+  };
+}
+
+void bindItemPanel(BehaviourRegistry& registry, const std::string& symbol, PanelTable table,
+                   std::vector<PanelContent> contents) {
+  for (PanelContent& content : contents) {
+    table.contentFrames.push_back(content.frame);
+    bindSpotCloseup(registry, content.symbol, std::move(content.stages));
+  }
+  std::vector<std::string> beside{ItemPanel::kContent};
+  if (table.closeButton != PanelCloseButton::None) beside.push_back(ItemPanel::kCloseButton);
+  if (!table.dismissSymbol.empty()) {
+    beside.push_back(ItemPanel::kDismiss);
+    registry.bind<PanelDismissClip>(table.dismissSymbol);
+  }
+  const std::vector<int> frames = table.contentFrames;
+  const PanelCloseButton closeButton = table.closeButton;
+  auto binding = registry.bindWith<ItemPanel>(symbol, std::move(table));
+  if (closeButton == PanelCloseButton::EveryFrame) binding.children({ItemPanel::kCloseButton});
+  for (int frame : frames) binding.childrenOn(frame, beside);
 }
 
 }  // namespace vel

@@ -3,6 +3,7 @@
 #include "display/clip.h"
 #include "engine/inventory/inventory.h"
 #include "engine/level_document.h"
+#include "props/item_panel.h"
 #include "props/level_link.h"
 #include "props/spot_host.h"
 
@@ -20,6 +21,9 @@ std::string pickupRowProblem(const PickupRow& row) {
     return "counted pick-up " + row.name + " advances a frame";
   }
   if (!row.count && !row.group.empty()) return "pick-up " + row.name + " has a group but no count";
+  if (row.swapsExamined > 0 && (row.count || !row.remover.empty())) {
+    return "panel product " + row.name + " is counted or has a remover";
+  }
   return {};
 }
 
@@ -87,8 +91,14 @@ void Pickups::take(DisplayObject& pickup, const PickupRow& row) {
   }
   if (!row.remover.empty()) inventory.runRemover(row.remover);
   level->subtakeInv(row.item);
+  if (row.swapsExamined > 0) inventory.PanelSpliceFun(row.swapsExamined);
   retireSpot(row);
   pickup.visible = false;
+  if (row.swapsExamined > 0) {
+    std::shared_ptr<DisplayObject> keep = holder_.shared_from_this();  // putting the panel away discards the holder
+    putPanelAway(holder_);
+    return;
+  }
   if (row.advanceTo > 0) holder_.gotoAndStop(row.advanceTo);
   if (row.advanceParentTo > 0) {
     if (auto* outer = dynamic_cast<Clip*>(holder_.parent())) {

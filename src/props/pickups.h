@@ -36,10 +36,13 @@ struct PickupRow {
   // The spot of the hub holding it that the take retires, once every row of
   // the holder naming that spot is taken; 0 for none.
   int retiresSpot = 0;
+  // A product of an item panel that stays where it stands: after the take the
+  // examined item (this number) leaves the bar and the panel is put away.
+  int swapsExamined = 0;
 };
 
 // What makes no sense in a row (a counted row with a remover or a frame to
-// advance to), or empty; the binding reports it as a content error.
+// advance to, a panel product that also has a remover), or empty; the binding reports it as a content error.
 std::string pickupRowProblem(const PickupRow& row);
 
 // The pick-ups of one clip: hidden once taken, otherwise pressed to take.

@@ -8,7 +8,7 @@
 #include "display/text_field.h"
 #include "level2_driver.h"
 #include "level2_restart.h"
-#include "levels/level2/l2_item_panel.h"
+#include "levels/level2/l2_calculator_panel.h"
 
 namespace vel::test {
 namespace {

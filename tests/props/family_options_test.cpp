@@ -191,6 +191,9 @@ TEST(PickupOptions, RowsThatMakeNoSenseAreNamed) {
       {{.name = "a", .item = 1, .taken = &taken, .count = &count, .advanceParentTo = 2},
        "counted pick-up a advances a frame"},
       {{.name = "a", .item = 1, .taken = &taken, .group = {&other}}, "pick-up a has a group but no count"},
+      {{.name = "a", .item = 1, .taken = &taken, .swapsExamined = 6}, ""},
+      {{.name = "a", .item = 1, .taken = &taken, .remover = "keyfun", .swapsExamined = 6},
+       "panel product a is counted or has a remover"},
   };
   for (const Case& c : cases) EXPECT_EQ(pickupRowProblem(c.row), c.problem);
 }

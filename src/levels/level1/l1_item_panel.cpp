@@ -13,12 +13,6 @@ namespace {
 
 using V = MyVar1;
 
-struct PanelContent {
-  int frame;
-  const char* symbol;
-  CloseupStages stages;
-};
-
 // A prize that turns the examined item into itself.
 PickupRow prize(const char* name, int item, bool* taken, const char* remover) {
   return {.name = name, .item = item, .taken = taken, .remover = remover};
@@ -46,36 +40,15 @@ std::vector<PanelContent> contents() {
          .stretch = PlayedStretch{.from = 3, .last = 19},
          .next = 20},
         {.frame = 20, .pickups = {prize("key1", 6, &V::key1_taken, "keyfun")}}}},
-      {3,
-       "L1ItemClueCloseup",
-       {{.frame = 1, .flag = &V::click3, .control = "w1", .fade = FadeStep{"flour"}, .next = 2}, {.frame = 2}}},
+      {3, "L1ItemClueCloseup", fadesOpen(&V::click3, "w1", 0, FadeStep{"flour"})},
       {4,
        "L1ItemObj3Closeup",
-       {{.frame = 1,
-         .flag = &V::click4,
-         .control = "w1",
-         .fade = FadeStep{"lock", {{"mm", 1.0}, {"ss", 0.0}}},
-         .next = 2},
-        {.frame = 2,
-         .pickups = {battery("battery1", &V::battery1_taken), battery("battery2", &V::battery2_taken)}}}},
-      {6,
-       "L1ItemPowderCloseup",
-       {{.frame = 1,
-         .flag = &V::spary_hit,
-         .control = "ii",
-         .item = 19,
-         .stretch = PlayedStretch{.from = 2, .last = 11},
-         .next = 12},
-        {.frame = 12}}},
+       fadesOpen(&V::click4, "w1", 0, FadeStep{"lock", {{"mm", 1.0}, {"ss", 0.0}}},
+                 {battery("battery1", &V::battery1_taken), battery("battery2", &V::battery2_taken)})},
+      {6, "L1ItemPowderCloseup", playsOpen(&V::spary_hit, "ii", 19, 11)},
       {7,
        "L1ItemBugetCloseup",
-       {{.frame = 1,
-         .flag = &V::scarb_hit,
-         .control = "ii",
-         .item = 46,
-         .stretch = PlayedStretch{.from = 2, .last = 10},
-         .next = 11},
-        {.frame = 11, .pickups = {prize("scarb1", 51, &V::scarb1_taken, "bugetfun")}}}},
+       playsOpen(&V::scarb_hit, "ii", 46, 10, {prize("scarb1", 51, &V::scarb1_taken, "bugetfun")})},
       {8,
        "L1ItemLetterCloseup",
        {{.frame = 1,
@@ -95,12 +68,7 @@ std::vector<PanelContent> contents() {
         {.frame = 12}}},
       {9,
        "L1ItemLighterCloseup",
-       {{.frame = 1,
-         .flag = &V::lighterclick,
-         .control = "ii",
-         .stretch = PlayedStretch{.from = 2, .last = 10},
-         .next = 11},
-        {.frame = 11, .pickups = {prize("lighters", 38, &V::lighters_taken, "lighterfun")}}}},
+       playsOpen(&V::lighterclick, "ii", 0, 10, {prize("lighters", 38, &V::lighters_taken, "lighterfun")})},
       {10,
        "L1ItemLightCloseup",
        {{.frame = 1, .flag = &V::tor, .control = "cc", .next = 2},
@@ -116,20 +84,13 @@ std::vector<PanelContent> contents() {
         {.frame = 3, .pickups = {prize("torch1", 48, &V::torch1_taken, "torchfun")}}}},
       {11,
        "L1ItemAxeCloseup",
-       {{.frame = 1, .flag = &V::blade_hit, .control = "w1", .item = 26, .fade = FadeStep{}, .next = 2},
-        {.frame = 2, .pickups = {prize("axeblade", 42, &V::axeblade_taken, "axefun")}}}},
+       fadesOpen(&V::blade_hit, "w1", 26, FadeStep{}, {prize("axeblade", 42, &V::axeblade_taken, "axefun")})},
       {12,
        "L1ItemObj1Closeup",
-       {{.frame = 1, .flag = &V::handle_hit, .control = "w1", .item = 24, .fade = FadeStep{}, .next = 2},
-        {.frame = 2, .pickups = {prize("knifes", 47, &V::knifes1_taken, "knifefun")}}}},
+       fadesOpen(&V::handle_hit, "w1", 24, FadeStep{}, {prize("knifes", 47, &V::knifes1_taken, "knifefun")})},
       {13,
        "L1ItemSoapboxCloseup",
-       {{.frame = 1,
-         .flag = &V::soapclick,
-         .control = "ii",
-         .stretch = PlayedStretch{.from = 2, .last = 5},
-         .next = 6},
-        {.frame = 6, .pickups = {prize("soaps", 35, &V::soaps_taken, "soapfun")}}}},
+       playsOpen(&V::soapclick, "ii", 0, 5, {prize("soaps", 35, &V::soaps_taken, "soapfun")})},
   };
 }
 
@@ -139,12 +100,7 @@ constexpr int kBananaFrame = 5;
 }  // namespace
 
 void registerL1ItemPanel(BehaviourRegistry& registry) {
-  PanelTable panel{.setOnShow = {{kBananaFrame, &V::hint2}}};
-  for (PanelContent& c : contents()) {
-    panel.contentFrames.push_back(c.frame);
-    bindSpotCloseup(registry, c.symbol, std::move(c.stages));
-  }
-  bindItemPanel(registry, "L1ItemCloseupPanel", std::move(panel));
+  bindItemPanel(registry, "L1ItemCloseupPanel", {.setOnShow = {{kBananaFrame, &V::hint2}}}, contents());
 }
 
 }  // namespace vel

@@ -4,7 +4,7 @@
 
 #include "display/text_field.h"
 #include "engine/state/my_var2.h"
-#include "levels/level2/l2_item_panel.h"
+#include "levels/level2/l2_calculator_panel.h"
 #include "props/buttons.h"
 #include "runtime/scheduler.h"
 #include "runtime/services.h"

@@ -1,66 +1,66 @@
-#include "levels/level3/l3_item_panel.h"
+// Level 3's item close-up panel: one frame per examinable item, each with its
+// content beside the dismiss clip; the panel never moves and has no close
+// button. Most contents are a short chain of taps (sometimes an item used on
+// them) ending in a product that takes the place of the examined item in the
+// bar and puts the panel away.
+#include <string>
+#include <vector>
 
-#include "engine/inventory/inventory.h"
-#include "engine/level_document.h"
-#include "props/buttons.h"
-#include "props/level_link.h"
+#include "content/behaviour_registry.h"
+#include "engine/state/my_var3.h"
+#include "levels/level3/l3_twelve_point_sequence.h"
+#include "levels/level3/level3_behaviours.h"
+#include "props/item_panel.h"
 
 namespace vel {
-L3PanelContent::L3PanelContent(std::shared_ptr<const Timeline> timeline, CloseupStages stages,
-                               L3PanelProduct product)
-    : SpotCloseup(std::move(timeline), std::move(stages)), product_(product) {
-  addFrameScript(product_.frame, [this] { offerProduct(); });
+namespace {
+
+using V = MyVar3;
+
+constexpr int kMapFrame = 6;
+
+// The product `pt1`, taken on a press, in the place of the examined item.
+PickupRow product(int item, bool* taken, int examined) {
+  return {.name = "pt1", .item = item, .taken = taken, .marksCalled1 = true, .swapsExamined = examined};
 }
 
-void L3PanelContent::offerProduct() {
-  stop();
-  DisplayObject* pt1 = child("pt1");
-  if (!pt1) return;
-  pt1->tabEnabled = false;
-  if (*product_.taken) {
-    pt1->visible = false;
-    return;
-  }
-  wireButton(pt1, this, &L3PanelContent::pt1_fun, EventType::Press);
+std::vector<PanelContent> contents() {
+  return {
+      {2, "L3MatchboxPanel", playsOpen(&V::open2, "mc", 0, 27, {product(7, &V::matchstick_taken, 6)})},
+      {3, "L3LiqPanel", playsOpen(&V::open7, "mc", 0, 4, {product(13, &V::gel_taken, 12)})},
+      {4, "L3WaterPanel", playsOpen(&V::oil_hitted, "mc", 18, 12, {product(19, &V::bruss1_taken, 17)})},
+      {5, "L3BookPanel",
+       {{.frame = 1, .flag = &V::open10, .control = "mc", .stretch = PlayedStretch{2, 6}, .next = 7},
+        {.frame = 7, .flag = &V::open11, .control = "mc1", .stretch = PlayedStretch{8, 12}, .next = 13},
+        {.frame = 13, .flag = &V::open12, .control = "mc2", .stretch = PlayedStretch{14, 18}, .next = 19},
+        {.frame = 19, .flag = &V::open13, .control = "mc3", .stretch = PlayedStretch{20, 23}, .next = 24},
+        {.frame = 24, .pickups = {product(23, &V::flower_taken, 22)}}}},
+      {7, "L3IronPanel",
+       {{.frame = 1, .flag = &V::open18, .control = "mc", .next = 2},
+        {.frame = 2, .flag = &V::blue1_hitted, .control = "mc1", .item = 35, .stretch = PlayedStretch{3, 5}, .next = 6},
+        {.frame = 6, .flag = &V::open19, .control = "mc2", .next = 7},
+        {.frame = 7, .pickups = {product(40, &V::iron1_taken, 39)}}}},
+      {10, "L3TorchPanel",
+       {{.frame = 1, .flag = &V::open15, .control = "mc", .next = 2},
+        {.frame = 2, .flag = &V::open16, .control = "mc1", .next = 3},
+        {.frame = 3, .pickups = {product(29, &V::battery_taken, 11)}}}},
+  };
 }
 
-void L3PanelContent::pt1_fun(Event&) {
-  DisplayObject* pt1 = child("pt1");
-  LevelDocument* level = levelOf(*this);
-  if (!pt1 || !level || *product_.taken) return;
-  // Closing the panel below discards this content while its handler runs.
-  std::shared_ptr<DisplayObject> keep = shared_from_this();
-  markCalled1(*pt1);
-  *product_.taken = true;
-  unwireButton(pt1, this, &L3PanelContent::pt1_fun, EventType::Press);
-  level->subtakeInv(product_.item);
-  level->inventory().PanelSpliceFun(product_.examined);
-  pt1->visible = false;
-  level->inventory().panMdFun();
-  closeL3Panel(*this);
-}
+}  // namespace
 
-L3PanelDismissClip::L3PanelDismissClip(std::shared_ptr<const Timeline> timeline) : Clip(std::move(timeline)) {
-  addFrameScript(1, [this] {
-    stop();
-    wireButton(this, this, &L3PanelDismissClip::dismiss_fun);
-  });
-}
-
-void L3PanelDismissClip::dismiss_fun(Event&) {
-  LevelDocument* level = levelOf(*this);
-  if (!level) return;
-  std::shared_ptr<DisplayObject> keep = shared_from_this();  // closing the panel discards this clip
-  level->inventory().panMdFun();
-  closeL3Panel(*this);
-}
-
-void closeL3Panel(const DisplayObject& inside) {
-  LevelDocument* level = levelOf(inside);
-  if (!level) return;
-  const InventoryBar& bar = level->inventory().bar();
-  bar.captionNone();
-  if (Clip* panel = bar.panel()) panel->gotoAndStop(1);
+void registerL3ItemPanel(BehaviourRegistry& registry) {
+  bindItemPanel(registry, "L3ItemPanel",
+                {.contentFrames = {kMapFrame},
+                 .closeButton = PanelCloseButton::None,
+                 .dismissSymbol = "L3PanelDismissClip"},
+                contents());
+  std::vector<std::string> points;
+  for (int k = 1; k <= L3TwelvePointSequence::kPoints; ++k) points.push_back("m" + std::to_string(k));
+  registry.bind<L3TwelvePointSequence>("L3TwelvePointSequence")
+      .children({"mc"})
+      .childrenOn(L3TwelvePointSequence::kPointsFrame, points)
+      .labels({"end"});
 }
 
 }  // namespace vel

@@ -38,13 +38,4 @@ class L2CalculatorPanel : public Clip {
   TextField* display() const;
 };
 
-// Beside each content of level 2's panel: a tap puts the examined item away,
-// clearing the selection and the caption, and leaves the panel where it stands,
-// on its empty frame 1.
-class L2PanelDismissClip : public Clip {
- public:
-  explicit L2PanelDismissClip(std::shared_ptr<const Timeline> timeline);
-  void dismiss_fun(Event& e);
-};
-
 }  // namespace vel
