@@ -1,6 +1,7 @@
 // The end of a run: the exit door's teardown and the end page.
 #include <string>
 
+#include "display/buttons.h"
 #include "display/text_field.h"
 #include "engine/inventory/inventory.h"
 #include "engine/level_document.h"
@@ -35,11 +36,7 @@ void LevelDocument::endPage() {
   config_.state.reset();
   FinResetFun();
   if (host_) host_->ListenerFun();
-  if (DisplayObject* again = child("again_btn")) {
-    again->tabEnabled = false;
-    again->buttonMode = true;
-    again->addEventListener(EventType::Press, this, &LevelDocument::playNow);
-  }
+  wireButton(child("again_btn"), this, &LevelDocument::playNow, EventType::Press);
 }
 
 void LevelDocument::FinResetFun() {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "display/buttons.h"
 #include "engine/level_host.h"
 
 #include "engine/inventory/document_inventory.h"
@@ -88,8 +89,7 @@ void LevelDocument::setArrowsVisible(const std::vector<Arrow>& arrows, bool visi
 void LevelDocument::wireArrow(Arrow which, EventType type) {
   DisplayObject* found = arrow(which);
   if (!found) return;
-  found->buttonMode = true;
-  found->tabEnabled = false;
+  markAsButton(*found);
   switch (which) {
     case Arrow::Left: found->addEventListener(type, this, &LevelDocument::Left_btnFun); break;
     case Arrow::Right: found->addEventListener(type, this, &LevelDocument::Right_btnFun); break;

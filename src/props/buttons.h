@@ -1,4 +1,4 @@
 #pragma once
 
-// Props wire their controls as the shell does: wireButton and unwireButton.
-#include "shell/button_look.h"
+// Props wire their controls as the rest of the game does: wireButton and unwireButton.
+#include "display/buttons.h"

@@ -1,9 +1,9 @@
 #include "shell/ads.h"
 
+#include "display/buttons.h"
 #include "display/stage.h"
 #include "runtime/services.h"
 #include "runtime/sound.h"
-#include "shell/button_look.h"
 #include "shell/level_button.h"
 #include "shell/my_var.h"
 

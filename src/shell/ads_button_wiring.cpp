@@ -1,7 +1,7 @@
 // The shared buttons that every level's art places and the shell handles.
+#include "display/buttons.h"
 #include "engine/level_document.h"
 #include "shell/ads.h"
-#include "shell/button_look.h"
 
 namespace vel {
 namespace {

@@ -1,10 +1,10 @@
 // The exit dialog `ext_level`, reached from the back, menu and search keys.
+#include "display/buttons.h"
 #include "engine/level_document.h"
 #include "runtime/device.h"
 #include "runtime/services.h"
 #include "runtime/sound.h"
 #include "shell/ads.h"
-#include "shell/button_look.h"
 #include "shell/exit_dialog_trigger.h"
 #include "shell/level_end_overlay.h"
 

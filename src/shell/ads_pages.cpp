@@ -1,12 +1,12 @@
 // The four pages' scripts.
+#include "display/buttons.h"
 #include "display/stage.h"
-#include "runtime/services.h"
 #include "runtime/device.h"
-#include "runtime/network.h"
 #include "runtime/links.h"
+#include "runtime/network.h"
+#include "runtime/services.h"
 #include "runtime/settings.h"
 #include "shell/ads.h"
-#include "shell/button_look.h"
 #include "shell/my_var.h"
 
 namespace vel {

@@ -2,12 +2,12 @@
 
 #include <string>
 
+#include "display/buttons.h"
 #include "runtime/device.h"
 #include "runtime/links.h"
 #include "runtime/services.h"
 #include "runtime/settings.h"
 #include "shell/ads.h"
-#include "shell/button_look.h"
 #include "shell/my_var.h"
 
 namespace vel {

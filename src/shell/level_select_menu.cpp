@@ -1,7 +1,7 @@
 #include "shell/level_select_menu.h"
 
+#include "display/buttons.h"
 #include "shell/ads.h"
-#include "shell/button_look.h"
 
 namespace vel {
 

@@ -2,11 +2,11 @@
 #include <sstream>
 #include <string>
 
+#include "display/buttons.h"
 #include "display/text_field.h"
 #include "engine/level_document.h"
 #include "runtime/scheduler.h"
 #include "shell/ads.h"
-#include "shell/button_look.h"
 #include "shell/my_var.h"
 
 namespace vel {

@@ -1,10 +1,10 @@
 #include "shell/sound_dialog.h"
 
+#include "display/buttons.h"
 #include "engine/level_document.h"
 #include "runtime/services.h"
 #include "runtime/sound.h"
 #include "shell/ads.h"
-#include "shell/button_look.h"
 
 namespace vel {
 namespace {
