@@ -27,21 +27,34 @@ Wide floorDiv(Wide a, Wide b) {  // b > 0
   return a >= 0 ? a / b : -((-a + b - 1) / b);
 }
 
-// Narrows the row's pixels [from, to] to those whose centres the edge p->q
-// keeps inside (the outline running with positive area). A centre exactly on
-// an edge belongs to it only on left and top edges, as in the renderer. In
-// doubled units the centre (2x+1, 2y+1) is inside when k - 2*dy*x >= 0.
-void limitByEdge(const Corner& p, const Corner& q, Wide y, Wide& from, Wide& to) {
+// Narrows the rows' pixels [from, to], from row `first` to before `last`, to
+// those whose centres the edge p->q (not level) keeps inside (the outline
+// running with positive area). A centre exactly on an edge belongs to it only
+// on left and top edges, as in the renderer. In doubled units the centre
+// (2x+1, 2y+1) is inside when k - 2*dy*x >= 0: the edge's bound on a row is
+// k / 2dy rounded down, and k grows by 2dx a row, so the bound is stepped
+// down the rows rather than divided out on each.
+void limitByEdge(const Corner& p, const Corner& q, Wide first, Wide last, Wide* from, Wide* to) {
   Wide dx = q.x - p.x;
   Wide dy = q.y - p.y;
-  bool keepsEdge = dy < 0 || (dy == 0 && dx > 0);
-  Wide k = dx * (2 * y + 1 - 2 * p.y) + dy * (2 * p.x - 1) - (keepsEdge ? 0 : 1);
-  if (dy > 0) {
-    to = std::min(to, floorDiv(k, 2 * dy));
-  } else if (dy < 0) {
-    from = std::max(from, -floorDiv(k, -2 * dy));
-  } else if (k < 0) {
-    to = from - 1;
+  Wide k = dx * (2 * first + 1 - 2 * p.y) + dy * (2 * p.x - 1) - (dy < 0 ? 0 : 1);
+  Wide divisor = 2 * std::abs(dy);
+  Wide bound = floorDiv(k, divisor);
+  Wide rest = k - bound * divisor;  // 0 <= rest < divisor
+  Wide step = floorDiv(2 * dx, divisor);
+  Wide stepRest = 2 * dx - step * divisor;
+  for (Wide row = 0; row < last - first; ++row) {
+    if (dy > 0) {
+      to[row] = std::min(to[row], bound);
+    } else {
+      from[row] = std::max(from[row], -bound);
+    }
+    bound += step;
+    rest += stepRest;
+    if (rest >= divisor) {
+      rest -= divisor;
+      ++bound;
+    }
   }
 }
 
@@ -225,7 +238,7 @@ bool ShapeBatch::rowsOf(const std::vector<SDL_FPoint>& p, const Matrix& m, Pixel
     if (a.y == b.y) continue;  // no pixel centre lies on a level edge
     Wide first = std::max(std::min(a.y, b.y), top);
     Wide last = std::min(std::max(a.y, b.y), bottom);
-    for (Wide y = first; y < last; ++y) limitByEdge(a, b, y, rows.from[y - top], rows.to[y - top]);
+    if (first < last) limitByEdge(a, b, first, last, &rows.from[first - top], &rows.to[first - top]);
   }
   return true;
 }
