@@ -12,16 +12,18 @@
 namespace vel {
 
 CodeLock::CodeLock(std::shared_ptr<const Timeline> timeline, LockTable table)
-    : Clip(std::move(timeline)), table_(std::move(table)), prize_(*this, table_.prize) {
-  addFrameScript(kCoverFrame, [this] {
-    stop();
-    if (*table_.solved) {
-      goOpen();
-      return;
-    }
-    wireButton(child(table_.cover), this, &CodeLock::mcss);
-  });
-  addFrameScript(kFaceFrame, [this] {
+    : Clip(std::move(timeline)), table_(std::move(table)), prize_(*this, table_.prize), order_(table_.pressOrder) {
+  if (!table_.cover.empty()) {
+    addFrameScript(kCoverFrame, [this] {
+      stop();
+      if (*table_.solved) {
+        goOpen();
+        return;
+      }
+      wireButton(child(table_.cover), this, &CodeLock::mcss);
+    });
+  }
+  addFrameScript(faceFrame(table_), [this] {
     stop();
     if (*table_.solved) {
       goOpen();
@@ -30,7 +32,11 @@ CodeLock::CodeLock(std::shared_ptr<const Timeline> timeline, LockTable table)
     NumberFun();
     if (table_.ownBack) wireButton(child("Down_btn"), this, &CodeLock::Down_btn_fun);
   });
-  if (table_.opening) addFrameScript(table_.opening->last, [this] { block_.end(); });
+  // The opening may also be played by a puzzle on the face.
+  if (table_.opening) {
+    if (table_.opening->blocksInput) addFrameScript(table_.opening->from, [this] { block_.begin(*this); });
+    addFrameScript(table_.opening->last, [this] { block_.end(); });
+  }
   // Without a fade of its own, frame 4 is the open look itself.
   if (!table_.fade.empty()) addFrameScript(kOpenFrame, [this] { fadeOverlays(); });
   if (table_.openLabel.empty()) {
@@ -38,6 +44,10 @@ CodeLock::CodeLock(std::shared_ptr<const Timeline> timeline, LockTable table)
   } else {
     addFrameScript(table_.openLabel, [this] { opened(); });
   }
+}
+
+int CodeLock::digitCount() const {
+  return table_.pressOrder.empty() ? static_cast<int>(table_.answers.size()) : order_.buttons();
 }
 
 void CodeLock::goOpen() {
@@ -58,16 +68,17 @@ void CodeLock::opened() {
 void CodeLock::mcss(Event&) {
   if (currentFrame() != kCoverFrame) return;
   if (table_.ownBack) SceneWrapper::showBack(*this, false);
-  gotoAndStop(kFaceFrame);
+  gotoAndStop(faceFrame(table_));
 }
 
 void CodeLock::Down_btn_fun(Event&) {
-  if (currentFrame() != kFaceFrame) return;
+  if (currentFrame() != faceFrame(table_)) return;
   SceneWrapper::showBack(*this, true);
   gotoAndStop(kCoverFrame);
 }
 
 void CodeLock::NumberFun() {
+  order_.clear();
   for (int k = 1; k <= digitCount(); ++k) {
     if (Clip* d = digit(k)) {
       // A digit has no script of its own: it rests on its frame until tapped.
@@ -83,20 +94,31 @@ void CodeLock::FunCall(Event& e) {
   if (!table_.stepSound.empty()) {
     if (LevelDocument* level = levelOf(*this)) level->playSound(table_.stepSound);
   }
-  d->nextFrame();
+  if (table_.pressOrder.empty()) {
+    d->nextFrame();
+  } else {
+    order_.press(*d);
+  }
   NumberFunDone();
 }
 
-void CodeLock::NumberFunDone() {
+bool CodeLock::answered() const {
+  if (!table_.pressOrder.empty()) return order_.matched();
+  if (table_.answers.empty()) return false;
   for (int k = 1; k <= digitCount(); ++k) {
     Clip* d = digit(k);
-    if (!d || d->currentFrame() != table_.answers[k - 1]) return;
+    if (!d || d->currentFrame() != table_.answers[k - 1]) return false;
   }
+  return true;
+}
+
+void CodeLock::NumberFunDone() {
+  if (!answered()) return;
   for (const bool* flag : table_.prerequisites) {
     if (!*flag) return;
   }
   // A lock that plays its opening keeps input on until the opening starts.
-  if (!table_.opening) block_.begin(*this);
+  if (!table_.opening && table_.openingDelayMs > 0) block_.begin(*this);
   if (LevelDocument* level = levelOf(*this)) {
     if (!table_.remover.empty()) level->inventory().runRemover(table_.remover);
     if (table_.onOpen) table_.onOpen(level->inventory());
@@ -104,17 +126,22 @@ void CodeLock::NumberFunDone() {
   for (int k = 1; k <= digitCount(); ++k) unwireButton(digit(k), this, &CodeLock::FunCall);
   *table_.solved = true;
   if (table_.ownBack) SceneWrapper::showBack(*this, true);
+  if (table_.openingDelayMs == 0) {
+    playOpening();
+    return;
+  }
   // Dropped with the lock if it is closed first; the block ends as the lock goes.
-  services().scheduler.setTimeout(kOpeningDelayMs, Owner(this), [this] {
-    if (table_.opening) {
-      // Input stays off until the opening's last frame.
-      block_.begin(*this);
-      gotoAndPlay(table_.opening->from);
-      return;
-    }
-    block_.end();
-    gotoAndStop(kOpenFrame);
-  });
+  services().scheduler.setTimeout(table_.openingDelayMs, Owner(this), [this] { playOpening(); });
+}
+
+void CodeLock::playOpening() {
+  if (table_.opening) {
+    // Input stays off until the opening's last frame.
+    gotoAndPlay(table_.opening->from);
+    return;
+  }
+  block_.end();
+  gotoAndStop(kOpenFrame);
 }
 
 void CodeLock::fadeOverlays() {

@@ -9,11 +9,14 @@
 #include "display/clip.h"
 #include "props/input_block.h"
 #include "props/pickups.h"
+#include "props/press_order.h"
 #include "props/spot_closeup.h"
 
 namespace vel {
 
 class Inventory;
+
+constexpr int kLockOpeningDelayMs = 200;
 
 // An overlay of a lock's opening fade and the alpha it fades to.
 struct FadeOverlay {
@@ -23,25 +26,32 @@ struct FadeOverlay {
 
 // A lock: the answer frame of each digit d1.., the flags won elsewhere that
 // it also needs, its solved flag, the remover run when it opens and its prize.
+// With neither answers nor a press order, the face holds a puzzle of its own
+// that sets the solved flag and plays the lock on to its opening.
 struct LockTable {
-  std::vector<int> answers;
-  std::vector<bool*> prerequisites;
+  std::vector<int> answers{};
+  // The digits are buttons pressed in this order (button numbers) rather
+  // than stepped to answer frames; `answers` stays empty.
+  std::vector<int> pressOrder{};
+  std::vector<bool*> prerequisites{};
   bool* solved = nullptr;
   std::string remover{};
   std::vector<PickupRow> prize{};
   std::vector<bool*> setWhenOpen{};  // flags the open frame sets, e.g. a hint seen
-  std::string cover = "cc";          // the cover's control on frame 1
+  std::string cover = "cc";          // the cover's control on frame 1; empty: no cover, the face is frame 1
   // The digits' frame has a back button `Down_btn` of its own to the cover,
   // which stands in for the wrapper's while the digits show.
   bool ownBack = false;
   // The open look: frame 4, or this label. With `fade`, frame 4 fades these
   // overlays to their alpha first; with `opening`, the lock plays that
-  // stretch (input off) and stops on the open look.
+  // stretch (input off unless it says not) and stops on the open look.
   std::string openLabel{};
   std::vector<FadeOverlay> fade{};
   std::optional<PlayedStretch> opening{};
   std::string stepSound{};                      // played on each digit's step
   std::function<void(Inventory&)> onOpen{};     // the bar's bookkeeping as it opens
+  // The wait between the answer and the opening, input off; 0 opens at once.
+  int openingDelayMs = kLockOpeningDelayMs;
 };
 
 // A close-up with a row of digit clips stepped one frame per tap (they never
@@ -53,13 +63,15 @@ class CodeLock : public Clip {
   static constexpr int kCoverFrame = 1;
   static constexpr int kFaceFrame = 2;
   static constexpr int kOpenFrame = 4;
-  static constexpr int kOpeningDelayMs = 200;
+  static constexpr int kOpeningDelayMs = kLockOpeningDelayMs;
   static constexpr double kFadeSeconds = 0.3;
 
   CodeLock(std::shared_ptr<const Timeline> timeline, LockTable table);
   const LockTable& table() const { return table_; }
   Clip* digit(int k) const { return child<Clip>("d" + std::to_string(k)); }
-  int digitCount() const { return static_cast<int>(table_.answers.size()); }
+  int digitCount() const;
+  // Frame 2, or frame 1 for a lock without a cover.
+  static int faceFrame(const LockTable& table) { return table.cover.empty() ? kCoverFrame : kFaceFrame; }
 
   void mcss(Event& e);
   void NumberFun();
@@ -69,12 +81,15 @@ class CodeLock : public Clip {
 
  private:
   void goOpen();
+  bool answered() const;
+  void playOpening();
   void opened();
   void fadeOverlays();
   void fadeDone();
 
   LockTable table_;
   Pickups prize_;
+  PressOrder order_;
   InputBlock block_;
 };
 

@@ -109,13 +109,14 @@ void bindItemPickup(BehaviourRegistry& registry, const std::string& symbol, std:
 
 void bindCodeLock(BehaviourRegistry& registry, const std::string& symbol, LockTable table) {
   std::vector<std::string> digits;
-  for (std::size_t k = 1; k <= table.answers.size(); ++k) digits.push_back("d" + std::to_string(k));
+  const std::size_t count = table.pressOrder.empty() ? table.answers.size() : PressOrder(table.pressOrder).buttons();
+  for (std::size_t k = 1; k <= count; ++k) digits.push_back("d" + std::to_string(k));
   if (table.ownBack) digits.push_back("Down_btn");
   const LockTable rows = table;
   const FrameRef open = rows.openLabel.empty() ? FrameRef{CodeLock::kOpenFrame} : FrameRef{rows.openLabel};
   auto binding = registry.bindWith<CodeLock>(symbol, std::move(table));
-  binding.row("cover").childrenOn(CodeLock::kCoverFrame, {rows.cover});
-  binding.row("digits").childrenOn(CodeLock::kFaceFrame, digits);
+  if (!rows.cover.empty()) binding.row("cover").childrenOn(CodeLock::kCoverFrame, {rows.cover});
+  binding.row("digits").childrenOn(CodeLock::faceFrame(rows), digits);
   binding.row("open").frames({open});
   if (rows.opening) binding.row("opening").frames({rows.opening->from, rows.opening->last});
   if (!rows.fade.empty()) {

@@ -4,7 +4,7 @@
 #include "engine/state/my_var2.h"
 #include "levels/level2/l2_button_order_closeup.h"
 #include "levels/level2/l2_passage_door.h"
-#include "levels/level2/l2_sequence_lock_closeup.h"
+#include "levels/level2/l2_reward_pickups.h"
 #include "levels/level2/level2_behaviours.h"
 #include "props/prop_behaviours.h"
 
@@ -13,12 +13,17 @@ namespace vel {
 void registerL2ButtonOrder(BehaviourRegistry& registry) {
   registry.bind<L2ButtonOrderCloseup>("L2ButtonOrderCloseup")
       .childrenOn(L2ButtonOrderCloseup::kButtonsFrame, {"d1", "d2", "d3", "d4", "d5", "d6"});
-  registry.bind<L2SequenceLockCloseup>("L2SequenceLockCloseup")
-      .childrenOn(L2SequenceLockCloseup::kCoverFrame, {"cc"})
-      .childrenOn(L2SequenceLockCloseup::kButtonsFrame, {"d1", "d2", "d3", "Down_btn"})
-      .childrenOn(L2SequenceLockCloseup::kFadeFrame, {"lock"})
-      .childrenOn(L2SequenceLockCloseup::kOpenLabel, {"tool2"})
-      .labels({L2SequenceLockCloseup::kOpenLabel});
+  // Hub 3's three-button lock: its overlay fades to show tool2.
+  bindCodeLock(registry, "L2SequenceLockCloseup",
+               {.pressOrder = {1, 3, 2, 1, 2, 3},
+                .prerequisites = {&MyVar2::tape_hit, &MyVar2::reach1},
+                .solved = &MyVar2::countclick1,
+                .prize = {l2Plain("tool2", 21, &MyVar2::tool2_taken)},
+                .ownBack = true,
+                .openLabel = "a3",
+                .fade = {{.name = "lock", .to = 0}},
+                .opening = PlayedStretch{.from = 3, .last = 3, .blocksInput = false},
+                .openingDelayMs = 0});
   // Hub 1's spot m4: its small look opens the passage `mm` once solved.
   bindFlagView(registry, "L2ButtonOrderView",
                {.frames = {{.flag = &MyVar2::countclick, .frame = L2PassageDoor::kOpenFrame}}, .child = "mm"});

@@ -2,7 +2,8 @@
 
 #include <memory>
 
-#include "levels/level2/l2_press_order_lock.h"
+#include "display/clip.h"
+#include "props/press_order.h"
 
 namespace vel {
 
@@ -10,16 +11,16 @@ namespace vel {
 // opens the passage beside it. Frame 1 the buttons, 2 the solved look. Frame 1
 // never skips ahead: once solved the hub stops opening the spot, and a resumed
 // game that reopens it may press the order again to no further effect.
-class L2ButtonOrderCloseup : public L2PressOrderLock {
+class L2ButtonOrderCloseup : public Clip {
  public:
   static constexpr int kButtonsFrame = 1;
   static constexpr int kSolvedFrame = 2;
-  static constexpr int kButtons = 6;
 
   explicit L2ButtonOrderCloseup(std::shared_ptr<const Timeline> timeline);
+  void buttonPressed(Event& e);
 
- protected:
-  void solved() override;
+ private:
+  PressOrder order_;
 };
 
 }  // namespace vel

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "engine/state/my_var2.h"
-#include "levels/level2/l2_puzzle_closeup.h"
 #include "levels/level2/l2_reward_pickups.h"
 #include "levels/level2/level2_behaviours.h"
 #include "props/buttons.h"
@@ -158,7 +157,7 @@ void L2DialPuzzle::solved() {
   services().scheduler.setTimeout(kOpeningDelayMs, Owner(this), [this] {
     SceneWrapper::showBack(*this, true);
     for (Container* up = parent(); up; up = up->parent()) {
-      if (auto* closeup = dynamic_cast<L2PuzzleCloseup*>(up)) {
+      if (auto* closeup = dynamic_cast<CodeLock*>(up)) {
         std::shared_ptr<DisplayObject> keep = shared_from_this();  // the opening discards this puzzle
         closeup->gotoAndPlay(3);
         return;
@@ -177,8 +176,8 @@ void registerL2DialPuzzle(BehaviourRegistry& registry) {
   bindSpotCloseup(registry, "L2DialSocketPanel",
                   {{.frame = 1, .flag = &V::star_hit, .control = "w1", .item = 33, .fade = FadeStep{}, .next = 2},
                    {.frame = 2}});
-  bindL2PuzzleCloseup(registry, "L2DialLockCloseup",
-                      {.solved = &V::puzzle1, .prize = {l2Plain("tool3", 22, &V::tool3_taken)}});
+  bindCodeLock(registry, "L2DialLockCloseup",
+               {.solved = &V::puzzle1, .prize = {l2Plain("tool3", 22, &V::tool3_taken)}, .ownBack = true, .openLabel = "a3"});
   bindSpotView(registry, "L2DialLockView", {&V::puzzle1, {{"tool3", &V::tool3_taken}}});
 }
 

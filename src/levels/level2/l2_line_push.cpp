@@ -4,7 +4,6 @@
 #include <string>
 
 #include "engine/state/my_var2.h"
-#include "levels/level2/l2_puzzle_closeup.h"
 #include "levels/level2/l2_reward_pickups.h"
 #include "levels/level2/level2_behaviours.h"
 #include "props/buttons.h"
@@ -160,7 +159,8 @@ void L2LinePushPuzzle::checkWin() {
   if (!MyVar2::hammer1_hit) return;
   wirePushButtons(false);
   SceneWrapper::showBack(*this, true);
-  // The holder's next frames discard this puzzle.
+  // Solved as the holder's opening starts; its next frames discard this puzzle.
+  MyVar2::puzzle4 = true;
   std::shared_ptr<DisplayObject> keep = shared_from_this();
   if (auto* holder = dynamic_cast<Clip*>(parent())) holder->gotoAndPlay(3);
 }
@@ -181,9 +181,13 @@ void registerL2LinePush(BehaviourRegistry& registry) {
   for (const auto& line : L2LinePushPuzzle::lines()) controls.push_back(line.button);
   for (const auto& swap : L2LinePushPuzzle::swaps()) controls.push_back(swap.button);
   registry.bind<L2LinePushPuzzle>("L2LinePushPuzzle").children(controls);
-  bindL2PuzzleCloseup(registry, "L2LinePushCloseup",
-                      {.solved = &V::puzzle4, .setOnOpening = &V::puzzle4, .fadeFrame = 4,
-                       .prize = {l2Plain("tool8", 36, &V::tool8_taken)}});
+  // A holder lock whose face is the puzzle: its overlay fades to show tool8.
+  bindCodeLock(registry, "L2LinePushCloseup",
+               {.solved = &V::puzzle4,
+                .prize = {l2Plain("tool8", 36, &V::tool8_taken)},
+                .ownBack = true,
+                .openLabel = "a3",
+                .fade = {{.name = "lock", .to = 0}}});
   bindSpotView(registry, "L2LinePushView", {&V::puzzle4, {{"tool8", &V::tool8_taken}}});
 }
 

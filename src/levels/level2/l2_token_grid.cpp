@@ -7,7 +7,6 @@
 #include "engine/inventory/inventory.h"
 #include "engine/level_document.h"
 #include "engine/state/my_var2.h"
-#include "levels/level2/l2_puzzle_closeup.h"
 #include "levels/level2/l2_reward_pickups.h"
 #include "levels/level2/level2_behaviours.h"
 #include "props/buttons.h"
@@ -227,9 +226,13 @@ void registerL2TokenGrid(BehaviourRegistry& registry) {
       .childrenOn(kLayFrame, sockets)
       .childrenOn(kSwapFrame, cells)
       .childrenOn(kTraceFrame, traced);
-  bindL2PuzzleCloseup(registry, "L2TokenGridCloseup",
-                      {.solved = &V::puzzle3, .covered = false, .blockFrom = 2, .blockLast = 9,
-                       .prize = {l2Plain("tool7", 35, &V::tool7_taken)}});
+  // The grid is the face of a lock without a cover; its end plays the opening.
+  bindCodeLock(registry, "L2TokenGridCloseup",
+               {.solved = &V::puzzle3,
+                .prize = {l2Plain("tool7", 35, &V::tool7_taken)},
+                .cover = "",
+                .openLabel = "a3",
+                .opening = PlayedStretch{.from = 2, .last = 9}});
   std::vector<ShownPart> laid;
   for (int k = 1; k <= L2TokenGridPuzzle::kCells; ++k) {
     laid.push_back({.name = numbered("hit", k), .shownBy = &L2TokenGridPuzzle::socketFlag(k)});
