@@ -21,7 +21,7 @@ struct HubState {
 
 // One scene's spots m1..mN, by their finishing conditions, and its direct pick-ups.
 struct HubTable {
-  HubState state;
+  HubState state{};
   std::vector<AllOf> spots;  // spot k+1 is finished when spots[k] holds
   std::vector<PickupRow> pickups{};
   // Spot k+1 is wired only once gates[k] holds; a missing or empty gate lets

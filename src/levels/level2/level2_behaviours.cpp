@@ -4,12 +4,6 @@ namespace vel {
 
 void registerLevel2Behaviours(BehaviourRegistry& registry) {
   registerL2Scenes(registry);
-  registerL2SceneHub1(registry);
-  registerL2SceneHub2(registry);
-  registerL2SceneHub3(registry);
-  registerL2SceneHub4(registry);
-  registerL2SceneHub5(registry);
-  registerL2SceneHub6(registry);
   registerL2ClueMarkers(registry);
   registerL2ExitDoor(registry);
   registerL2InventoryScroller(registry);

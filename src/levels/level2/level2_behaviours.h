@@ -8,14 +8,8 @@ class BehaviourRegistry;
 // bar's scroller and the level's own widgets.
 void registerLevel2Behaviours(BehaviourRegistry& registry);
 
-// One per hub or puzzle.
+// The scenes with their hubs, then one per prop or puzzle.
 void registerL2Scenes(BehaviourRegistry& registry);
-void registerL2SceneHub1(BehaviourRegistry& registry);
-void registerL2SceneHub2(BehaviourRegistry& registry);
-void registerL2SceneHub3(BehaviourRegistry& registry);
-void registerL2SceneHub4(BehaviourRegistry& registry);
-void registerL2SceneHub5(BehaviourRegistry& registry);
-void registerL2SceneHub6(BehaviourRegistry& registry);
 void registerL2ClueMarkers(BehaviourRegistry& registry);
 void registerL2ExitDoor(BehaviourRegistry& registry);
 void registerL2InventoryScroller(BehaviourRegistry& registry);
