@@ -20,6 +20,7 @@ std::string pickupRowProblem(const PickupRow& row) {
   if (row.count && (row.advanceTo > 0 || row.advanceParentTo > 0)) {
     return "counted pick-up " + row.name + " advances a frame";
   }
+  if (row.count && !row.clearedAfter.empty()) return "counted pick-up " + row.name + " is taken back";
   if (!row.count && !row.group.empty()) return "pick-up " + row.name + " has a group but no count";
   if (row.swapsExamined > 0 && (row.count || !row.remover.empty())) {
     return "panel product " + row.name + " is counted or has a remover";
@@ -94,6 +95,7 @@ void Pickups::take(DisplayObject& pickup, const PickupRow& row) {
   if (row.swapsExamined > 0) inventory.PanelSpliceFun(row.swapsExamined);
   retireSpot(row);
   pickup.visible = false;
+  for (bool* flag : row.clearedAfter) *flag = false;
   if (row.swapsExamined > 0) {
     std::shared_ptr<DisplayObject> keep = holder_.shared_from_this();  // putting the panel away discards the holder
     putPanelAway(holder_);

@@ -39,6 +39,9 @@ struct PickupRow {
   // A product of an item panel that stays where it stands: after the take the
   // examined item (this number) leaves the bar and the panel is put away.
   int swapsExamined = 0;
+  // An item taken back from where it was laid: these flags (its taken flag
+  // among them) are cleared once it is in the bar, so it can be laid again.
+  std::vector<bool*> clearedAfter{};
 };
 
 // What makes no sense in a row (a counted row with a remover or a frame to

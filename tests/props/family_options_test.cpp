@@ -194,6 +194,9 @@ TEST(PickupOptions, RowsThatMakeNoSenseAreNamed) {
       {{.name = "a", .item = 1, .taken = &taken, .swapsExamined = 6}, ""},
       {{.name = "a", .item = 1, .taken = &taken, .remover = "keyfun", .swapsExamined = 6},
        "panel product a is counted or has a remover"},
+      {{.name = "a", .item = 1, .taken = &taken, .clearedAfter = {&taken, &other}}, ""},
+      {{.name = "a", .item = 1, .taken = &taken, .count = &count, .clearedAfter = {&taken}},
+       "counted pick-up a is taken back"},
   };
   for (const Case& c : cases) EXPECT_EQ(pickupRowProblem(c.row), c.problem);
 }

@@ -47,6 +47,16 @@ int lyingBox() {
   return 0;
 }
 
+// The box is taken back with a press, which empties the slot.
+PickupRow takeBack(int box) {
+  const BoxFlags& b = boxes()[box - 1];
+  return {.name = numbered("boxs", box),
+          .item = l2BoxItem(box),
+          .taken = b.takenBack,
+          .advanceParentTo = 1,
+          .clearedAfter = {b.takenBack, b.lying, b.placedShown}};
+}
+
 CloseupStages cabinet() {
   std::vector<PickupRow> inside;
   for (int n = 1; n <= kL2Boxes; ++n) {
@@ -105,7 +115,7 @@ void L2BoxSlotCloseup::w1_fun11(Event&) {
 }
 
 L2BoxPlacement::L2BoxPlacement(std::shared_ptr<const Timeline> timeline, int box)
-    : Clip(std::move(timeline)), box_(box) {
+    : Clip(std::move(timeline)), box_(box), takenBack_(*this, {takeBack(box)}) {
   addFrameScript(1, [this] {
     stop();
     const BoxFlags& b = boxes()[box_ - 1];
@@ -120,30 +130,8 @@ L2BoxPlacement::L2BoxPlacement(std::shared_ptr<const Timeline> timeline, int box
   addFrameScript(kInputOnFrame, [this] { block_.end(); });
   addFrameScript(kPlacedFrame, [this] {
     stop();
-    DisplayObject* box = child(numbered("boxs", box_));
-    if (!box) return;
-    if (*boxes()[box_ - 1].takenBack) {
-      box->visible = false;
-      return;
-    }
-    wireButton(box, this, &L2BoxPlacement::boxs_fun, EventType::Press);
+    takenBack_.setUp();
   });
-}
-
-void L2BoxPlacement::boxs_fun(Event& e) {
-  LevelDocument* level = levelOf(*this);
-  DisplayObject* box = e.currentTarget;
-  if (!level || !box) return;
-  std::shared_ptr<DisplayObject> keep = shared_from_this();  // emptying the slot discards this placement
-  const BoxFlags& b = boxes()[box_ - 1];
-  *b.takenBack = true;
-  level->subtakeInv(l2BoxItem(box_));
-  box->visible = false;
-  unwireButton(box, this, &L2BoxPlacement::boxs_fun, EventType::Press);
-  *b.takenBack = false;
-  *b.lying = false;
-  *b.placedShown = false;
-  if (auto* slot = dynamic_cast<Clip*>(parent())) slot->gotoAndStop(1);
 }
 
 void registerL2BoxSlot(BehaviourRegistry& registry) {

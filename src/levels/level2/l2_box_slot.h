@@ -4,6 +4,7 @@
 
 #include "display/clip.h"
 #include "props/input_block.h"
+#include "props/pickups.h"
 #include "props/spot_closeup.h"
 
 namespace vel {
@@ -38,10 +39,10 @@ class L2BoxPlacement : public Clip {
   static constexpr int kInputOnFrame = 12;
   static constexpr int kPlacedFrame = 13;
   L2BoxPlacement(std::shared_ptr<const Timeline> timeline, int box);
-  void boxs_fun(Event& e);
 
  private:
   int box_;
+  Pickups takenBack_;
   InputBlock block_;
 };
 

@@ -49,7 +49,7 @@ L2CrossSwapPuzzle::L2CrossSwapPuzzle(std::shared_ptr<const Timeline> timeline) :
   });
   addFrameScript(kBoardFrame, [this] {
     stop();
-    correctCount_ = glowCount_ = 0;
+    glowCount_ = 0;
     temp_ = secondclip_ = 0;
     if (V::puzzle2) {
       gotoAndStop(kSolvedLabel);
@@ -99,7 +99,6 @@ void L2CrossSwapPuzzle::MoveFun1() {
   for (int k = 1; k <= kTiles; ++k) {
     Clip* t = tile(k);
     if (!t) continue;
-    homes_[k] = {t->x, t->y};
     t->glow.reset();
     wireButton(t, this, &L2CrossSwapPuzzle::fun1);
   }
@@ -131,33 +130,14 @@ void L2CrossSwapPuzzle::fun1(Event& e) {
     return;
   }
   secondclip_ = k;
-  Clip* first = tile(temp_);
   Clip* second = tile(k);
   second->glow = choiceGlow();
-  homes_[temp_].fm = first->currentFrame();
-  homes_[k].fm = second->currentFrame();
-  block_.begin(*this);
-  correctCount_ = 0;
-  Tweens& tweens = services().tweens;
-  tweens.to(first, kSwapSeconds, TweenValues{.x = homes_[k].dx, .y = homes_[k].dy},
-            {.onComplete = [this] { swapped(); }, .owner = Owner(this)});
-  tweens.to(second, kSwapSeconds, TweenValues{.x = homes_[temp_].dx, .y = homes_[temp_].dy},
-            {.onComplete = [this] { swapped(); }, .owner = Owner(this)});
+  swap_.start(*this, *tile(temp_), *second, {kSwapSeconds, kSwapSeconds}, [this] { swapped(); });
 }
 
 void L2CrossSwapPuzzle::swapped() {
-  if (++correctCount_ < 2) return;
-  for (int k : {temp_, secondclip_}) {
-    Clip* t = tile(k);
-    t->x = homes_[k].dx;
-    t->y = homes_[k].dy;
-    t->glow.reset();
-  }
-  tile(temp_)->gotoAndStop(homes_[secondclip_].fm);
-  tile(secondclip_)->gotoAndStop(homes_[temp_].fm);
-  block_.end();
   temp_ = secondclip_ = 0;
-  correctCount_ = glowCount_ = 0;
+  glowCount_ = 0;
   checkWin();
 }
 

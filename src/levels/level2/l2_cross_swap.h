@@ -6,6 +6,7 @@
 
 #include "display/clip.h"
 #include "props/input_block.h"
+#include "props/tile_swap.h"
 
 namespace vel {
 
@@ -42,22 +43,17 @@ class L2CrossSwapPuzzle : public Clip {
   void fun1(Event& e);
 
  private:
-  struct Home {
-    double dx = 0, dy = 0;
-    int fm = 0;  // the frame shown when the swap began
-  };
   int numberOf(const DisplayObject* target) const;
   void swapped();
   void release();
   void checkWin();
   void unwireTiles();
 
-  std::array<Home, kTiles + 1> homes_{};
   int temp_ = 0;          // the first tile chosen; 0 between swaps
   int secondclip_ = 0;    // the second
   bool releasing_ = false;  // a refused tap's 50 ms, during which taps are ignored
-  int correctCount_ = 0;
   int glowCount_ = 0;
+  TileSwap swap_;
   InputBlock block_;
 };
 

@@ -146,7 +146,12 @@ L2MechanismSlot::L2MechanismSlot(std::shared_ptr<const Timeline> timeline, int i
 }
 
 L2ScaleSlot::L2ScaleSlot(std::shared_ptr<const Timeline> timeline, ScaleSlotTable table)
-    : Clip(std::move(timeline)), table_(table) {
+    : Clip(std::move(timeline)),
+      table_(table),
+      takenBack_(*this, {{.name = table_.scale,
+                          .item = kScale,
+                          .taken = table_.taken,
+                          .clearedAfter = {table_.lying, table_.taken}}}) {
   addFrameScript(1, [this] {
     stop();
     if (*table_.lying) {
@@ -156,16 +161,10 @@ L2ScaleSlot::L2ScaleSlot(std::shared_ptr<const Timeline> timeline, ScaleSlotTabl
     wireButton(child("w1"), this, &L2ScaleSlot::w1_fun11);
   });
   addFrameScript(kInputOnFrame, [this] { block_.end(); });
+  // The scale is taken back into the bar with a press.
   addFrameScript(kLyingFrame, [this] {
     stop();
-    DisplayObject* scale = child(table_.scale);
-    if (!scale) return;
-    if (*table_.taken) {
-      scale->visible = false;
-      return;
-    }
-    scale->visible = true;
-    wireButton(scale, this, &L2ScaleSlot::scale_fun_2, EventType::Press);
+    takenBack_.setUp();
   });
 }
 
@@ -179,18 +178,6 @@ void L2ScaleSlot::w1_fun11(Event&) {
   level->coomonremo();
   block_.begin(*this);
   gotoAndPlay(2);
-}
-
-void L2ScaleSlot::scale_fun_2(Event& e) {
-  LevelDocument* level = levelOf(*this);
-  DisplayObject* scale = e.currentTarget;
-  if (!level || !scale) return;
-  *table_.taken = true;
-  level->subtakeInv(kScale);
-  scale->visible = false;
-  unwireButton(scale, this, &L2ScaleSlot::scale_fun_2, EventType::Press);
-  *table_.lying = false;
-  *table_.taken = false;
 }
 
 void registerL2SlotMechanisms(BehaviourRegistry& registry) {

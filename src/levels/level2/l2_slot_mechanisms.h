@@ -73,10 +73,10 @@ class L2ScaleSlot : public Clip {
 
   L2ScaleSlot(std::shared_ptr<const Timeline> timeline, ScaleSlotTable table);
   void w1_fun11(Event& e);
-  void scale_fun_2(Event& e);
 
  private:
   ScaleSlotTable table_;
+  Pickups takenBack_;
   InputBlock block_;
 };
 

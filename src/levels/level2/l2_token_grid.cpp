@@ -13,7 +13,6 @@
 #include "props/level_link.h"
 #include "props/prop_behaviours.h"
 #include "runtime/services.h"
-#include "runtime/tweens.h"
 
 namespace vel {
 namespace {
@@ -108,12 +107,9 @@ void L2TokenGridPuzzle::swapStage() {
     gotoAndStop(kTraceFrame);
     return;
   }
-  first_ = second_ = ended_ = 0;
+  first_ = second_ = 0;
   for (int k = 1; k <= kCells; ++k) {
-    Clip* c = cell("m", k);
-    if (!c) continue;
-    c->gotoAndStop(socketFlag(k) ? 2 : 1);
-    homes_[k] = {c->x, c->y};
+    if (Clip* c = cell("m", k)) c->gotoAndStop(socketFlag(k) ? 2 : 1);
   }
   wireAll("m", &L2TokenGridPuzzle::cellClick, true);
   checkWin();
@@ -137,32 +133,11 @@ void L2TokenGridPuzzle::cellClick(Event& e) {
   if (release_) services().scheduler.cancel(release_);
   release_ = {};
   second_ = k;
-  Clip* from = cell("m", first_);
   picked->glow = pickGlow();
-  homes_[first_].fm = from->currentFrame();
-  homes_[k].fm = picked->currentFrame();
-  block_.begin(*this);
-  ended_ = 0;
-  Tweens& tweens = services().tweens;
-  tweens.to(from, kSwapSeconds, TweenValues{.x = homes_[k].dx, .y = homes_[k].dy},
-            {.onComplete = [this] { swapped(); }, .owner = Owner(this)});
-  tweens.to(picked, kSwapSeconds, TweenValues{.x = homes_[first_].dx, .y = homes_[first_].dy},
-            {.onComplete = [this] { swapped(); }, .owner = Owner(this)});
-}
-
-void L2TokenGridPuzzle::swapped() {
-  if (++ended_ < 2) return;
-  for (int k : {first_, second_}) {
-    Clip* c = cell("m", k);
-    c->x = homes_[k].dx;
-    c->y = homes_[k].dy;
-    c->glow.reset();
-  }
-  cell("m", first_)->gotoAndStop(homes_[second_].fm);
-  cell("m", second_)->gotoAndStop(homes_[first_].fm);
-  block_.end();
-  first_ = second_ = ended_ = 0;
-  checkWin();
+  swap_.start(*this, *cell("m", first_), *picked, {kSwapSeconds, kSwapSeconds}, [this] {
+    first_ = second_ = 0;
+    checkWin();
+  });
 }
 
 void L2TokenGridPuzzle::release() {

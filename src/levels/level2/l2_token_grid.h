@@ -5,7 +5,7 @@
 #include <string>
 
 #include "display/clip.h"
-#include "props/input_block.h"
+#include "props/tile_swap.h"
 #include "runtime/scheduler.h"
 
 namespace vel {
@@ -39,26 +39,19 @@ class L2TokenGridPuzzle : public Clip {
   void traceClick(Event& e);
 
  private:
-  struct Home {
-    double dx = 0, dy = 0;
-    int fm = 0;
-  };
   int numberOf(const DisplayObject* target, const char* stem) const;
   void layStage();
   void swapStage();
   void traceStage();
-  void swapped();
   void release();
   void checkWin();
   void wireAll(const char* stem, void (L2TokenGridPuzzle::*tap)(Event&), bool on);
 
-  std::array<Home, kCells + 1> homes_{};
   int first_ = 0;
   int second_ = 0;
-  int ended_ = 0;
   TimerId release_{};
   std::string trace_;
-  InputBlock block_;
+  TileSwap swap_;
 };
 
 }  // namespace vel
