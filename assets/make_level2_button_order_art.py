@@ -66,7 +66,7 @@ def symbols():
     s["L2PassageDoor"] = {"totalFrames": 2, "look": box(100, 42, "#795548", "Passage (shut)", 13),
                           "frameLooks": {"2": {"label": "", "fill": "#212121"}},
                           "children": [child("cc", 0, 0, 2, 2, look=button(100, 42, "Go through", "#A5D6A7"))]}
-    s["L2ButtonOrderCloseup"] = {"totalFrames": 2, "children": panel("Button panel", 2) + [
+    s["L2ButtonOrderCloseup"] = {"totalFrames": 2, "labels": {"a3": 2}, "children": panel("Button panel", 2) + [
         note("Press the six buttons in the right order.", 25, 60, 1, 1),
     ] + [child(f"d{k}", 30 + (k - 1) * 90, 130, 1, 1, symbol=f"L2PanelButton{k}") for k in range(1, 7)] + [
         note("The panel clicks: the passage beside it is open.", 25, 160, 2, 2),

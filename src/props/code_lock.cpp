@@ -16,19 +16,13 @@ CodeLock::CodeLock(std::shared_ptr<const Timeline> timeline, LockTable table)
   if (!table_.cover.empty()) {
     addFrameScript(kCoverFrame, [this] {
       stop();
-      if (*table_.solved) {
-        goOpen();
-        return;
-      }
+      if (skipped()) return;
       wireButton(child(table_.cover), this, &CodeLock::mcss);
     });
   }
   addFrameScript(faceFrame(table_), [this] {
     stop();
-    if (*table_.solved) {
-      goOpen();
-      return;
-    }
+    if (skipped()) return;
     NumberFun();
     if (table_.ownBack) wireButton(child("Down_btn"), this, &CodeLock::Down_btn_fun);
   });
@@ -48,6 +42,12 @@ CodeLock::CodeLock(std::shared_ptr<const Timeline> timeline, LockTable table)
 
 int CodeLock::digitCount() const {
   return table_.pressOrder.empty() ? static_cast<int>(table_.answers.size()) : order_.buttons();
+}
+
+bool CodeLock::skipped() {
+  if (!table_.skipsWhenSolved || !*table_.solved) return false;
+  goOpen();
+  return true;
 }
 
 void CodeLock::goOpen() {
@@ -141,7 +141,12 @@ void CodeLock::playOpening() {
     return;
   }
   block_.end();
-  gotoAndStop(kOpenFrame);
+  // Frame 4 fades the overlays before the open look; without a fade it is the open look.
+  if (table_.fade.empty()) {
+    goOpen();
+  } else {
+    gotoAndStop(kOpenFrame);
+  }
 }
 
 void CodeLock::fadeOverlays() {

@@ -52,12 +52,17 @@ struct LockTable {
   std::function<void(Inventory&)> onOpen{};     // the bar's bookkeeping as it opens
   // The wait between the answer and the opening, input off; 0 opens at once.
   int openingDelayMs = kLockOpeningDelayMs;
+  // Once solved, the cover and the face skip to the open look. A lock whose
+  // spot retires once solved may show its face again to a resumed game that
+  // reopens the spot instead, where the answer changes nothing.
+  bool skipsWhenSolved = true;
 };
 
 // A close-up with a row of digit clips stepped one frame per tap (they never
-// wrap); it opens when every digit shows its answer and the prerequisites are
-// set. Frame 1 the cover, 2 the digits, 4 (or the open label) the open lock
-// with its prize.
+// wrap), or buttons pressed in an order, or a puzzle; it opens when every
+// digit shows its answer (the order is pressed, the puzzle solved) and the
+// prerequisites are set. Frame 1 the cover, 2 the digits (1 without a cover),
+// 4 (or the open label) the open lock with its prize.
 class CodeLock : public Clip {
  public:
   static constexpr int kCoverFrame = 1;
@@ -80,6 +85,7 @@ class CodeLock : public Clip {
   void Down_btn_fun(Event& e);
 
  private:
+  bool skipped();
   void goOpen();
   bool answered() const;
   void playOpening();

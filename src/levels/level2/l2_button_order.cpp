@@ -2,7 +2,6 @@
 // the passage that the first one opens.
 #include "content/behaviour_registry.h"
 #include "engine/state/my_var2.h"
-#include "levels/level2/l2_button_order_closeup.h"
 #include "levels/level2/l2_passage_door.h"
 #include "levels/level2/l2_reward_pickups.h"
 #include "levels/level2/level2_behaviours.h"
@@ -11,8 +10,17 @@
 namespace vel {
 
 void registerL2ButtonOrder(BehaviourRegistry& registry) {
-  registry.bind<L2ButtonOrderCloseup>("L2ButtonOrderCloseup")
-      .childrenOn(L2ButtonOrderCloseup::kButtonsFrame, {"d1", "d2", "d3", "d4", "d5", "d6"});
+  // Hub 1's six-button panel, once the radio has been used, opens the passage
+  // beside it. Once solved the hub stops opening the spot; a resumed game that
+  // reopens it shows the buttons, and the order changes nothing.
+  bindCodeLock(registry, "L2ButtonOrderCloseup",
+               {.pressOrder = {1, 2, 3, 4, 5, 6},
+                .prerequisites = {&MyVar2::uli_hit},
+                .solved = &MyVar2::countclick,
+                .cover = "",
+                .openLabel = "a3",
+                .openingDelayMs = 0,
+                .skipsWhenSolved = false});
   // Hub 3's three-button lock: its overlay fades to show tool2.
   bindCodeLock(registry, "L2SequenceLockCloseup",
                {.pressOrder = {1, 3, 2, 1, 2, 3},
