@@ -11,6 +11,7 @@
 #include "levels/level2/level2_behaviours.h"
 #include "props/buttons.h"
 #include "props/level_link.h"
+#include "props/numbered.h"
 #include "props/prop_behaviours.h"
 
 namespace vel {
@@ -36,8 +37,6 @@ const std::array<BoxFlags, kL2Boxes>& boxes() {
   }};
   return flags;
 }
-
-std::string numbered(const char* stem, int box) { return stem + std::to_string(box); }
 
 // The box lying in the slot, 0 for none.
 int lyingBox() {
@@ -153,7 +152,7 @@ void registerL2BoxSlot(BehaviourRegistry& registry) {
         .labels({"a3"});
   }
   // The small look: its face shows the box lying in the slot, or the empty slot.
-  FlagViewTable view{.child = "mm"};
+  FlagViewTable view{.frames = {}, .child = "mm"};
   for (int n = 1; n <= kL2Boxes; ++n) view.frames.push_back({.flag = boxes()[n - 1].lying, .frame = n + 1});
   bindFlagView(registry, "L2BoxSlotView", std::move(view));
 }

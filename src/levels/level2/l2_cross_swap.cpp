@@ -5,22 +5,18 @@
 #include <string>
 
 #include "content/behaviour_registry.h"
-#include "engine/level_document.h"
 #include "engine/state/my_var2.h"
 #include "levels/level2/level2_behaviours.h"
 #include "props/buttons.h"
-#include "props/level_link.h"
+#include "props/numbered.h"
 #include "props/prop_behaviours.h"
 #include "runtime/scheduler.h"
 #include "runtime/services.h"
-#include "runtime/tweens.h"
 
 namespace vel {
 namespace {
 
 using V = MyVar2;
-
-std::string tileName(int k) { return "m" + std::to_string(k); }
 
 // Each board row's first tile and its columns.
 struct Row {
@@ -37,16 +33,14 @@ int tileAt(int row, int col) {
 
 }  // namespace
 
-L2CrossSwapPuzzle::L2CrossSwapPuzzle(std::shared_ptr<const Timeline> timeline) : Clip(std::move(timeline)) {
-  addFrameScript(1, [this] {
-    stop();
-    if (V::lighter_hit) {
-      gotoAndStop(kBoardFrame);
-      return;
-    }
-    if (DisplayObject* lock = child("lock")) lock->alpha = 1;
-    wireButton(child("w1"), this, &L2CrossSwapPuzzle::w1_fun11);
-  });
+// The cover: the lighters burn it away for good, fading it out.
+L2CrossSwapPuzzle::L2CrossSwapPuzzle(std::shared_ptr<const Timeline> timeline)
+    : SpotCloseup(std::move(timeline), {{.frame = 1,
+                                         .flag = &V::lighter_hit,
+                                         .control = "w1",
+                                         .item = kLighters,
+                                         .fade = FadeStep{.layer = "lock", .to = 0},
+                                         .next = kBoardFrame}}) {
   addFrameScript(kBoardFrame, [this] {
     stop();
     glowCount_ = 0;
@@ -65,7 +59,7 @@ L2CrossSwapPuzzle::L2CrossSwapPuzzle(std::shared_ptr<const Timeline> timeline) :
   addFrameScript(kSolvedLabel, [this] { stop(); });
 }
 
-Clip* L2CrossSwapPuzzle::tile(int k) const { return child<Clip>(tileName(k)); }
+Clip* L2CrossSwapPuzzle::tile(int k) const { return child<Clip>(numbered("m", k)); }
 
 std::vector<int> L2CrossSwapPuzzle::neighbours(int k) {
   for (int row = 0; row < static_cast<int>(kRows.size()); ++row) {
@@ -80,21 +74,6 @@ std::vector<int> L2CrossSwapPuzzle::neighbours(int k) {
   return {};
 }
 
-void L2CrossSwapPuzzle::w1_fun11(Event&) {
-  LevelDocument* level = levelOf(*this);
-  if (currentFrame() != 1 || !level || !itemSelected(*this, kLighters)) return;
-  V::lighter_hit = true;
-  level->coomonremo();
-  block_.begin(*this);
-  services().tweens.to(child("lock"), kFadeSeconds, TweenValues{.alpha = 0.0},
-                       {.onComplete =
-                            [this] {
-                              block_.end();
-                              gotoAndStop(kBoardFrame);
-                            },
-                        .owner = Owner(this)});
-}
-
 void L2CrossSwapPuzzle::MoveFun1() {
   for (int k = 1; k <= kTiles; ++k) {
     Clip* t = tile(k);
@@ -104,15 +83,8 @@ void L2CrossSwapPuzzle::MoveFun1() {
   }
 }
 
-int L2CrossSwapPuzzle::numberOf(const DisplayObject* target) const {
-  for (int k = 1; k <= kTiles; ++k) {
-    if (target && tile(k) == target) return k;
-  }
-  return 0;
-}
-
 void L2CrossSwapPuzzle::fun1(Event& e) {
-  const int k = numberOf(e.currentTarget);
+  const int k = numberOf(e.currentTarget, "m", kTiles);
   if (k == 0 || releasing_ || secondclip_ != 0) return;
   ++glowCount_;
   if (temp_ == 0) {
@@ -166,11 +138,9 @@ void L2CrossSwapPuzzle::unwireTiles() {
 }
 
 void registerL2CrossSwap(BehaviourRegistry& registry) {
-  std::vector<std::string> tiles;
-  for (int k = 1; k <= L2CrossSwapPuzzle::kTiles; ++k) tiles.push_back(tileName(k));
   registry.bind<L2CrossSwapPuzzle>("L2CrossSwapPuzzle")
       .children({"lock", "w1"})
-      .childrenOn(L2CrossSwapPuzzle::kBoardFrame, tiles)
+      .childrenOn(L2CrossSwapPuzzle::kBoardFrame, numberedNames("m", L2CrossSwapPuzzle::kTiles))
       .labels({L2CrossSwapPuzzle::kSolvedLabel});
   bindFlagView(registry, "L2CrossSwapView", {.frames = {{.flag = &V::puzzle2, .frame = 2}}, .child = "mm"});
 }

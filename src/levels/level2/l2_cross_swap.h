@@ -4,8 +4,8 @@
 #include <memory>
 #include <vector>
 
-#include "display/clip.h"
 #include "props/input_block.h"
+#include "props/spot_closeup.h"
 #include "props/tile_swap.h"
 
 namespace vel {
@@ -15,7 +15,7 @@ namespace vel {
 // from the top), twelve of them marked (frame 1; frame 2 unmarked). Two taps
 // on neighbouring tiles swap their marks; the marks along the whole middle row
 // and down the middle column to the sixth row win, once the swap clue was seen.
-class L2CrossSwapPuzzle : public Clip {
+class L2CrossSwapPuzzle : public SpotCloseup {
  public:
   static constexpr int kTiles = 33;
   static constexpr int kMarked = 1;
@@ -24,7 +24,6 @@ class L2CrossSwapPuzzle : public Clip {
   static constexpr int kAnimationLast = 10;
   static constexpr const char* kSolvedLabel = "a3";
   static constexpr int kLighters = 31;
-  static constexpr double kFadeSeconds = 0.3;
   static constexpr double kSwapSeconds = 0.4;
   static constexpr int kReleaseMs = 50;
   static constexpr std::array<int, 12> kStartMarks{3, 6, 8, 10, 11, 14, 17, 20, 22, 25, 28, 33};
@@ -38,12 +37,10 @@ class L2CrossSwapPuzzle : public Clip {
   static Glow choiceGlow() { return Glow{.colour = 0xFFFF00, .strength = 3, .blur = 4}; }
   int GlowCount() const { return glowCount_; }
 
-  void w1_fun11(Event& e);
   void MoveFun1();
   void fun1(Event& e);
 
  private:
-  int numberOf(const DisplayObject* target) const;
   void swapped();
   void release();
   void checkWin();

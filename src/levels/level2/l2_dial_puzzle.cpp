@@ -9,6 +9,7 @@
 #include "levels/level2/l2_reward_pickups.h"
 #include "levels/level2/level2_behaviours.h"
 #include "props/buttons.h"
+#include "props/numbered.h"
 #include "props/prop_behaviours.h"
 #include "props/scene_wrapper.h"
 #include "runtime/scheduler.h"
@@ -18,8 +19,6 @@ namespace vel {
 namespace {
 
 using V = MyVar2;
-
-std::string numbered(const char* stem, int n) { return stem + std::to_string(n); }
 
 }  // namespace
 
@@ -88,15 +87,8 @@ void L2DialPuzzle::turning(bool on) {
   }
 }
 
-int L2DialPuzzle::numberOf(const DisplayObject* button, const char* stem) const {
-  for (int n = 1; n <= kDials; ++n) {
-    if (button && button->name == numbered(stem, n)) return n;
-  }
-  return 0;
-}
-
 void L2DialPuzzle::fwdClick(Event& e) {
-  const int n = numberOf(e.currentTarget, "Fwd");
+  const int n = numberOf(e.currentTarget, "Fwd", kDials);
   Clip* d = dial(n);
   if (!d) return;
   if (auto* button = dynamic_cast<Clip*>(e.currentTarget); button && button->currentFrame() < button->totalFrames()) {
@@ -109,7 +101,7 @@ void L2DialPuzzle::fwdClick(Event& e) {
 }
 
 void L2DialPuzzle::bwdClick(Event& e) {
-  const int n = numberOf(e.currentTarget, "Bwd");
+  const int n = numberOf(e.currentTarget, "Bwd", kDials);
   Clip* d = dial(n);
   if (!d) return;
   bwdDial_ = n;

@@ -54,7 +54,6 @@ class L2DialPuzzle : public Clip {
   void setUp();
   void wireButtons(bool on);
   void turning(bool on);
-  int numberOf(const DisplayObject* button, const char* stem) const;
   void solved();
 
   int fwdDial_ = 0;

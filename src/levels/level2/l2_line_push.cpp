@@ -7,6 +7,7 @@
 #include "levels/level2/l2_reward_pickups.h"
 #include "levels/level2/level2_behaviours.h"
 #include "props/buttons.h"
+#include "props/numbered.h"
 #include "props/prop_behaviours.h"
 #include "props/scene_wrapper.h"
 #include "runtime/scheduler.h"
@@ -17,8 +18,6 @@ namespace vel {
 namespace {
 
 using V = MyVar2;
-
-std::string cellName(int k) { return "m" + std::to_string(k); }
 
 }  // namespace
 
@@ -56,7 +55,7 @@ L2LinePushPuzzle::L2LinePushPuzzle(std::shared_ptr<const Timeline> timeline) : C
   });
 }
 
-Clip* L2LinePushPuzzle::cell(int k) const { return child<Clip>(cellName(k)); }
+Clip* L2LinePushPuzzle::cell(int k) const { return child<Clip>(numbered("m", k)); }
 
 void L2LinePushPuzzle::setUp() {
   for (int k = 1; k <= kCells; ++k) {
@@ -176,8 +175,7 @@ void L2LinePushPuzzle::swap(int which) {
 }
 
 void registerL2LinePush(BehaviourRegistry& registry) {
-  std::vector<std::string> controls;
-  for (int k = 1; k <= L2LinePushPuzzle::kCells; ++k) controls.push_back(cellName(k));
+  std::vector<std::string> controls = numberedNames("m", L2LinePushPuzzle::kCells);
   for (const auto& line : L2LinePushPuzzle::lines()) controls.push_back(line.button);
   for (const auto& swap : L2LinePushPuzzle::swaps()) controls.push_back(swap.button);
   registry.bind<L2LinePushPuzzle>("L2LinePushPuzzle").children(controls);

@@ -11,6 +11,7 @@
 #include "levels/level2/level2_behaviours.h"
 #include "props/buttons.h"
 #include "props/level_link.h"
+#include "props/numbered.h"
 #include "props/prop_behaviours.h"
 #include "runtime/services.h"
 
@@ -19,8 +20,6 @@ namespace {
 
 using V = MyVar2;
 constexpr int kLayFrame = 1, kSwapFrame = 2, kTraceFrame = 3, kEndFrame = 4;
-
-std::string numbered(const char* stem, int k) { return stem + std::to_string(k); }
 
 }  // namespace
 
@@ -47,13 +46,6 @@ std::string L2TokenGridPuzzle::answer() {
   return out + numbered("m", kLoop.front());
 }
 
-int L2TokenGridPuzzle::numberOf(const DisplayObject* target, const char* stem) const {
-  for (int k = 1; k <= kCells; ++k) {
-    if (target && target->name == numbered(stem, k)) return k;
-  }
-  return 0;
-}
-
 void L2TokenGridPuzzle::wireAll(const char* stem, void (L2TokenGridPuzzle::*tap)(Event&), bool on) {
   for (int k = 1; k <= kCells; ++k) {
     if (on) {
@@ -78,7 +70,7 @@ void L2TokenGridPuzzle::layStage() {
 
 // Each token needs its own selection: the laid one leaves the bar's selection.
 void L2TokenGridPuzzle::socketClick(Event& e) {
-  const int k = numberOf(e.currentTarget, "hit");
+  const int k = numberOf(e.currentTarget, "hit", kCells);
   Clip* socket = cell("hit", k);
   LevelDocument* level = levelOf(*this);
   if (!socket || !level || socket->currentFrame() != 1 || !itemSelected(*this, kToken) || V::IconCount < 1) return;
@@ -116,7 +108,7 @@ void L2TokenGridPuzzle::swapStage() {
 }
 
 void L2TokenGridPuzzle::cellClick(Event& e) {
-  const int k = numberOf(e.currentTarget, "m");
+  const int k = numberOf(e.currentTarget, "m", kCells);
   Clip* picked = cell("m", k);
   if (!picked || second_ != 0) return;
   if (first_ == 0) {
@@ -170,7 +162,7 @@ void L2TokenGridPuzzle::traceStage() {
 
 // A wrong tap keeps the trace: it has left the answer for this showing.
 void L2TokenGridPuzzle::traceClick(Event& e) {
-  const int k = numberOf(e.currentTarget, "m");
+  const int k = numberOf(e.currentTarget, "m", kCells);
   Clip* c = cell("m", k);
   if (!c) return;
   trace_ += numbered("m", k);
@@ -189,16 +181,12 @@ void L2TokenGridPuzzle::traceClick(Event& e) {
 }
 
 void registerL2TokenGrid(BehaviourRegistry& registry) {
-  std::vector<std::string> sockets, cells, segments;
-  for (int k = 1; k <= L2TokenGridPuzzle::kCells; ++k) {
-    sockets.push_back(numbered("hit", k));
-    cells.push_back(numbered("m", k));
-  }
-  for (int s = 1; s <= L2TokenGridPuzzle::kTokens; ++s) segments.push_back(numbered("d", s));
+  const std::vector<std::string> cells = numberedNames("m", L2TokenGridPuzzle::kCells);
+  const std::vector<std::string> segments = numberedNames("d", L2TokenGridPuzzle::kTokens);
   std::vector<std::string> traced = cells;
   traced.insert(traced.end(), segments.begin(), segments.end());
   registry.bind<L2TokenGridPuzzle>("L2TokenGridPuzzle")
-      .childrenOn(kLayFrame, sockets)
+      .childrenOn(kLayFrame, numberedNames("hit", L2TokenGridPuzzle::kCells))
       .childrenOn(kSwapFrame, cells)
       .childrenOn(kTraceFrame, traced);
   // The grid is the face of a lock without a cover; its end plays the opening.

@@ -39,7 +39,6 @@ class L2TokenGridPuzzle : public Clip {
   void traceClick(Event& e);
 
  private:
-  int numberOf(const DisplayObject* target, const char* stem) const;
   void layStage();
   void swapStage();
   void traceStage();
