@@ -7,6 +7,7 @@
 
 #include "hub4_driver.h"
 #include "levels/level1/l1_dial_wheel.h"
+#include "support/game_driver.h"
 
 namespace vel::test {
 
@@ -18,7 +19,7 @@ class WheelHand {
  public:
   static constexpr double kRadius = 40;  // well inside the disc
 
-  WheelHand(Hub4Driver& game, int k) : game_(game), k_(k) {}
+  WheelHand(GameDriver& game, int k) : game_(game), k_(k) {}
   L1DialWheel& wheel() const { return *dynamic_cast<L1DialWheel*>(game_.find(wheelOf(k_))); }
   Point centre() const { return game_.find(wheelOf(k_) + ".wheel")->localToGlobal({0, 0}); }
   Point at(double angle, double r = kRadius) const {
@@ -58,7 +59,7 @@ class WheelHand {
   double angle() const { return angle_; }
 
  private:
-  Hub4Driver& game_;
+  GameDriver& game_;
   int k_;
   double angle_ = 0;
 };

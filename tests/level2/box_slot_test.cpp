@@ -6,7 +6,7 @@
 #include <string>
 
 #include "level2_driver.h"
-#include "level2_restart.h"
+#include "support/app_run.h"
 
 namespace vel::test {
 namespace {
@@ -159,7 +159,7 @@ TEST_F(Level2Boxes, EveryBoxLaidOnceOpensTheWayToTheScissorsLockAndTheLastMaySta
 }
 
 TEST(Level2BoxesResumed, ABoxLyingInTheSlotStillLiesThereAfterARestart) {
-  Level2Restart run;
+  AppRun<Level2Driver> run;
   Level2Driver& first = run.game();
   ASSERT_NO_FATAL_FAILURE(first.play());
   first.toScene(2);
@@ -168,7 +168,7 @@ TEST(Level2BoxesResumed, ABoxLyingInTheSlotStillLiesThereAfterARestart) {
   ASSERT_TRUE(first.select(12));
   ASSERT_TRUE(first.click("red.level.dor2.dor.m1.zoom.w1"));
   first.advanceFrames(kPlacingFrames + 1);
-  ASSERT_NO_FATAL_FAILURE(run.restart());
+  ASSERT_NO_FATAL_FAILURE(run.restartFromBackground());
 
   Level2Driver& game = run.game();
   EXPECT_EQ(game.clip("red.level.dor2.dor.m1.zoom")->currentFrame(), 4);

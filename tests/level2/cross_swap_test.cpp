@@ -8,8 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include "level2_driver.h"
 #include "levels/level2/l2_cross_swap.h"
-#include "puzzle_driver.h"
 
 namespace vel::test {
 namespace {
@@ -24,7 +24,7 @@ const std::vector<std::pair<int, int>> kSeries = {{2, 3},   {5, 6},   {8, 9},   
                                                   {15, 22}, {18, 25}, {23, 28}, {23, 24}, {30, 33}, {29, 30}};
 constexpr Clock::Ms kSwapMs = 400 + 40;
 
-class Level2CrossSwap : public ::testing::Test, public Level2PuzzleDriver {
+class Level2CrossSwap : public ::testing::Test, public Level2Driver {
  protected:
   void SetUp() override { play(); }
   static std::string board() { return spot(5, 1) + ".zoom"; }
@@ -58,7 +58,7 @@ TEST_F(Level2CrossSwap, TheLightersBurnTheCoverAndTheSeriesSolvesItOnceTheClueWa
   ASSERT_TRUE(closeZoom(3));
   toScene(5);
   ASSERT_TRUE(open(5, 1));
-  expectTappable(board() + ".w1");
+  EXPECT_TRUE(tappable(*this, board() + ".w1"));
   ASSERT_TRUE(select(kLighters));
   ASSERT_TRUE(click(board() + ".w1"));
   EXPECT_TRUE(V::lighter_hit);
@@ -68,7 +68,7 @@ TEST_F(Level2CrossSwap, TheLightersBurnTheCoverAndTheSeriesSolvesItOnceTheClueWa
   ASSERT_EQ(clip(board())->currentFrame(), 2);
   EXPECT_TRUE(inputOn());
   EXPECT_EQ(marks(), kStart);
-  for (int k = 1; k <= 33; ++k) expectTappable(tile(k));
+  for (int k = 1; k <= 33; ++k) EXPECT_TRUE(tappable(*this, tile(k)));
   for (std::size_t i = 0; i + 1 < kSeries.size(); ++i) swapTiles(kSeries[i].first, kSeries[i].second);
   EXPECT_FALSE(V::puzzle2);
   ASSERT_TRUE(click(tile(kSeries.back().first)));
@@ -170,7 +170,7 @@ TEST_F(Level2CrossSwap, LeavingForgetsTheMarksAndARefusedChoiceDropsWithItsBoard
 TEST_F(Level2CrossSwap, ASavedGameOpensOnTheBoardWithTheStartMarksAndASolvedOneOnItsSolvedLook) {
   MemoryStoreFactory stores;
   {
-    Level2PuzzleDriver game(&stores);
+    Level2Driver game(&stores);
     game.play();
     V::lighter_hit = true;
     game.toScene(5);
@@ -178,19 +178,19 @@ TEST_F(Level2CrossSwap, ASavedGameOpensOnTheBoardWithTheStartMarksAndASolvedOneO
     ASSERT_TRUE(game.click(tile(2)));
     ASSERT_TRUE(game.click(tile(3)));
     game.advanceMs(kSwapMs);
-    game.saveAndLeave();
+    game.saveFromHome();
   }
   {
-    Level2PuzzleDriver game(&stores);
-    game.resumeLevel();
+    Level2Driver game(&stores);
+    game.resumeAfterRestart();
     ASSERT_EQ(V::TopCount, 1);
     ASSERT_EQ(game.clip(board())->currentFrame(), 2) << "never the cover again";
     EXPECT_EQ(game.clip(tile(3))->currentFrame(), 1) << "the swap was not kept";
     V::puzzle2 = true;
-    game.saveAndLeave();
+    game.saveFromHome();
   }
-  Level2PuzzleDriver game(&stores);
-  game.resumeLevel();
+  Level2Driver game(&stores);
+  game.resumeAfterRestart();
   EXPECT_EQ(game.clip(board())->currentLabel(), "a3");
   EXPECT_TRUE(game.inputOn());
   ASSERT_TRUE(game.closeZoom(5));

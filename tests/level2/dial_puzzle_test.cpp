@@ -4,8 +4,8 @@
 
 #include <string>
 
+#include "level2_driver.h"
 #include "levels/level2/l2_dial_puzzle.h"
-#include "puzzle_driver.h"
 
 namespace vel::test {
 namespace {
@@ -14,7 +14,7 @@ using V = MyVar2;
 constexpr int kGreen = 33;
 constexpr int kTurnFrames = 5;
 
-class Level2DialPuzzle : public ::testing::Test, public Level2PuzzleDriver {
+class Level2DialPuzzle : public ::testing::Test, public Level2Driver {
  protected:
   void SetUp() override { play(); }
   static std::string closeup() { return spot(6, 6) + ".zoom"; }
@@ -47,8 +47,8 @@ TEST_F(Level2DialPuzzle, TheGreenPieceCompletesThePanelAndTheTwoMarksOpenTheLock
   give(kGreen);
   toPanel();
   EXPECT_FALSE(reachable(back(6))) << "the close-up's own back button stands in";
-  expectTappable(closeup() + ".Down_btn");
-  expectTappable(panel() + ".w1");
+  EXPECT_TRUE(tappable(*this, closeup() + ".Down_btn"));
+  EXPECT_TRUE(tappable(*this, panel() + ".w1"));
   ASSERT_TRUE(select(kGreen));
   ASSERT_TRUE(click(panel() + ".w1"));
   EXPECT_TRUE(V::star_hit);
@@ -58,9 +58,9 @@ TEST_F(Level2DialPuzzle, TheGreenPieceCompletesThePanelAndTheTwoMarksOpenTheLock
   EXPECT_TRUE(inputOn());
   ASSERT_EQ(clip(panel())->currentFrame(), 2);
   for (int n = 1; n <= 4; ++n) {
-    expectTappable(dialPath(n));
-    expectTappable(puzzlePath() + ".Fwd" + std::to_string(n));
-    expectTappable(puzzlePath() + ".Bwd" + std::to_string(n));
+    EXPECT_TRUE(tappable(*this, dialPath(n)));
+    EXPECT_TRUE(tappable(*this, puzzlePath() + ".Fwd" + std::to_string(n)));
+    EXPECT_TRUE(tappable(*this, puzzlePath() + ".Bwd" + std::to_string(n)));
   }
   turn("Bwd", 1, 5);  // 1, 10, 9, 8, 7, 6
   EXPECT_EQ(clip(dialPath(1))->currentLabel(), "a6");
@@ -76,7 +76,7 @@ TEST_F(Level2DialPuzzle, TheGreenPieceCompletesThePanelAndTheTwoMarksOpenTheLock
   EXPECT_TRUE(reachable(back(6)));
   advanceMs(200);
   EXPECT_EQ(clip(closeup())->currentLabel(), "a3");
-  expectTappable(closeup() + ".tool3");
+  EXPECT_TRUE(tappable(*this, closeup() + ".tool3"));
   ASSERT_TRUE(press(closeup() + ".tool3"));
   advanceMs(kTakeMs);
   EXPECT_TRUE(V::tool3_taken);
@@ -203,7 +203,7 @@ TEST_F(Level2DialPuzzle, LeavingDuringTheOpeningDelayStillEndsOnTheOpenLook) {
 TEST_F(Level2DialPuzzle, ASavedGameKeepsThePieceAndTheSolveButNotTheDials) {
   MemoryStoreFactory stores;
   {
-    Level2PuzzleDriver game(&stores);
+    Level2Driver game(&stores);
     game.play();
     V::star_hit = true;
     game.toScene(6);
@@ -211,20 +211,20 @@ TEST_F(Level2DialPuzzle, ASavedGameKeepsThePieceAndTheSolveButNotTheDials) {
     ASSERT_TRUE(game.click(closeup() + ".cc"));
     ASSERT_TRUE(game.click(puzzlePath() + ".Fwd3"));
     game.advanceFrames(kTurnFrames + 1);
-    game.saveAndLeave();
+    game.saveFromHome();
   }
   {
-    Level2PuzzleDriver game(&stores);
-    game.resumeLevel();
+    Level2Driver game(&stores);
+    game.resumeAfterRestart();
     ASSERT_EQ(V::TopCount, 6);
     ASSERT_TRUE(game.click(closeup() + ".cc"));
     EXPECT_EQ(game.clip(panel())->currentFrame(), 2) << "the piece stays set";
     EXPECT_EQ(game.clip(dialPath(3))->currentFrame(), 1);
     V::puzzle1 = V::NumberDone = true;
-    game.saveAndLeave();
+    game.saveFromHome();
   }
-  Level2PuzzleDriver game(&stores);
-  game.resumeLevel();
+  Level2Driver game(&stores);
+  game.resumeAfterRestart();
   EXPECT_EQ(game.clip(closeup())->currentLabel(), "a3");
   EXPECT_TRUE(game.reachable(closeup() + ".tool3"));
 }

@@ -7,8 +7,8 @@
 
 #include "display/text_field.h"
 #include "level2_driver.h"
-#include "level2_restart.h"
 #include "levels/level2/l2_calculator_panel.h"
+#include "support/app_run.h"
 
 namespace vel::test {
 namespace {
@@ -185,7 +185,7 @@ TEST_F(Level2Panel, TheDismissClipPutsTheItemAwayAndTheClosedPanelCoversNothing)
 }
 
 TEST(Level2PanelResumed, TheOpenedTapeMeasureAndTheSolvedCalculatorStayOpenAfterARestart) {
-  Level2Restart run;
+  AppRun<Level2Driver> run;
   Level2Driver& first = run.game();
   ASSERT_NO_FATAL_FAILURE(first.play());
   V::boat1 = V::boat2 = true;
@@ -199,7 +199,7 @@ TEST(Level2PanelResumed, TheOpenedTapeMeasureAndTheSolvedCalculatorStayOpenAfter
   ASSERT_TRUE(first.click("red.level.panel.content.btn"));
   ASSERT_TRUE(first.click("red.level.panel.content.btn1"));
   for (const char* key : {"c2", "c3", "c2", "c8"}) ASSERT_TRUE(first.click(std::string("red.level.panel.content.") + key));
-  ASSERT_NO_FATAL_FAILURE(run.restart());
+  ASSERT_NO_FATAL_FAILURE(run.restartFromBackground());
 
   Level2Driver& game = run.game();
   ASSERT_TRUE(game.select(25));

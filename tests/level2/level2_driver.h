@@ -13,7 +13,6 @@ namespace vel::test {
 class Level2Driver : public LevelDriver<2> {
  public:
   using LevelDriver::LevelDriver;
-  static constexpr const char* kScenes[6] = {"main", "f1", "f2", "f3", "f4", "f5"};
 
   // The level's own move into hub K's scene, as its arrows or a resume make
   // it; from that scene itself it steps out first, so the hub is built anew.

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "puzzle_driver.h"
+#include "level2_driver.h"
 
 namespace vel::test {
 namespace {
@@ -19,7 +19,7 @@ const Cells kGoal = {1, 2, 3, 4, 5, 6, 11, 12, 17, 18, 19, 20};
 const std::vector<std::string> kSolution = {"L1", "L2", "U2", "t2", "L2", "D1", "t3", "L2", "t4", "L1", "t1", "L1"};
 constexpr Clock::Ms kPushMs = 10 + 400 + 40;
 
-class Level2LinePush : public ::testing::Test, public Level2PuzzleDriver {
+class Level2LinePush : public ::testing::Test, public Level2Driver {
  protected:
   void SetUp() override { play(); }
   static std::string holder() { return spot(2, 5) + ".zoom"; }
@@ -52,13 +52,13 @@ TEST_F(Level2LinePush, TheTwelvePressSolutionOpensTheHolderAndGivesToolEight) {
   V::hammer1_hit = true;
   toScene(2);
   ASSERT_TRUE(open(2, 5));
-  expectTappable(holder() + ".cc");
+  EXPECT_TRUE(tappable(*this, holder() + ".cc"));
   ASSERT_TRUE(click(holder() + ".cc"));
   EXPECT_FALSE(reachable(back(2))) << "the close-up's own back button stands in";
   for (const char* name : {"L1", "L2", "R1", "R2", "U1", "U2", "D1", "D2", "t1", "t2", "t3", "t4"}) {
-    expectTappable(control(name));
+    EXPECT_TRUE(tappable(*this, control(name)));
   }
-  expectTappable(holder() + ".Down_btn");
+  EXPECT_TRUE(tappable(*this, holder() + ".Down_btn"));
   for (std::size_t i = 0; i + 1 < kSolution.size(); ++i) tap(kSolution[i]);
   EXPECT_FALSE(V::puzzle4) << "no shorter prefix solves it";
   ASSERT_TRUE(click(control(kSolution.back())));
@@ -70,7 +70,7 @@ TEST_F(Level2LinePush, TheTwelvePressSolutionOpensTheHolderAndGivesToolEight) {
   EXPECT_EQ(clip(holder())->currentLabel(), "a3");
   EXPECT_TRUE(inputOn());
   EXPECT_TRUE(reachable(back(2)));
-  expectTappable(holder() + ".tool8");
+  EXPECT_TRUE(tappable(*this, holder() + ".tool8"));
   ASSERT_TRUE(press(holder() + ".tool8"));
   advanceMs(kTakeMs);
   EXPECT_TRUE(V::tool8_taken);
@@ -158,27 +158,27 @@ TEST_F(Level2LinePush, LeavingMidPushForgetsTheLayoutAndTheEndOfThatPushDoesNoth
 TEST_F(Level2LinePush, ASavedGameResumesOnTheStartPositionAndASolvedOneOnTheReward) {
   MemoryStoreFactory stores;
   {
-    Level2PuzzleDriver game(&stores);
+    Level2Driver game(&stores);
     game.play();
     game.toScene(2);
     ASSERT_TRUE(game.open(2, 5));
     ASSERT_TRUE(game.click(holder() + ".cc"));
     ASSERT_TRUE(game.click(control("L1")));
     game.advanceMs(kPushMs);
-    game.saveAndLeave();
+    game.saveFromHome();
   }
   {
-    Level2PuzzleDriver game(&stores);
-    game.resumeLevel();
+    Level2Driver game(&stores);
+    game.resumeAfterRestart();
     ASSERT_EQ(V::TopCount, 5) << "the spot reopens";
     EXPECT_EQ(game.clip(holder())->currentFrame(), 1);
     ASSERT_TRUE(game.click(holder() + ".cc"));
     EXPECT_EQ(game.clip(control("m10"))->currentFrame(), 1) << "the push was not kept";
     V::puzzle4 = true;
-    game.saveAndLeave();
+    game.saveFromHome();
   }
-  Level2PuzzleDriver game(&stores);
-  game.resumeLevel();
+  Level2Driver game(&stores);
+  game.resumeAfterRestart();
   EXPECT_EQ(game.clip(holder())->currentLabel(), "a3");
   EXPECT_TRUE(game.reachable(holder() + ".tool8"));
   ASSERT_TRUE(game.closeZoom(2));

@@ -8,7 +8,7 @@
 
 #include "display/text_field.h"
 #include "level2_driver.h"
-#include "level2_restart.h"
+#include "support/app_run.h"
 
 namespace vel::test {
 namespace {
@@ -147,7 +147,7 @@ TEST_F(Level2Mechanisms, LaterVisitsAndTheViewsShowWhatWasPlacedAndTaken) {
 TEST(Level2MechanismsResumed, AGameSavedWhileTheLastSlotPlaysGivesTheRewardsOnResume) {
   for (const Mechanism& m : mechanisms()) {
     SCOPED_TRACE(m.what);
-    Level2Restart run;
+    AppRun<Level2Driver> run;
     Level2Driver& first = run.game();
     ASSERT_NO_FATAL_FAILURE(first.play());
     for (std::size_t k = 1; k < m.slots.size(); ++k) *m.slots[k].placed = true;
@@ -158,7 +158,7 @@ TEST(Level2MechanismsResumed, AGameSavedWhileTheLastSlotPlaysGivesTheRewardsOnRe
     ASSERT_TRUE(first.click(zoomOf(m) + ".w1"));
     first.advanceFrames(2);
     ASSERT_FALSE(*m.allIn) << "the last slot still plays";
-    ASSERT_NO_FATAL_FAILURE(run.restart());
+    ASSERT_NO_FATAL_FAILURE(run.restartFromBackground());
 
     Level2Driver& game = run.game();
     EXPECT_TRUE(*m.allIn);

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "display/text_field.h"
-#include "puzzle_driver.h"
+#include "level2_driver.h"
 
 namespace vel::test {
 namespace {
@@ -19,7 +19,7 @@ constexpr int kToken = 5;
 const std::vector<int> kLoop = {3, 7, 11, 12, 17, 22, 23, 24, 19, 14, 15, 9};
 const std::vector<std::pair<int, int>> kOntoLoop = {{1, 14}, {2, 15}, {4, 17}, {5, 19}, {6, 22}, {8, 23}, {10, 24}};
 
-class Level2TokenGrid : public ::testing::Test, public Level2PuzzleDriver {
+class Level2TokenGrid : public ::testing::Test, public Level2Driver {
  protected:
   void SetUp() override { play(); }
   static std::string closeup() { return spot(2, 6) + ".zoom"; }
@@ -63,7 +63,7 @@ TEST_F(Level2TokenGrid, TwelveTokensLaidSwappedOntoTheLoopAndTracedOpenTheGrid) 
   V::puzzle2 = true;
   holdTokens(12);
   toGrid();
-  for (int k = 1; k <= 25; ++k) expectTappable(part("hit", k));
+  for (int k = 1; k <= 25; ++k) EXPECT_TRUE(tappable(*this, part("hit", k)));
   for (int k = 1; k <= 11; ++k) lay(k);
   EXPECT_EQ(V::IconCount, 1);
   EXPECT_EQ(countShown(), "1");
@@ -94,7 +94,7 @@ TEST_F(Level2TokenGrid, TwelveTokensLaidSwappedOntoTheLoopAndTracedOpenTheGrid) 
   advanceFrames(9);
   EXPECT_EQ(clip(closeup())->currentLabel(), "a3");
   EXPECT_TRUE(inputOn());
-  expectTappable(closeup() + ".tool7");
+  EXPECT_TRUE(tappable(*this, closeup() + ".tool7"));
   ASSERT_TRUE(press(closeup() + ".tool7"));
   advanceMs(kTakeMs);
   EXPECT_TRUE(holds(35));
@@ -192,7 +192,7 @@ TEST_F(Level2TokenGrid, AWrongTraceTapKeepsTheSegmentsAndBlocksTheWinUntilShownA
 TEST_F(Level2TokenGrid, ASavedGameKeepsTheLaidTokensAndTheWinButNotTheSwaps) {
   MemoryStoreFactory stores;
   {
-    Level2PuzzleDriver game(&stores);
+    Level2Driver game(&stores);
     game.play();
     V::IconCount = 1;
     game.give(kToken);
@@ -200,19 +200,19 @@ TEST_F(Level2TokenGrid, ASavedGameKeepsTheLaidTokensAndTheWinButNotTheSwaps) {
     ASSERT_TRUE(game.open(2, 6));
     ASSERT_TRUE(game.select(kToken));
     ASSERT_TRUE(game.click(part("hit", 8)));
-    game.saveAndLeave();
+    game.saveFromHome();
   }
   {
-    Level2PuzzleDriver game(&stores);
-    game.resumeLevel();
+    Level2Driver game(&stores);
+    game.resumeAfterRestart();
     ASSERT_EQ(V::TopCount, 6);
     EXPECT_EQ(game.clip(part("hit", 8))->currentFrame(), 2);
     EXPECT_EQ(V::rounds, 1);
     V::puzzle3 = true;
-    game.saveAndLeave();
+    game.saveFromHome();
   }
-  Level2PuzzleDriver game(&stores);
-  game.resumeLevel();
+  Level2Driver game(&stores);
+  game.resumeAfterRestart();
   EXPECT_EQ(game.clip(closeup())->currentLabel(), "a3");
   EXPECT_TRUE(game.reachable(closeup() + ".tool7"));
 }

@@ -34,7 +34,7 @@ class ShellDriver : public GameDriver {
   }
   // Opens a level from the level select and waits out the input block.
   void openLevel(int number) {
-    ASSERT_TRUE(click("lmc.m" + std::to_string(number)));
+    ASSERT_TRUE(tapOn("lmc.m" + std::to_string(number))) << "level " << number << " on the level select";
     advanceMs(Ads::kInputBlockMs + 34);
     ASSERT_NE(level(), nullptr);
   }

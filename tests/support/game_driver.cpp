@@ -4,6 +4,7 @@
 
 #include <sstream>
 
+#include "display/stage.h"
 #include "engine/state/my_var1.h"
 #include "engine/state/my_var2.h"
 #include "engine/state/my_var3.h"
@@ -85,6 +86,15 @@ std::optional<Point> GameDriver::tapPoint(const DisplayObject* object) const {
 }
 
 bool GameDriver::reachable(const std::string& path) const { return tapPoint(find(path)).has_value(); }
+
+::testing::AssertionResult GameDriver::onScreen(const std::string& path) const {
+  const std::optional<Point> p = tapPoint(find(path));
+  if (!p) return ::testing::AssertionFailure() << path << " cannot be reached";
+  if (p->x < 0 || p->y < 0 || p->x > Stage::kWidth || p->y > Stage::kHeight) {
+    return ::testing::AssertionFailure() << path << " is reached only off the screen, at " << p->x << ", " << p->y;
+  }
+  return ::testing::AssertionSuccess();
+}
 
 bool GameDriver::press(const std::string& path) {
   auto p = tapPoint(find(path));

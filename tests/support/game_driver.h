@@ -1,5 +1,7 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -57,6 +59,12 @@ class GameDriver {
   bool press(const std::string& path);
   bool release(const std::string& path);
   bool click(const std::string& path);  // press and release, no time between
+  // A player's taps: only where the point found above lies on the screen (an
+  // object reached only off the screen, as the bar's icons past its end are,
+  // is no player's tap). onScreen says why not.
+  ::testing::AssertionResult onScreen(const std::string& path) const;
+  bool tapOn(const std::string& path) { return onScreen(path) && click(path); }
+  bool pressOn(const std::string& path) { return onScreen(path) && press(path); }
   // Press on the object, move in steps to the stage point, release there.
   bool drag(const std::string& path, Point to, int steps = 8);
   // Raw taps at a stage point, whatever is there.

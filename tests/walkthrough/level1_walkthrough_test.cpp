@@ -3,137 +3,26 @@
 // solved by its answer, the scenes walked with the arrows, the key turned.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <functional>
-#include <optional>
 #include <string>
 #include <vector>
 
-#include "display/stage.h"
 #include "display/text_field.h"
-#include "level1/hub4_driver.h"
 #include "level1/tile_solver.h"
 #include "level1/wheel_hand.h"
 #include "levels/level1/l1_sliding_tile_puzzle.h"
+#include "support/level_driver.h"
+#include "support/walkthrough.h"
 
 namespace vel::test {
 namespace {
 
-constexpr Clock::Ms kStepMs = 3000;  // more than the longest fade, stretch or lock opening
 constexpr Clock::Ms kSlideMs = 450;
 constexpr int kHoldFrames = 40;  // a dragged piece eases onto the pointer within this
 
 using V = MyVar1;
-
-const char* const kScenes[] = {"main", "f1", "f2", "f3", "f4", "f5"};  // hub N stands on scene N - 1
-
-class Walk : public Hub4Driver {
- public:
-  static std::string wrapper(int hub) { return "red.level.dor" + std::to_string(hub); }
-  static std::string spotOf(int hub, int k) { return wrapper(hub) + ".dor.m" + std::to_string(k); }
-  static std::string in(int hub, int k, const std::string& part) { return spotOf(hub, k) + ".zoom." + part; }
-  static std::string lying(int hub, const std::string& name) { return wrapper(hub) + ".dor." + name; }
-  static std::string inPanel(const std::string& part) { return "red.level.panel.content." + part; }
-
-  void start() {
-    toLevelSelect();
-    openLevel(1);
-    ASSERT_TRUE(tapOn("red.level.play_btn")) << "the play button";
-    ASSERT_EQ(level()->currentLabel(), "main");
-  }
-
-  // By the arrows: "main" leads left to "f1", which leads left back to it;
-  // from there on the right arrow goes on and the left one back.
-  void walkTo(int hub) {
-    for (int guard = 0; guard < 6 && scene() != hub - 1; ++guard) {
-      const int here = scene();
-      const char* arrow = hub - 1 > here && here > 0 ? "red.level.Right_btn" : "red.level.Left_btn";
-      ASSERT_TRUE(tapOn(arrow)) << arrow << " on " << kScenes[here];
-    }
-    ASSERT_EQ(level()->currentLabel(), kScenes[hub - 1]) << "walking to hub " << hub;
-  }
-  int scene() const {
-    for (int i = 0; i < 6; ++i) {
-      if (level()->currentLabel() == kScenes[i]) return i;
-    }
-    return -1;
-  }
-
-  // What a player can tap: a point of the control that reaches it and lies on the screen.
-  ::testing::AssertionResult onScreen(const std::string& path) const {
-    const std::optional<Point> p = tapPoint(find(path));
-    if (!p) return ::testing::AssertionFailure() << path << " cannot be reached";
-    if (p->x < 0 || p->y < 0 || p->x > Stage::kWidth || p->y > Stage::kHeight) {
-      return ::testing::AssertionFailure() << path << " is reached only off the screen, at " << p->x << ", " << p->y;
-    }
-    return ::testing::AssertionSuccess();
-  }
-  bool tapOn(const std::string& path) { return onScreen(path) && click(path); }
-  bool pressOn(const std::string& path) { return onScreen(path) && press(path); }
-  bool selectOn(int item) { return pressOn(icon(item)); }
-
-  void openSpot(int hub, int k) {
-    if (failed()) return;
-    ASSERT_TRUE(tapOn(spotOf(hub, k))) << "spot m" << k << " of hub " << hub;
-    advanceFrames(1);
-    ASSERT_TRUE(exists(spotOf(hub, k) + ".zoom")) << "spot m" << k << " of hub " << hub << " opened";
-  }
-  void closeSpot(int hub) {
-    if (failed()) return;
-    ASSERT_TRUE(tapOn(wrapper(hub) + ".Down_btn")) << "the back button of hub " << hub;
-    ASSERT_EQ(V::TopCount, 0);
-  }
-  void tap(const std::string& path) {
-    if (failed()) return;
-    ASSERT_TRUE(tapOn(path)) << "tap " << path;
-    advanceMs(kStepMs);
-  }
-  void tapTimes(const std::string& path, int times) {
-    if (failed()) return;
-    for (int t = 0; t < times; ++t) ASSERT_TRUE(tapOn(path)) << "tap " << t + 1 << " of " << times << " on " << path;
-    advanceMs(kStepMs);
-  }
-  void take(const std::string& path, bool& taken) {
-    if (failed()) return;
-    ASSERT_TRUE(pressOn(path)) << "take " << path;
-    advanceMs(kTakeMs);
-    ASSERT_TRUE(taken) << "taken: " << path;
-  }
-  void use(int item, const std::string& path, bool& used) {
-    if (failed()) return;
-    ASSERT_TRUE(selectOn(item)) << "select item " << item << " in the bar";
-    ASSERT_TRUE(tapOn(path)) << "use item " << item << " on " << path;
-    advanceMs(kStepMs);
-    ASSERT_TRUE(used) << "item " << item << " used on " << path;
-  }
-  // Selecting an examinable item opens the panel on its frame.
-  void examine(int item, int frame) {
-    if (failed()) return;
-    ASSERT_TRUE(selectOn(item)) << "select item " << item << " to examine it";
-    ASSERT_EQ(clip("red.level.panel")->currentFrame(), frame) << "the panel of item " << item;
-  }
-  void closePanel() {
-    if (failed()) return;
-    ASSERT_TRUE(tapOn("red.level.panel.btn")) << "the panel's close button";
-    ASSERT_EQ(clip("red.level.panel")->currentFrame(), 1);
-  }
-  void drag(const std::string& piece, const std::string& zone) {
-    if (failed()) return;
-    const Rect box = find(zone)->getBounds(nullptr);
-    const Point to{box.x + box.width / 2, box.y + box.height / 2};
-    ASSERT_TRUE(pressOn(piece)) << "drag " << piece;
-    moveTo(to);
-    advanceFrames(kHoldFrames);
-    releaseAt(to);
-  }
-  // A step after a failed one does nothing, so the first failure is the one reported.
-  static bool failed() { return ::testing::Test::HasFatalFailure(); }
-  bool holds(int item) const {
-    const auto& a = level()->array;
-    return std::find(a.begin(), a.end(), item) != a.end();
-  }
-
-};
+using Walk = Walkthrough<LevelDriver<1>>;
+constexpr Clock::Ms kStepMs = Walk::kStepMs;
 
 // ---- Hub 1 ("main")
 
@@ -159,11 +48,11 @@ void lighterPanel(Walk& w) {
 
 void bookshelfPuzzle(Walk& w) {
   ASSERT_NO_FATAL_FAILURE(w.openSpot(1, 1));
-  const std::string shelf = Walk::spotOf(1, 1) + ".zoom.";
+  const std::string shelf = Walk::spot(1, 1) + ".zoom.";
   for (int b = 1; b <= 9; ++b) {
-    ASSERT_NO_FATAL_FAILURE(w.drag(shelf + "d" + std::to_string(b), shelf + (b <= 2 ? "hit1" : "hit2")));
+    ASSERT_NO_FATAL_FAILURE(w.dragOnto(shelf + "d" + std::to_string(b), shelf + (b <= 2 ? "hit1" : "hit2"), kHoldFrames));
   }
-  for (int f = 1; f <= 3; ++f) ASSERT_NO_FATAL_FAILURE(w.drag(shelf + "f" + std::to_string(f), shelf + "hit3"));
+  for (int f = 1; f <= 3; ++f) ASSERT_NO_FATAL_FAILURE(w.dragOnto(shelf + "f" + std::to_string(f), shelf + "hit3", kHoldFrames));
   ASSERT_TRUE(V::bookdone) << "every place filled";
   ASSERT_NO_FATAL_FAILURE(w.closeSpot(1));
 }
@@ -410,9 +299,9 @@ void hub4Dials(Walk& w) {
   for (int k = 1; k <= 4; ++k) {
     SCOPED_TRACE("wheel " + std::to_string(k));
     if (k > 1) { ASSERT_NO_FATAL_FAILURE(w.openSpot(4, 4)); }
-    ASSERT_EQ(w.frameOf(Walk::spotOf(4, 4) + ".zoom"), 2) << "on the dials";
+    ASSERT_EQ(w.frameOf(Walk::zoom(4, 4)), 2) << "on the dials";
     ASSERT_TRUE(w.tapOn(Walk::in(4, 4, "d" + std::to_string(k)))) << "dial " << k;
-    ASSERT_EQ(w.frameOf(Walk::spotOf(4, 4) + ".zoom"), 2 + k);
+    ASSERT_EQ(w.frameOf(Walk::zoom(4, 4)), 2 + k);
     WheelHand hand(w, k);
     hand.grab();
     hand.sweepThroughMarks(k >= 3);
@@ -429,9 +318,7 @@ void hub4Dials(Walk& w) {
 
 void hub5CandleLock(Walk& w) {
   ASSERT_NO_FATAL_FAILURE(w.openSpot(5, 2));
-  w.tap(Walk::in(5, 2, "cc"));
-  const int code[] = {7, 5, 8, 9};
-  for (int d = 1; d <= 4; ++d) w.tapTimes(Walk::in(5, 2, "d" + std::to_string(d)), code[d - 1] - 1);
+  w.dial(5, 2, "cc", {7, 5, 8, 9});
   ASSERT_TRUE(V::num6497) << "the candle lock open";
   w.take(Walk::in(5, 2, "candle1"), V::candle1_taken);
   w.take(Walk::in(5, 2, "candle2"), V::candle2_taken);
@@ -477,9 +364,7 @@ void hub3PowderAndTable(Walk& w) {
 
 void hub2ColourLock(Walk& w) {
   ASSERT_NO_FATAL_FAILURE(w.openSpot(2, 1));
-  w.tap(Walk::in(2, 1, "cc"));
-  const int taps[] = {5, 2, 3};
-  for (int d = 1; d <= 3; ++d) w.tapTimes(Walk::in(2, 1, "d" + std::to_string(d)), taps[d - 1]);
+  w.dial(2, 1, "cc", {6, 3, 4});  // five, two and three taps
   ASSERT_TRUE(V::colordone) << "the colour lock open";
   w.take(Walk::in(2, 1, "spary"), V::spary_taken);
   ASSERT_NO_FATAL_FAILURE(w.closeSpot(2));
@@ -493,9 +378,7 @@ void powderPanel(Walk& w) {
 
 void hub6StampLock(Walk& w) {
   ASSERT_NO_FATAL_FAILURE(w.openSpot(6, 4));
-  w.tap(Walk::in(6, 4, "cc"));
-  w.tapTimes(Walk::in(6, 4, "d2"), 1);
-  w.tapTimes(Walk::in(6, 4, "d3"), 2);
+  w.dial(6, 4, "cc", {1, 2, 3});
   ASSERT_TRUE(V::red) << "the stamp lock open";
   ASSERT_FALSE(w.holds(32)) << "the powder leaves as it opens";
   w.take(Walk::in(6, 4, "stamp"), V::stamp_taken);
@@ -513,9 +396,7 @@ void letterPanel(Walk& w) {
 
 void hub1HeartLock(Walk& w) {
   ASSERT_NO_FATAL_FAILURE(w.openSpot(1, 5));
-  w.tap(Walk::in(1, 5, "cc"));
-  const int code[] = {1, 8, 7, 6, 5};
-  for (int d = 1; d <= 5; ++d) w.tapTimes(Walk::in(1, 5, "d" + std::to_string(d)), code[d - 1] - 1);
+  w.dial(1, 5, "cc", {1, 8, 7, 6, 5});
   ASSERT_TRUE(V::heart) << "the heart lock open";
   w.take(Walk::in(1, 5, "piece1"), V::piece1_taken);
   ASSERT_NO_FATAL_FAILURE(w.closeSpot(1));
@@ -594,17 +475,13 @@ TEST(Level1Walkthrough, FromTheLevelSelectToTheEndPageByTapsAlone) {
       {"hub 1: the exit door", 1, theExitDoor},
   };
   Walk w;
-  ASSERT_NO_FATAL_FAILURE(w.start());
+  ASSERT_NO_FATAL_FAILURE(w.play());
   for (const Visit& v : visits) {
     SCOPED_TRACE(v.what);
     ASSERT_NO_FATAL_FAILURE(w.walkTo(v.hub));
     ASSERT_NO_FATAL_FAILURE(v.play(w));
   }
-  int score = 0;
-  for (int frame = 0; frame < 200 && w.level()->currentLabel() != "finalpages"; ++frame) {
-    score = w.level()->score;
-    w.advanceFrames(1);
-  }
+  const int score = w.playToEndPage(200);
   LevelDocument& level = *w.level();
   ASSERT_EQ(level.currentLabel(), "finalpages") << "the door opens onto the end page";
   EXPECT_GT(score, 0);

@@ -6,145 +6,20 @@
 
 #include <functional>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
-#include "display/stage.h"
 #include "display/text_field.h"
 #include "level2/level2_driver.h"
-#include "runtime/memory_store.h"
+#include "support/app_run.h"
+#include "support/walkthrough.h"
 
 namespace vel::test {
 namespace {
 
-constexpr Clock::Ms kStepMs = 3000;  // more than the longest fade, stretch or lock opening
-constexpr Clock::Ms kExitDialogMs = 834;  // the back key's interstitial wait, then the dialog
-
 using V = MyVar2;
-
-const char* const kScenes[] = {"main", "f1", "f2", "f3", "f4", "f5"};  // hub N stands on scene N - 1
-
-class Walk : public Level2Driver {
- public:
-  using Level2Driver::Level2Driver;
-
-  static std::string in(int hub, int k, const std::string& part) { return spot(hub, k) + ".zoom." + part; }
-  static std::string on(int hub, int k, const std::string& part) { return spot(hub, k) + "." + part; }
-  static std::string lying(int hub, const std::string& name) { return hubPath(hub) + "." + name; }
-  static std::string inPanel(const std::string& part) { return "red.level.panel.content." + part; }
-
-  void start() {
-    toLevelSelect();
-    openLevel(2);
-    ASSERT_TRUE(tapOn("red.level.play_btn")) << "the play button";
-    ASSERT_EQ(level()->currentLabel(), "main");
-  }
-  // The back key, the exit dialog's yes: the level saves and the app quits.
-  void saveAndQuit() {
-    if (failed()) return;
-    pressKey(DeviceKey::Back);
-    advanceMs(kExitDialogMs);
-    ASSERT_TRUE(tapOn("ext_level.exYes")) << "the exit dialog's yes";
-    ASSERT_TRUE(device().quitRequested());
-  }
-  // A new app on the same stores: the level select, the level's start page, resume.
-  void resume(const char* scene) {
-    toLevelSelect();
-    openLevel(2);
-    ASSERT_EQ(clip("red.level.loadbtn")->currentFrame(), 1) << "the start page offers the saved game";
-    ASSERT_TRUE(tapOn("red.level.loadbtn")) << "the resume button";
-    ASSERT_EQ(level()->currentLabel(), scene) << "back on the scene last entered";
-  }
-
-  // By the arrows: "main" leads left to "f1", which leads left back to it;
-  // from there on the right arrow goes on and the left one back.
-  void walkTo(int hub) {
-    for (int guard = 0; guard < 6 && scene() != hub - 1; ++guard) {
-      const int here = scene();
-      const char* arrow = hub - 1 > here && here > 0 ? "red.level.Right_btn" : "red.level.Left_btn";
-      ASSERT_TRUE(tapOn(arrow)) << arrow << " on " << kScenes[here];
-    }
-    ASSERT_EQ(level()->currentLabel(), kScenes[hub - 1]) << "walking to hub " << hub;
-  }
-  int scene() const {
-    for (int i = 0; i < 6; ++i) {
-      if (level()->currentLabel() == kScenes[i]) return i;
-    }
-    return -1;
-  }
-
-  // What a player can tap: a point of the control that reaches it and lies on the screen.
-  ::testing::AssertionResult onScreen(const std::string& path) const {
-    const std::optional<Point> p = tapPoint(find(path));
-    if (!p) return ::testing::AssertionFailure() << path << " cannot be reached";
-    if (p->x < 0 || p->y < 0 || p->x > Stage::kWidth || p->y > Stage::kHeight) {
-      return ::testing::AssertionFailure() << path << " is reached only off the screen, at " << p->x << ", " << p->y;
-    }
-    return ::testing::AssertionSuccess();
-  }
-  bool tapOn(const std::string& path) { return onScreen(path) && click(path); }
-  bool pressOn(const std::string& path) { return onScreen(path) && press(path); }
-  bool selectOn(int item) { return pressOn(icon(item)); }
-
-  void openSpot(int hub, int k) {
-    if (failed()) return;
-    ASSERT_TRUE(tapOn(spot(hub, k))) << "spot m" << k << " of hub " << hub;
-    advanceFrames(1);
-    ASSERT_EQ(V::TopCount, k) << "spot m" << k << " of hub " << hub << " opened";
-  }
-  void closeSpot(int hub) {
-    if (failed()) return;
-    ASSERT_TRUE(tapOn(back(hub))) << "the back button of hub " << hub;
-    ASSERT_EQ(V::TopCount, 0);
-  }
-  void tap(const std::string& path) {
-    if (failed()) return;
-    ASSERT_TRUE(tapOn(path)) << "tap " << path;
-    advanceMs(kStepMs);
-  }
-  // Taps in a row, as quickly as a player taps a keypad or a wheel.
-  void taps(const std::vector<std::string>& paths) {
-    if (failed()) return;
-    for (const std::string& p : paths) ASSERT_TRUE(tapOn(p)) << "tap " << p;
-    advanceMs(kStepMs);
-  }
-  void take(const std::string& path, bool& taken) {
-    if (failed()) return;
-    ASSERT_TRUE(pressOn(path)) << "take " << path;
-    advanceMs(kTakeMs);
-    ASSERT_TRUE(taken) << "taken: " << path;
-  }
-  void use(int item, const std::string& path, bool& used) {
-    if (failed()) return;
-    ASSERT_TRUE(selectOn(item)) << "select item " << item << " in the bar";
-    ASSERT_TRUE(tapOn(path)) << "use item " << item << " on " << path;
-    advanceMs(kStepMs);
-    ASSERT_TRUE(used) << "item " << item << " used on " << path;
-  }
-  // A code lock: its cover, then each wheel stepped from frame 1 to its answer frame.
-  void dial(int hub, int k, const std::vector<int>& answer) {
-    if (failed()) return;
-    tap(in(hub, k, "cc"));
-    std::vector<std::string> steps;
-    for (std::size_t w = 0; w < answer.size(); ++w) {
-      for (int f = 1; f < answer[w]; ++f) steps.push_back(in(hub, k, "d" + std::to_string(w + 1)));
-    }
-    taps(steps);
-  }
-  // Selecting an examinable item opens the panel on its frame.
-  void examine(int item, int frame) {
-    if (failed()) return;
-    ASSERT_TRUE(selectOn(item)) << "select item " << item << " to examine it";
-    ASSERT_EQ(clip("red.level.panel")->currentFrame(), frame) << "the panel of item " << item;
-  }
-  void closePanel(const char* by = "btn") {
-    if (failed()) return;
-    ASSERT_TRUE(tapOn(std::string("red.level.panel.") + by)) << "the panel's " << by;
-    ASSERT_EQ(clip("red.level.panel")->currentFrame(), 1);
-  }
-  static bool failed() { return ::testing::Test::HasFatalFailure(); }
-};
+using Walk = Walkthrough<Level2Driver>;
+constexpr Clock::Ms kStepMs = Walk::kStepMs;
 
 using Step = std::function<void(Walk&)>;
 
@@ -294,7 +169,7 @@ void hub1Second(Walk& w) {
   w.take(Walk::in(1, 6, "round2"), V::round2_taken);
   ASSERT_NO_FATAL_FAILURE(w.closeSpot(1));
   ASSERT_NO_FATAL_FAILURE(w.openSpot(1, 3));
-  ASSERT_NO_FATAL_FAILURE(w.dial(1, 3, {4, 2, 6, 3}));
+  ASSERT_NO_FATAL_FAILURE(w.dial(1, 3, "cc", {4, 2, 6, 3}));
   ASSERT_TRUE(V::colordone) << "the colour lock";
   w.take(Walk::in(1, 3, "hammer"), V::hammer_taken);
   ASSERT_NO_FATAL_FAILURE(w.closeSpot(1));
@@ -316,8 +191,7 @@ void hub2Second(Walk& w) {
     w.use(9 + n, Walk::in(2, 1, "w1"), *done[n - 1]);
     if (n < 4) {  // the last box stays in the slot
       const std::string back = Walk::in(2, 1, "placement" + std::to_string(n) + ".boxs" + std::to_string(n));
-      ASSERT_TRUE(w.pressOn(back)) << "take box " << n << " back";
-      w.advanceMs(Walk::kTakeMs);
+      ASSERT_TRUE(w.take(back)) << "take box " << n << " back";
       ASSERT_FALSE(*lying[n - 1]);
     }
   }
@@ -328,8 +202,7 @@ void hub2Second(Walk& w) {
   for (int n = 1; n <= 3; ++n) {
     const std::string slot = "slot" + std::to_string(n);
     w.use(26, Walk::on(2, 3, slot + ".w1"), *marked[n - 1]);
-    ASSERT_TRUE(w.pressOn(Walk::on(2, 3, slot + ".scale" + std::to_string(n)))) << "take the scale back";
-    w.advanceMs(Walk::kTakeMs);
+    ASSERT_TRUE(w.take(Walk::on(2, 3, slot + ".scale" + std::to_string(n)))) << "take the scale back";
   }
   ASSERT_TRUE(w.holds(26));
   ASSERT_NO_FATAL_FAILURE(w.closeSpot(2));
@@ -344,7 +217,7 @@ void hub2Second(Walk& w) {
 
 void hub3Second(Walk& w) {
   ASSERT_NO_FATAL_FAILURE(w.openSpot(3, 1));
-  ASSERT_NO_FATAL_FAILURE(w.dial(3, 1, {5, 1, 4}));
+  ASSERT_NO_FATAL_FAILURE(w.dial(3, 1, "cc", {5, 1, 4}));
   ASSERT_TRUE(V::letterdone) << "the letter lock";
   ASSERT_FALSE(w.holds(15)) << "the calculator's work is done";
   w.take(Walk::in(3, 1, "tool1"), V::tool1_taken);
@@ -359,7 +232,7 @@ void hub4Second(Walk& w) {
   ASSERT_FALSE(w.holds(4));
   ASSERT_NO_FATAL_FAILURE(w.closeSpot(4));
   ASSERT_NO_FATAL_FAILURE(w.openSpot(4, 7));
-  ASSERT_NO_FATAL_FAILURE(w.dial(4, 7, {4, 5, 9, 7}));
+  ASSERT_NO_FATAL_FAILURE(w.dial(4, 7, "cc", {4, 5, 9, 7}));
   ASSERT_TRUE(V::numdone) << "the scissors lock";
   for (int box = 10; box <= 13; ++box) ASSERT_FALSE(w.holds(box)) << "the boxes' work is done";
   w.take(Walk::in(4, 7, "sissor"), V::sissor_taken);
@@ -379,7 +252,7 @@ void hub5Second(Walk& w) {
   w.take(Walk::in(5, 6, "round11"), V::round11_taken);
   ASSERT_NO_FATAL_FAILURE(w.closeSpot(5));
   ASSERT_NO_FATAL_FAILURE(w.openSpot(5, 2));
-  ASSERT_NO_FATAL_FAILURE(w.dial(5, 2, {3, 4, 2}));
+  ASSERT_NO_FATAL_FAILURE(w.dial(5, 2, "cc", {3, 4, 2}));
   ASSERT_TRUE(V::movedone) << "the scale lock";
   ASSERT_FALSE(w.holds(26));
   w.take(Walk::in(5, 2, "tool5"), V::tool5_taken);
@@ -557,30 +430,24 @@ TEST(Level2Walkthrough, FromTheLevelSelectToTheEndPageByTapsAlone) {
       {"hub 3: the tool rack", 3, hub3ToolRack},
       {"hub 6: the exit door", 6, theExitDoor},
   };
-  MemoryStoreFactory stores;
-  auto w = std::make_unique<Walk>(&stores);
-  ASSERT_NO_FATAL_FAILURE(w->start());
+  AppRun<Walk> w;
+  ASSERT_NO_FATAL_FAILURE(w->play());
   for (const Visit& v : visits) {
     SCOPED_TRACE(v.what);
-    if (v.restart != Restart::None) {
-      if (v.restart == Restart::ByExitDialog) {
-        ASSERT_NO_FATAL_FAILURE(w->saveAndQuit());
-      } else {
-        w->deactivate();
-      }
-      w.reset();  // the app ends
-      w = std::make_unique<Walk>(&stores);
-      ASSERT_NO_FATAL_FAILURE(w->resume(v.resumesOn));
+    if (v.restart == Restart::ByExitDialog) {
+      ASSERT_NO_FATAL_FAILURE(w->saveAndQuit());
+      w.restart();
+      ASSERT_NO_FATAL_FAILURE(w->resumeAfterRestart(v.resumesOn));
+      continue;
+    }
+    if (v.restart == Restart::ByBackground) {
+      ASSERT_NO_FATAL_FAILURE(w.restartFromBackground(v.resumesOn));
       continue;
     }
     ASSERT_NO_FATAL_FAILURE(w->walkTo(v.hub));
-    ASSERT_NO_FATAL_FAILURE(v.play(*w));
+    ASSERT_NO_FATAL_FAILURE(v.play(w.game()));
   }
-  int score = 0;
-  for (int frame = 0; frame < 200 && w->level()->currentLabel() != "finalpages"; ++frame) {
-    score = w->level()->score;
-    w->advanceFrames(1);
-  }
+  const int score = w->playToEndPage(200);
   LevelDocument& level = *w->level();
   ASSERT_EQ(level.currentLabel(), "finalpages") << "the door opens onto the end page";
   EXPECT_GT(score, 0);

@@ -7,133 +7,30 @@
 
 #include <functional>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
-#include "display/stage.h"
 #include "display/text_field.h"
 #include "engine/inventory/held_list.h"
 #include "level3/level3_driver.h"
 #include "levels/level3/l3_drag_clear.h"
+#include "support/app_run.h"
+#include "support/walkthrough.h"
 
 namespace vel::test {
 namespace {
 
-constexpr Clock::Ms kStepMs = 3000;  // more than the longest stretch, opening or take
-constexpr int kHoldFrames = 60;      // a dragged piece reaches the bin within this
+constexpr int kHoldFrames = 60;  // a dragged piece reaches the bin within this
 
 using V = MyVar3;
+using Walk = Walkthrough<Level3Driver>;
+constexpr Clock::Ms kStepMs = Walk::kStepMs;
 
-class Walk : public Level3Driver {
- public:
-  using Level3Driver::Level3Driver;
-
-  static std::string lying(int hub, const std::string& name) { return Level3Driver::hub(hub) + "." + name + ".pt1"; }
-  static std::string in(int hub, int spot, const std::string& part) { return zoom(hub, spot) + ".zoom." + part; }
-  static std::string inPanel(const std::string& part) { return "red.level.panel.content." + part; }
-
-  void start() {
-    toLevelSelect();
-    ASSERT_TRUE(tapOn("lmc.m3")) << "level 3 on the level select";
-    advanceMs(Ads::kInputBlockMs + 34);
-    ASSERT_TRUE(tapOn("red.level.play_btn")) << "the play button";
-    ASSERT_EQ(level()->currentLabel(), "main");
-  }
-  // Home, yes: the level saves and goes. The app then starts again on the
-  // same stores (a new driver) and resumes from the level's start page.
-  void saveFromHome() {
-    ASSERT_TRUE(tapOn("red.level.hm_btn")) << "the home button";
-    ASSERT_TRUE(tapOn("HomeMc.hmeyes_Btn")) << "home, yes";
-    ASSERT_EQ(level(), nullptr);
-  }
-  void resumeAfterRestart(const std::string& scene) {
-    toLevelSelect();
-    ASSERT_TRUE(tapOn("lmc.m3"));
-    advanceMs(Ads::kInputBlockMs + 34);
-    ASSERT_TRUE(tapOn("red.level.loadbtn")) << "the resume button";
-    ASSERT_EQ(level()->currentLabel(), scene) << "back on the scene it was left on";
-  }
-
-  // Level 3's arrows act on the press: right to the next scene, left back.
-  void walkTo(int scene) {
-    for (int guard = 0; guard < 6 && shownScene() != scene; ++guard) {
-      const char* arrow = shownScene() < scene ? "red.level.Right_btn" : "red.level.Left_btn";
-      ASSERT_TRUE(pressOn(arrow)) << arrow << " on scene " << shownScene();
-    }
-    ASSERT_EQ(shownScene(), scene);
-  }
-
-  // What a player can tap: a point of the control that reaches it and lies on the screen.
-  ::testing::AssertionResult onScreen(const std::string& path) const {
-    const std::optional<Point> p = tapPoint(find(path));
-    if (!p) return ::testing::AssertionFailure() << path << " cannot be reached";
-    if (p->x < 0 || p->y < 0 || p->x > Stage::kWidth || p->y > Stage::kHeight) {
-      return ::testing::AssertionFailure() << path << " is reached only off the screen";
-    }
-    return ::testing::AssertionSuccess();
-  }
-  bool tapOn(const std::string& path) { return onScreen(path) && click(path); }
-  bool pressOn(const std::string& path) { return onScreen(path) && press(path); }
-
-  void openSpot(int hub, int spot) {
-    ASSERT_TRUE(tapOn(hotspot(hub, spot))) << "spot " << spot << " of hub " << hub;
-    ASSERT_EQ(zoomFrame(hub, spot), 2) << "spot " << spot << " of hub " << hub << " opened";
-  }
-  void closeSpot(int hub) {
-    ASSERT_TRUE(tapOn(back(hub))) << "the back button of hub " << hub;
-    ASSERT_EQ(V::TopCount, 0);
-  }
-  void tap(const std::string& path) {
-    ASSERT_TRUE(tapOn(path)) << "tap " << path;
-    advanceMs(kStepMs);
-  }
-  void take(const std::string& path, const bool& taken) {
-    ASSERT_TRUE(pressOn(path)) << "take " << path;
-    advanceMs(kTakeMs);
-    ASSERT_TRUE(taken) << "taken: " << path;
-  }
-  void use(int item, const std::string& path, const bool& used) {
-    ASSERT_TRUE(holds(item)) << "item " << item << " in the bar";
-    ASSERT_TRUE(pressOn(icon(item))) << "select item " << item;
-    ASSERT_TRUE(tapOn(path)) << "use item " << item << " on " << path;
-    advanceMs(kStepMs);
-    ASSERT_TRUE(used) << "item " << item << " used on " << path;
-  }
-  // A spot opened, one thing done in it, and closed again.
-  void useIn(int hub, int spot, int item, const char* target, const bool& used) {
-    ASSERT_NO_FATAL_FAILURE(openSpot(hub, spot));
-    ASSERT_NO_FATAL_FAILURE(use(item, in(hub, spot, target), used));
-  }
-  // An examinable item pressed in the bar opens its panel frame.
-  void examine(int item, int frame) {
-    ASSERT_TRUE(pressOn(icon(item))) << "examine item " << item;
-    ASSERT_EQ(clip("red.level.panel")->currentFrame(), frame) << "the panel of item " << item;
-  }
-  void dismissPanel() {
-    if (clip("red.level.panel")->currentFrame() == 1) return;  // a product taken closes it
-    ASSERT_TRUE(tapOn("red.level.panel.dismiss"));
-    ASSERT_EQ(clip("red.level.panel")->currentFrame(), 1);
-  }
-  // A dial lock: its cover, each dial tapped onto its answer, the opening waited out.
-  void dials(int hub, int spot, const std::vector<int>& answer) {
-    ASSERT_NO_FATAL_FAILURE(tap(in(hub, spot, "mc")));
-    for (std::size_t k = 0; k < answer.size(); ++k) {
-      const std::string dial = in(hub, spot, "d" + std::to_string(k + 1));
-      for (int t = 1; t < answer[k]; ++t) ASSERT_TRUE(tapOn(dial)) << dial;
-    }
-    advanceMs(kStepMs);
-    ASSERT_EQ(clip(zoom(hub, spot) + ".zoom")->currentLabel(), "end") << "the lock opened";
-  }
-  void drag(const std::string& piece, const std::string& zone) {
-    const Rect box = find(zone)->getBounds(nullptr);
-    const Point to{box.x + box.width / 2, box.y + box.height / 2};
-    ASSERT_TRUE(pressOn(piece)) << "drag " << piece;
-    moveTo(to);
-    advanceFrames(kHoldFrames);
-    releaseAt(to);
-  }
-};
+// A dial lock: its cover, each dial tapped onto its answer, the opening waited out.
+void dials(Walk& w, int hub, int spot, const std::vector<int>& answer) {
+  ASSERT_NO_FATAL_FAILURE(w.dial(hub, spot, "mc", answer));
+  ASSERT_EQ(w.clip(Walk::zoom(hub, spot) + ".zoom")->currentLabel(), "end") << "the lock opened";
+}
 
 // ---- What lies about, the clues and the first close-ups
 
@@ -160,14 +57,14 @@ void firstLook(Walk& w) {
   ASSERT_NO_FATAL_FAILURE(w.walkTo(3));
   ASSERT_NO_FATAL_FAILURE(w.take(Walk::lying(3, "bruss"), V::bruss_taken));
   ASSERT_NO_FATAL_FAILURE(w.openSpot(3, 2));  // dial lock B, from the two clues
-  ASSERT_NO_FATAL_FAILURE(w.dials(3, 2, {3, 1, 4, 2}));
+  ASSERT_NO_FATAL_FAILURE(dials(w, 3, 2, {3, 1, 4, 2}));
   ASSERT_NO_FATAL_FAILURE(w.take(Walk::in(3, 2, "pt1"), V::torch_taken));
   ASSERT_NO_FATAL_FAILURE(w.take(Walk::in(3, 2, "pt2"), V::liq_taken));
   ASSERT_NO_FATAL_FAILURE(w.closeSpot(3));
   ASSERT_NO_FATAL_FAILURE(w.openSpot(3, 3));  // the rubble over the lever
   ASSERT_NO_FATAL_FAILURE(w.tap(Walk::in(3, 3, "mc")));
   for (int k = L3DragClearCloseup::kPieces; k >= 1; --k) {
-    ASSERT_NO_FATAL_FAILURE(w.drag(Walk::in(3, 3, "p" + std::to_string(k)), Walk::in(3, 3, "hit1")));
+    ASSERT_NO_FATAL_FAILURE(w.dragOnto(Walk::in(3, 3, "p" + std::to_string(k)), Walk::in(3, 3, "hit1"), kHoldFrames));
   }
   ASSERT_NO_FATAL_FAILURE(w.take(Walk::in(3, 3, "pt1"), V::liver_taken));
   ASSERT_NO_FATAL_FAILURE(w.closeSpot(3));
@@ -275,7 +172,7 @@ void burnerRigAndLadder(Walk& w) {
 
   ASSERT_NO_FATAL_FAILURE(w.use(42, Walk::hub(2) + ".ladder.mc", V::lader_hitted));
   ASSERT_NO_FATAL_FAILURE(w.openSpot(2, 1));  // the high shelf
-  ASSERT_NO_FATAL_FAILURE(w.take(Walk::zoom(2, 1) + ".gear.pt1", V::gear_taken));
+  ASSERT_NO_FATAL_FAILURE(w.take(Walk::on(2, 1, "gear.pt1"), V::gear_taken));
   ASSERT_NO_FATAL_FAILURE(w.closeSpot(2));
 
   ASSERT_NO_FATAL_FAILURE(w.examine(17, 4));  // the water, and the brush dipped in it
@@ -309,7 +206,7 @@ void deviceSawAndStove(Walk& w) {
   ASSERT_NO_FATAL_FAILURE(w.closeSpot(3));
   ASSERT_NO_FATAL_FAILURE(w.useIn(3, 1, 36, "mc", V::saw_hitted));  // the rope: the zoom closes by itself
   ASSERT_EQ(w.zoomFrame(3, 1), 1);
-  ASSERT_NO_FATAL_FAILURE(w.take(Walk::zoom(3, 1) + ".view.pt1", V::red_taken));
+  ASSERT_NO_FATAL_FAILURE(w.take(Walk::on(3, 1, "view.pt1"), V::red_taken));
 
   ASSERT_NO_FATAL_FAILURE(w.walkTo(4));
   ASSERT_NO_FATAL_FAILURE(w.useIn(4, 7, 30, "mc", V::fit_hitted));  // the fitting
@@ -351,7 +248,7 @@ void mapIronAndClues(Walk& w) {
 
   ASSERT_NO_FATAL_FAILURE(w.walkTo(2));
   ASSERT_NO_FATAL_FAILURE(w.openSpot(2, 6));  // dial lock A
-  ASSERT_NO_FATAL_FAILURE(w.dials(2, 6, {5, 6, 4, 7}));
+  ASSERT_NO_FATAL_FAILURE(dials(w, 2, 6, {5, 6, 4, 7}));
   ASSERT_NO_FATAL_FAILURE(w.take(Walk::in(2, 6, "pt1"), V::iron_taken));
   ASSERT_NO_FATAL_FAILURE(w.closeSpot(2));
   ASSERT_FALSE(w.holds(38)) << "the map went with the lock";
@@ -373,7 +270,7 @@ void mapIronAndClues(Walk& w) {
 
   ASSERT_NO_FATAL_FAILURE(w.walkTo(6));
   ASSERT_NO_FATAL_FAILURE(w.openSpot(6, 6));  // dial lock D, from the board
-  ASSERT_NO_FATAL_FAILURE(w.dials(6, 6, {8, 4, 2, 1}));
+  ASSERT_NO_FATAL_FAILURE(dials(w, 6, 6, {8, 4, 2, 1}));
   ASSERT_NO_FATAL_FAILURE(w.take(Walk::in(6, 6, "pt1"), V::pees2_taken));
   ASSERT_NO_FATAL_FAILURE(w.take(Walk::in(6, 6, "pt2"), V::nife_taken));
   ASSERT_NO_FATAL_FAILURE(w.closeSpot(6));
@@ -383,7 +280,7 @@ void mapIronAndClues(Walk& w) {
   ASSERT_NO_FATAL_FAILURE(w.closeSpot(5));
   ASSERT_NO_FATAL_FAILURE(w.walkTo(6));
   ASSERT_NO_FATAL_FAILURE(w.openSpot(6, 7));  // dial lock C, from the panel
-  ASSERT_NO_FATAL_FAILURE(w.dials(6, 7, {7, 6, 5}));
+  ASSERT_NO_FATAL_FAILURE(dials(w, 6, 7, {7, 6, 5}));
   ASSERT_NO_FATAL_FAILURE(w.take(Walk::in(6, 7, "pt1"), V::remote_taken));
   ASSERT_NO_FATAL_FAILURE(w.closeSpot(6));
 
@@ -426,7 +323,7 @@ void watchGearPanelAndDoor(Walk& w) {
   ASSERT_TRUE(w.holds(45));
   ASSERT_NO_FATAL_FAILURE(w.openSpot(6, 5));  // the exit door
   ASSERT_NO_FATAL_FAILURE(w.tap(Walk::in(6, 5, "mc1")));
-  ASSERT_TRUE(w.pressOn(Walk::icon(45))) << "select the final key";
+  ASSERT_TRUE(w.selectOn(45)) << "select the final key";
   ASSERT_TRUE(w.tapOn(Walk::in(6, 5, "mc"))) << "the key in the keyhole";
   ASSERT_TRUE(V::finalkey_hitted);
 }
@@ -447,24 +344,18 @@ TEST(Level3Walkthrough, FromTheLevelSelectToTheEndPageByTapsAlone) {
       {"the map, the iron and the last clues", mapIronAndClues},
       {"the watch, the gear, the button panel and the door", watchGearPanelAndDoor},
   };
-  MemoryStoreFactory stores;
-  auto w = std::make_unique<Walk>(&stores);
-  ASSERT_NO_FATAL_FAILURE(w->start());
+  AppRun<Walk> w;
+  ASSERT_NO_FATAL_FAILURE(w->play());
   for (const Visit& v : visits) {
     SCOPED_TRACE(v.what);
-    ASSERT_NO_FATAL_FAILURE(v.play(*w));
+    ASSERT_NO_FATAL_FAILURE(v.play(w.game()));
     if (!v.savedOn) continue;
     ASSERT_EQ(w->level()->currentLabel(), v.savedOn);
     ASSERT_NO_FATAL_FAILURE(w->saveFromHome());
-    w.reset();
-    w = std::make_unique<Walk>(&stores);  // the app starts again: the statics are fresh until the resume
+    w.restart();  // the app starts again: the statics are fresh until the resume
     ASSERT_NO_FATAL_FAILURE(w->resumeAfterRestart(v.savedOn));
   }
-  int score = 0;
-  for (int frame = 0; frame < 600 && w->level()->currentLabel() != "finalpages"; ++frame) {
-    score = w->level()->score;
-    w->advanceFrames(1);
-  }
+  const int score = w->playToEndPage(600);
   LevelDocument& level = *w->level();
   ASSERT_EQ(level.currentLabel(), "finalpages") << "the door opens onto the end page";
   EXPECT_GT(score, 0);
