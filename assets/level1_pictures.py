@@ -572,7 +572,7 @@ _RULES = [
     ("mat,", "mat", {"rolled": "rolled"}),
     ("bare floor", "floorboards", {}),
     ("cushion", "chair", {"tipped up": "open"}), ("bare seat", "chair", {"": "open"}),
-    ("cupboard", "cupboard", {"lit": "open", "swept": "open", "glints": "open", "shelf": "open"}),
+    ("cupboard", "cupboard", {"lit": "open", "dark": "open", "swept": "open", "glints": "open", "shelf": "open"}),
     ("panel", "screwed_panel", {"open": "open", "pried": "open"}),
     ("parcel", "parcel", {"open": "open"}),
     ("banana out", "high_shelf", {}),
