@@ -10,22 +10,6 @@
 namespace vel::test {
 namespace {
 
-constexpr double kFinger = 40;
-constexpr double kBarRight = 140;
-
-void expectTappable(Hub1Driver& game, const std::string& path) {
-  SCOPED_TRACE(path);
-  DisplayObject* control = game.find(path);
-  ASSERT_NE(control, nullptr);
-  Rect box = control->getBounds(nullptr);
-  EXPECT_GE(box.x, kBarRight);
-  EXPECT_LE(box.right(), Stage::kWidth);
-  EXPECT_GE(box.y, 0);
-  EXPECT_LE(box.bottom(), Stage::kHeight);
-  EXPECT_GE(std::min(box.width, box.height), kFinger);
-  EXPECT_TRUE(game.reachable(path));
-}
-
 TEST(Hub1Art, EverySpotAndEveryCloseupControlCanBeTapped) {
   struct Case {
     int spot;
@@ -34,12 +18,12 @@ TEST(Hub1Art, EverySpotAndEveryCloseupControlCanBeTapped) {
   const Case cases[] = {{1, {}}, {2, {"cc"}}, {3, {"cc"}}, {4, {"w1"}}, {5, {"cc"}}};
   Hub1Driver game;
   game.play();
-  for (int k = 1; k <= 5; ++k) expectTappable(game, Hub1Driver::spot(k));
-  expectTappable(game, std::string(Hub1Driver::kHub) + ".spoon");
+  for (int k = 1; k <= 5; ++k) EXPECT_TRUE(tappable(game, Hub1Driver::spot(k)));
+  EXPECT_TRUE(tappable(game, std::string(Hub1Driver::kHub) + ".spoon"));
   for (const Case& c : cases) {
     ASSERT_TRUE(game.open(c.spot));
-    expectTappable(game, Hub1Driver::back());
-    for (const std::string& part : c.parts) expectTappable(game, Hub1Driver::zoom(c.spot) + "." + part);
+    EXPECT_TRUE(tappable(game, Hub1Driver::back()));
+    for (const std::string& part : c.parts) EXPECT_TRUE(tappable(game, Hub1Driver::zoom(c.spot) + "." + part));
     ASSERT_TRUE(game.closeZoom());
   }
 }
@@ -62,13 +46,13 @@ TEST(Hub1Art, LaterStagesAndPrizesCanBeTapped) {
     game.play();
     for (bool* flag : c.flags) *flag = true;
     ASSERT_TRUE(game.open(c.spot));
-    for (const std::string& part : c.parts) expectTappable(game, Hub1Driver::zoom(c.spot) + "." + part);
+    for (const std::string& part : c.parts) EXPECT_TRUE(tappable(game, Hub1Driver::zoom(c.spot) + "." + part));
   }
   Hub1Driver game;
   game.play();
   ASSERT_TRUE(game.open(5));
   ASSERT_TRUE(game.click(Hub1Driver::zoom(5) + ".cc"));
-  for (int d = 1; d <= 5; ++d) expectTappable(game, Hub1Driver::zoom(5) + ".d" + std::to_string(d));
+  for (int d = 1; d <= 5; ++d) EXPECT_TRUE(tappable(game, Hub1Driver::zoom(5) + ".d" + std::to_string(d)));
 }
 
 }  // namespace

@@ -13,7 +13,6 @@ using V = MyVar1;
 
 constexpr int kPot = 2, kMat = 3, kHeart = 5;
 
-std::string at(int spot, const std::string& part) { return Hub1Driver::zoom(spot) + "." + part; }
 
 // A fade step: input off for its 0.3 s, then the next stage.
 void expectFadeTo(Hub1Driver& game, int spot, int frame) {
@@ -29,14 +28,14 @@ TEST(Hub1Mat, LiftingTheMatUncoversTheCharmAndTakingItFinishesTheSpot) {
   Hub1Driver game;
   game.play();
   ASSERT_TRUE(game.open(kMat));
-  EXPECT_EQ(game.find(at(kMat, "lock"))->alpha, 0);
-  EXPECT_EQ(game.find(at(kMat, "mm1"))->alpha, 0);
-  ASSERT_TRUE(game.click(at(kMat, "cc")));
+  EXPECT_EQ(game.find(Hub1Driver::in(kMat, "lock"))->alpha, 0);
+  EXPECT_EQ(game.find(Hub1Driver::in(kMat, "mm1"))->alpha, 0);
+  ASSERT_TRUE(game.click(Hub1Driver::in(kMat, "cc")));
   EXPECT_TRUE(V::matclick);
   expectFadeTo(game, kMat, 2);
-  EXPECT_EQ(game.find(at(kMat, "lock"))->alpha, 1);
-  EXPECT_EQ(game.find(at(kMat, "mm1"))->alpha, 1);
-  ASSERT_TRUE(game.press(at(kMat, "obj1")));
+  EXPECT_EQ(game.find(Hub1Driver::in(kMat, "lock"))->alpha, 1);
+  EXPECT_EQ(game.find(Hub1Driver::in(kMat, "mm1"))->alpha, 1);
+  ASSERT_TRUE(game.press(Hub1Driver::in(kMat, "obj1")));
   EXPECT_TRUE(V::obj1_taken);
   game.advanceMs(Hub1Driver::kTakeMs);
   EXPECT_EQ(game.level()->array, std::vector<int>{2});
@@ -51,20 +50,20 @@ TEST(Hub1Mat, ALiftedMatOpensOnItsLastStageAtOnce) {
   ASSERT_TRUE(game.open(kMat));
   EXPECT_EQ(game.clip(Hub1Driver::zoom(kMat))->currentFrame(), 2);
   EXPECT_TRUE(game.level()->mouseEnabled) << "no animation";
-  EXPECT_TRUE(game.reachable(at(kMat, "obj1")));
+  EXPECT_TRUE(game.reachable(Hub1Driver::in(kMat, "obj1")));
 }
 
 TEST(Hub1Pot, TwoTapsUncoverTheLighter) {
   Hub1Driver game;
   game.play();
   ASSERT_TRUE(game.open(kPot));
-  ASSERT_TRUE(game.click(at(kPot, "cc")));
+  ASSERT_TRUE(game.click(Hub1Driver::in(kPot, "cc")));
   expectFadeTo(game, kPot, 2);
-  EXPECT_EQ(game.find(at(kPot, "lock1"))->alpha, 0);
-  ASSERT_TRUE(game.click(at(kPot, "cc1")));
+  EXPECT_EQ(game.find(Hub1Driver::in(kPot, "lock1"))->alpha, 0);
+  ASSERT_TRUE(game.click(Hub1Driver::in(kPot, "cc1")));
   EXPECT_TRUE(V::potclick1);
   expectFadeTo(game, kPot, 3);
-  ASSERT_TRUE(game.press(at(kPot, "lighter")));
+  ASSERT_TRUE(game.press(Hub1Driver::in(kPot, "lighter")));
   game.advanceMs(Hub1Driver::kTakeMs);
   EXPECT_EQ(game.level()->array, std::vector<int>{1});
 }
@@ -113,15 +112,15 @@ class HeartLockGame {
   }
   void openFace() {
     ASSERT_TRUE(game.open(kHeart));
-    ASSERT_TRUE(game.click(at(kHeart, "cc")));
+    ASSERT_TRUE(game.click(Hub1Driver::in(kHeart, "cc")));
     ASSERT_EQ(game.clip(Hub1Driver::zoom(kHeart))->currentFrame(), 2);
   }
   void enter(const std::vector<int>& code) {
     for (int k = 1; k <= 5; ++k) {
-      for (int f = 1; f < code[k - 1]; ++f) ASSERT_TRUE(game.click(at(kHeart, "d" + std::to_string(k))));
+      for (int f = 1; f < code[k - 1]; ++f) ASSERT_TRUE(game.click(Hub1Driver::in(kHeart, "d" + std::to_string(k))));
     }
   }
-  int digit(int k) { return game.clip(at(kHeart, "d" + std::to_string(k)))->currentFrame(); }
+  int digit(int k) { return game.clip(Hub1Driver::in(kHeart, "d" + std::to_string(k)))->currentFrame(); }
   Hub1Driver game;
 };
 
@@ -155,7 +154,7 @@ TEST(HeartLockCode, OpensOnlyOnItsCodeWithTheStampSet) {
       EXPECT_EQ(game.clip(Hub1Driver::zoom(kHeart))->currentFrame(), 4);
       EXPECT_TRUE(V::hint1);
       EXPECT_TRUE(game.level()->array.empty()) << "the letter leaves the bar";
-      ASSERT_TRUE(game.press(at(kHeart, "piece1")));
+      ASSERT_TRUE(game.press(Hub1Driver::in(kHeart, "piece1")));
       game.advanceMs(Hub1Driver::kTakeMs);
       EXPECT_EQ(game.level()->array, std::vector<int>{4});
     } else {
@@ -170,13 +169,13 @@ TEST_F(HeartLock, ANewVisitStartsOnTheCoverWithEveryDigitBack) {
   V::stampopen = false;
   openFace();
   enter({1, 8, 7, 6, 5});
-  for (int f = 0; f < 20; ++f) game.click(at(kHeart, "d5"));
+  for (int f = 0; f < 20; ++f) game.click(Hub1Driver::in(kHeart, "d5"));
   EXPECT_EQ(digit(5), 9) << "digits do not wrap";
   ASSERT_TRUE(game.closeZoom());
   V::stampopen = true;
   ASSERT_TRUE(game.open(kHeart));
   EXPECT_EQ(game.clip(Hub1Driver::zoom(kHeart))->currentFrame(), 1);
-  ASSERT_TRUE(game.click(at(kHeart, "cc")));
+  ASSERT_TRUE(game.click(Hub1Driver::in(kHeart, "cc")));
   for (int k = 1; k <= 5; ++k) EXPECT_EQ(digit(k), 1) << k;
   enter({1, 8, 7, 6, 5});
   EXPECT_TRUE(V::heart) << "the code entered again opens it now";
@@ -192,7 +191,7 @@ TEST_F(HeartLock, TheViewShowsTheOpenBoxAndHidesTheTakenPiece) {
   EXPECT_FALSE(game.find(Hub1Driver::spot(kHeart) + ".piece1")->visible);
   ASSERT_TRUE(game.open(kHeart)) << "still openable until the tile puzzle is solved";
   EXPECT_EQ(game.clip(Hub1Driver::zoom(kHeart))->currentFrame(), 4);
-  EXPECT_FALSE(game.find(at(kHeart, "piece1"))->visible);
+  EXPECT_FALSE(game.find(Hub1Driver::in(kHeart, "piece1"))->visible);
 }
 
 }  // namespace

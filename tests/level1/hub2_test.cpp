@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "display/stage.h"
-#include "hub1_driver.h"
 #include "props/code_lock.h"
+#include "support/hub_driver.h"
 
 namespace vel::test {
 namespace {
@@ -19,33 +19,7 @@ using V = MyVar1;
 constexpr int kColourLock = 1, kChair = 2, kCupboard = 3, kPanel = 4, kParcel = 5, kShelf = 6;
 
 // Level 1 on its second scene ("f1"), reached by the left arrow from the first.
-class Hub2Driver : public Hub1Driver {
- public:
-  static constexpr const char* kWrapper = "red.level.dor2";
-  static constexpr const char* kHub = "red.level.dor2.dor";
-
-  void play() {
-    Hub1Driver::play();
-    ASSERT_TRUE(click("red.level.Left_btn"));
-    ASSERT_EQ(level()->currentLabel(), "f1");
-  }
-  static std::string spot(int k) { return LevelDriver::spot(2, k); }
-  static std::string zoom(int k) { return spot(k) + ".zoom"; }
-  static std::string at(int k, const std::string& part) { return zoom(k) + "." + part; }
-  static std::string loose(const std::string& name) { return std::string(kHub) + "." + name; }
-  static std::string back() { return LevelDriver::back(2); }
-
-  bool open(int k) { return openSpot(2, k); }
-  bool closeZoom() { return closeSpot(2); }
-  int zoomFrame(int k) const { return clip(zoom(k))->currentFrame(); }
-  bool pickUp(const std::string& path) { return take(path); }
-  void leaveAndComeBack() {
-    ASSERT_TRUE(click("red.level.Left_btn"));
-    ASSERT_EQ(level()->currentLabel(), "main");
-    ASSERT_TRUE(click("red.level.Left_btn"));
-    ASSERT_EQ(level()->currentLabel(), "f1");
-  }
-};
+using Hub2Driver = HubDriver<1, 2>;
 
 void set(const std::vector<bool*>& flags) {
   for (bool* flag : flags) *flag = true;
@@ -103,17 +77,17 @@ TEST(Hub2, ASpotIsInertOnceItsConditionHolds) {
 TEST(Hub2, TheBroomAndTheBucketAreTakenWithOnePressAndNeverShowAgain) {
   Hub2Driver game;
   game.play();
-  ASSERT_TRUE(game.pickUp(Hub2Driver::loose("broom")));
+  ASSERT_TRUE(game.take(Hub2Driver::lying("broom")));
   EXPECT_TRUE(V::broom_taken);
-  ASSERT_TRUE(game.pickUp(Hub2Driver::loose("buget")));
+  ASSERT_TRUE(game.take(Hub2Driver::lying("buget")));
   EXPECT_TRUE(V::buget_taken);
   EXPECT_EQ(game.level()->array, (std::vector<int>{8, 27}));
   game.leaveAndComeBack();
-  for (const char* name : {"broom", "buget"}) EXPECT_FALSE(game.find(Hub2Driver::loose(name))->visible) << name;
+  for (const char* name : {"broom", "buget"}) EXPECT_FALSE(game.find(Hub2Driver::lying(name))->visible) << name;
   game.saveAndResume();
   for (const char* name : {"broom", "buget"}) {
-    EXPECT_FALSE(game.find(Hub2Driver::loose(name))->visible) << name;
-    EXPECT_FALSE(game.reachable(Hub2Driver::loose(name))) << name;
+    EXPECT_FALSE(game.find(Hub2Driver::lying(name))->visible) << name;
+    EXPECT_FALSE(game.reachable(Hub2Driver::lying(name))) << name;
   }
   EXPECT_EQ(game.level()->array, (std::vector<int>{8, 27}));
 }
@@ -132,18 +106,18 @@ TEST(Hub2Cupboard, TheBoxThenTheLightThenTheTap) {
   Hub2Driver game;
   game.play();
   ASSERT_TRUE(game.open(kCupboard));
-  ASSERT_TRUE(game.press(Hub2Driver::at(kCupboard, "obj3")));
+  ASSERT_TRUE(game.press(Hub2Driver::in(kCupboard, "obj3")));
   EXPECT_TRUE(V::obj3_taken);
   EXPECT_EQ(game.zoomFrame(kCupboard), 2) << "on to the light switch at once";
-  EXPECT_EQ(game.find(Hub2Driver::at(kCupboard, "lock"))->alpha, 0);
-  EXPECT_EQ(game.find(Hub2Driver::at(kCupboard, "mmm"))->alpha, 0);
+  EXPECT_EQ(game.find(Hub2Driver::in(kCupboard, "lock"))->alpha, 0);
+  EXPECT_EQ(game.find(Hub2Driver::in(kCupboard, "mmm"))->alpha, 0);
   game.advanceMs(Hub2Driver::kTakeMs);
-  ASSERT_TRUE(game.click(Hub2Driver::at(kCupboard, "cc")));
+  ASSERT_TRUE(game.click(Hub2Driver::in(kCupboard, "cc")));
   EXPECT_TRUE(V::lightclick);
   expectFadeTo(game, kCupboard, 3);
-  EXPECT_EQ(game.find(Hub2Driver::at(kCupboard, "lock"))->alpha, 1);
-  EXPECT_EQ(game.find(Hub2Driver::at(kCupboard, "mmm"))->alpha, 1);
-  ASSERT_TRUE(game.pickUp(Hub2Driver::at(kCupboard, "tap")));
+  EXPECT_EQ(game.find(Hub2Driver::in(kCupboard, "lock"))->alpha, 1);
+  EXPECT_EQ(game.find(Hub2Driver::in(kCupboard, "mmm"))->alpha, 1);
+  ASSERT_TRUE(game.take(Hub2Driver::in(kCupboard, "tap")));
   EXPECT_TRUE(V::tap_taken);
   EXPECT_EQ(game.level()->array, (std::vector<int>{18, 17}));
   ASSERT_TRUE(game.closeZoom());
@@ -154,12 +128,12 @@ TEST(Hub2Chair, LiftingTheCushionUncoversTheCoffeeBeans) {
   Hub2Driver game;
   game.play();
   ASSERT_TRUE(game.open(kChair));
-  EXPECT_EQ(game.find(Hub2Driver::at(kChair, "mm1"))->alpha, 0);
-  ASSERT_TRUE(game.click(Hub2Driver::at(kChair, "cc")));
+  EXPECT_EQ(game.find(Hub2Driver::in(kChair, "mm1"))->alpha, 0);
+  ASSERT_TRUE(game.click(Hub2Driver::in(kChair, "cc")));
   EXPECT_TRUE(V::chairclick);
   expectFadeTo(game, kChair, 2);
-  EXPECT_EQ(game.find(Hub2Driver::at(kChair, "mm1"))->alpha, 1);
-  ASSERT_TRUE(game.pickUp(Hub2Driver::at(kChair, "obj2")));
+  EXPECT_EQ(game.find(Hub2Driver::in(kChair, "mm1"))->alpha, 1);
+  ASSERT_TRUE(game.take(Hub2Driver::in(kChair, "obj2")));
   EXPECT_EQ(game.level()->array, std::vector<int>{9});
   ASSERT_TRUE(game.closeZoom());
   EXPECT_FALSE(game.clip(Hub2Driver::spot(kChair))->buttonMode);
@@ -200,13 +174,13 @@ TEST(Hub2Uses, AStageMovesOnOnlyForItsItem) {
       ASSERT_TRUE(game.open(c.spot));
       const int frame = game.zoomFrame(c.spot);
       if (selected) { ASSERT_TRUE(game.select(selected)); }
-      ASSERT_TRUE(game.click(Hub2Driver::at(c.spot, c.control)));
+      ASSERT_TRUE(game.click(Hub2Driver::in(c.spot, c.control)));
       game.advanceFrames(c.stretchFrames + 2);
       EXPECT_FALSE(*c.flag);
       EXPECT_EQ(game.zoomFrame(c.spot), frame);
       EXPECT_EQ(game.level()->array, (std::vector<int>{kOtherItem, c.item}));
       if (selected) { EXPECT_EQ(game.clip(Hub2Driver::icon(selected))->currentFrame(), 2) << "still selected"; }
-      EXPECT_TRUE(game.reachable(Hub2Driver::at(c.spot, c.control))) << "stays wired";
+      EXPECT_TRUE(game.reachable(Hub2Driver::in(c.spot, c.control))) << "stays wired";
     }
   }
 }
@@ -223,7 +197,7 @@ TEST(Hub2Uses, TheRightItemPlaysOnToTheNextStageWithInputOff) {
     ASSERT_TRUE(game.open(c.spot));
     ASSERT_TRUE(game.select(c.item));
     game.sound().clearCalls();
-    ASSERT_TRUE(game.click(Hub2Driver::at(c.spot, c.control)));
+    ASSERT_TRUE(game.click(Hub2Driver::in(c.spot, c.control)));
     EXPECT_TRUE(*c.flag);
     EXPECT_TRUE(game.level()->array.empty()) << "used up";
     EXPECT_FALSE(game.level()->mouseEnabled);
@@ -238,7 +212,7 @@ TEST(Hub2Uses, TheRightItemPlaysOnToTheNextStageWithInputOff) {
     EXPECT_EQ(game.zoomFrame(c.spot), c.next) << "stopped there";
     EXPECT_TRUE(game.sound().played().empty()) << "the scene has no sounds of its own";
     if (!c.prize.empty()) {
-      ASSERT_TRUE(game.pickUp(Hub2Driver::at(c.spot, c.prize)));
+      ASSERT_TRUE(game.take(Hub2Driver::in(c.spot, c.prize)));
       EXPECT_EQ(game.level()->array.size(), 1u);
     }
   }
@@ -270,7 +244,7 @@ TEST(Hub2Uses, AnItemWantedElsewhereTooStaysInTheBar) {
     game.give(c.item);
     ASSERT_TRUE(game.open(c.spot));
     ASSERT_TRUE(game.select(c.item));
-    ASSERT_TRUE(game.click(Hub2Driver::at(c.spot, "w1")));
+    ASSERT_TRUE(game.click(Hub2Driver::in(c.spot, "w1")));
     Clip* icon = game.clip(Hub2Driver::icon(c.item));
     if (c.lastUse) {
       EXPECT_TRUE(game.level()->array.empty());
@@ -294,13 +268,13 @@ class ColourLockGame {
   ColourLockGame() { game.play(); }
   void openFace() {
     ASSERT_TRUE(game.open(kColourLock));
-    ASSERT_TRUE(game.click(Hub2Driver::at(kColourLock, "cc")));
+    ASSERT_TRUE(game.click(Hub2Driver::in(kColourLock, "cc")));
     ASSERT_EQ(game.zoomFrame(kColourLock), 2);
   }
   void tap(int dial, int times) {
-    for (int t = 0; t < times; ++t) ASSERT_TRUE(game.click(Hub2Driver::at(kColourLock, "d" + std::to_string(dial))));
+    for (int t = 0; t < times; ++t) ASSERT_TRUE(game.click(Hub2Driver::in(kColourLock, "d" + std::to_string(dial))));
   }
-  int dial(int k) const { return game.clip(Hub2Driver::at(kColourLock, "d" + std::to_string(k)))->currentFrame(); }
+  int dial(int k) const { return game.clip(Hub2Driver::in(kColourLock, "d" + std::to_string(k)))->currentFrame(); }
   Hub2Driver game;
 };
 
@@ -333,13 +307,13 @@ TEST(Hub2ColourLock, OpensAtThePressThatCompletesItsColoursWithTheFlapOpen) {
       continue;
     }
     EXPECT_FALSE(game.level()->mouseEnabled) << "input off while it opens";
-    EXPECT_FALSE(game.reachable(Hub2Driver::at(kColourLock, "d1")));
+    EXPECT_FALSE(game.reachable(Hub2Driver::in(kColourLock, "d1")));
     game.advanceMs(CodeLock::kOpeningDelayMs - 50);
     EXPECT_EQ(game.zoomFrame(kColourLock), 2);
     game.advanceMs(84);
     EXPECT_TRUE(game.level()->mouseEnabled);
     EXPECT_EQ(game.zoomFrame(kColourLock), 4);
-    ASSERT_TRUE(game.pickUp(Hub2Driver::at(kColourLock, "spary")));
+    ASSERT_TRUE(game.take(Hub2Driver::in(kColourLock, "spary")));
     EXPECT_TRUE(V::spary_taken);
     EXPECT_EQ(game.level()->array, std::vector<int>{19});
   }
@@ -358,7 +332,7 @@ TEST(Hub2ColourLock, ADialPastItsColourKeepsItShutUntilANewVisit) {
   ASSERT_TRUE(game.closeZoom());
   ASSERT_TRUE(game.open(kColourLock));
   EXPECT_EQ(game.zoomFrame(kColourLock), 1) << "on the cover again";
-  ASSERT_TRUE(game.click(Hub2Driver::at(kColourLock, "cc")));
+  ASSERT_TRUE(game.click(Hub2Driver::in(kColourLock, "cc")));
   game.advanceMs(500);
   for (int k = 1; k <= 3; ++k) EXPECT_EQ(lock.dial(k), 1) << k << " rests on its first colour";
   lock.tap(1, 5);
@@ -373,7 +347,7 @@ TEST(Hub2ColourLock, ASolvedLockOpensOnItsPrizeAtOnce) {
   V::colordone = true;
   ASSERT_TRUE(game.open(kColourLock));
   EXPECT_EQ(game.zoomFrame(kColourLock), 4);
-  EXPECT_TRUE(game.reachable(Hub2Driver::at(kColourLock, "spary")));
+  EXPECT_TRUE(game.reachable(Hub2Driver::in(kColourLock, "spary")));
 }
 
 // What each spot shows in the scene, by its flags.
@@ -418,7 +392,7 @@ TEST(Hub2Views, ClosingAfterTheFirstChangeShowsTheFinishedLook) {
   Hub2Driver game;
   game.play();
   ASSERT_TRUE(game.open(kCupboard));
-  ASSERT_TRUE(game.press(Hub2Driver::at(kCupboard, "obj3")));
+  ASSERT_TRUE(game.press(Hub2Driver::in(kCupboard, "obj3")));
   game.advanceMs(Hub2Driver::kTakeMs);
   ASSERT_TRUE(game.closeZoom());
   EXPECT_EQ(game.clip(Hub2Driver::spot(kCupboard))->currentFrame(), 3);
@@ -480,27 +454,14 @@ TEST(Hub2Visits, AResumeReopensTheOpenSpotOnTheStageItsFlagsGive) {
     EXPECT_EQ(V::TopCount, c.spot);
     EXPECT_EQ(game.clip(Hub2Driver::spot(c.spot))->currentFrame(), 2);
     EXPECT_EQ(game.zoomFrame(c.spot), c.frame);
-    if (!c.prize.empty()) { EXPECT_FALSE(game.find(Hub2Driver::at(c.spot, c.prize))->visible); }
+    if (!c.prize.empty()) { EXPECT_FALSE(game.find(Hub2Driver::in(c.spot, c.prize))->visible); }
     ASSERT_TRUE(game.closeZoom());
     EXPECT_EQ(game.clip(Hub2Driver::spot(c.spot))->buttonMode, !c.inertAfter);
   }
 }
 
 // The placeholder art is playable: every control that shows is on the stage,
-// clear of the bar, big enough for a finger and uncovered.
-void expectTappable(Hub2Driver& game, const std::string& path) {
-  SCOPED_TRACE(path);
-  DisplayObject* control = game.find(path);
-  ASSERT_NE(control, nullptr);
-  Rect box = control->getBounds(nullptr);
-  EXPECT_GE(box.x, 140);
-  EXPECT_LE(box.right(), Stage::kWidth);
-  EXPECT_GE(box.y, 0);
-  EXPECT_LE(box.bottom(), 428) << "above the shared buttons";
-  EXPECT_GE(std::min(box.width, box.height), 40);
-  EXPECT_TRUE(game.reachable(path));
-}
-
+// clear of the bar and above the shared buttons, big enough for a finger and uncovered.
 TEST(Hub2Art, EverySpotControlAndPrizeCanBeTapped) {
   struct Case {
     int spot;
@@ -526,20 +487,24 @@ TEST(Hub2Art, EverySpotControlAndPrizeCanBeTapped) {
   {
     Hub2Driver game;
     game.play();
-    for (int k = 1; k <= 6; ++k) expectTappable(game, Hub2Driver::spot(k));
-    for (const char* name : {"broom", "buget"}) expectTappable(game, Hub2Driver::loose(name));
+    for (int k = 1; k <= 6; ++k) EXPECT_TRUE(tappable(game, Hub2Driver::spot(k), kSharedButtonsTop));
+    for (const char* name : {"broom", "buget"}) EXPECT_TRUE(tappable(game, Hub2Driver::lying(name), kSharedButtonsTop));
   }
   for (const Case& c : cases) {
     Hub2Driver game;
     game.play();
     set(c.flags);
     ASSERT_TRUE(game.open(c.spot));
-    expectTappable(game, Hub2Driver::back());
-    for (const std::string& part : c.parts) expectTappable(game, Hub2Driver::at(c.spot, part));
+    EXPECT_TRUE(tappable(game, Hub2Driver::back(), kSharedButtonsTop));
+    for (const std::string& part : c.parts) {
+      EXPECT_TRUE(tappable(game, Hub2Driver::in(c.spot, part), kSharedButtonsTop));
+    }
   }
   ColourLockGame lock;
   lock.openFace();
-  for (int d = 1; d <= 3; ++d) expectTappable(lock.game, Hub2Driver::at(kColourLock, "d" + std::to_string(d)));
+  for (int d = 1; d <= 3; ++d) {
+    EXPECT_TRUE(tappable(lock.game, Hub2Driver::in(kColourLock, "d" + std::to_string(d)), kSharedButtonsTop));
+  }
 }
 
 }  // namespace

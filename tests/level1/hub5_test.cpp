@@ -9,9 +9,9 @@
 
 #include "display/stage.h"
 #include "display/text_field.h"
-#include "hub1_driver.h"
 #include "engine/inventory/inventory.h"
 #include "props/code_lock.h"
+#include "support/hub_driver.h"
 
 namespace vel::test {
 namespace {
@@ -22,37 +22,12 @@ enum Spot { kEarth = 1, kCandles = 2, kWallEarth = 3, kCabinet = 4, kKnives = 5,
 constexpr int kShovel = 23, kKnife = 47, kOpener = 25, kCandle = 5, kClue = 52;
 
 // Level 1 walked to its fifth scene ("f4"), where hub 5 stands.
-class Hub5Game : public Hub1Driver {
+class Hub5Game : public HubDriver<1, 5> {
  public:
-  static constexpr const char* kHub5 = "red.level.dor5.dor";
-
-  Hub5Game() {
-    play();
-    walkIn();
-  }
-  void walkIn() {
-    EXPECT_TRUE(click("red.level.Left_btn"));
-    for (const char* scene : {"f2", "f3", "f4"}) {
-      EXPECT_TRUE(click("red.level.Right_btn"));
-      EXPECT_EQ(level()->currentLabel(), scene);
-    }
-  }
-  void leaveAndComeBack() {
-    EXPECT_TRUE(click("red.level.Left_btn"));
-    EXPECT_EQ(level()->currentLabel(), "f3");
-    EXPECT_TRUE(click("red.level.Right_btn"));
-    EXPECT_EQ(level()->currentLabel(), "f4");
-  }
-  static std::string spot(int k) { return LevelDriver::spot(5, k); }
-  static std::string zoom(int k) { return spot(k) + ".zoom"; }
-  static std::string at(int k, const std::string& part) { return zoom(k) + "." + part; }
+  Hub5Game() { play(); }
   static std::string door(const std::string& part = "") {
-    return std::string(kHub5) + ".door" + (part.empty() ? "" : "." + part);
+    return kHub + ".door" + (part.empty() ? "" : "." + part);
   }
-  static std::string back() { return LevelDriver::back(5); }
-  bool open(int k) { return openSpot(5, k); }
-  bool closeZoom() { return closeSpot(5); }
-  int frame(int k) { return clip(zoom(k))->currentFrame(); }
   bool taken(const std::string& path, int item) {
     if (!press(path)) return false;
     advanceMs(kTakeMs);
@@ -108,10 +83,10 @@ TEST(Hub5, ASpotIsInertOnceItsConditionHolds) {
 
 TEST(Hub5, TheAxeLiesInTheOpenUntilTaken) {
   Hub5Game game;
-  ASSERT_TRUE(game.taken(std::string(Hub5Game::kHub5) + ".axe", 45));
+  ASSERT_TRUE(game.taken(Hub5Game::kHub + ".axe", 45));
   EXPECT_TRUE(V::axe_taken);
   game.leaveAndComeBack();
-  EXPECT_FALSE(game.find(std::string(Hub5Game::kHub5) + ".axe")->visible);
+  EXPECT_FALSE(game.find(Hub5Game::kHub + ".axe")->visible);
 }
 
 // An item-use control answers only its item: with none, or another item
@@ -138,17 +113,17 @@ TEST(Hub5, ItemTargetsIgnoreAWrongItemOrNone) {
     game.give(c.wanted);
     game.give(3);
     ASSERT_TRUE(game.open(c.spot));
-    const int stage = game.frame(c.spot);
-    ASSERT_TRUE(game.click(Hub5Game::at(c.spot, c.control))) << "nothing selected";
+    const int stage = game.zoomFrame(c.spot);
+    ASSERT_TRUE(game.click(Hub5Game::in(c.spot, c.control))) << "nothing selected";
     ASSERT_TRUE(game.select(3));
-    ASSERT_TRUE(game.click(Hub5Game::at(c.spot, c.control))) << "the spoon selected";
+    ASSERT_TRUE(game.click(Hub5Game::in(c.spot, c.control))) << "the spoon selected";
     game.settle();
     EXPECT_FALSE(*c.flag);
-    EXPECT_EQ(game.frame(c.spot), stage);
+    EXPECT_EQ(game.zoomFrame(c.spot), stage);
     EXPECT_EQ(game.iconOf(3)->currentFrame(), 2) << "the spoon stays selected";
     EXPECT_EQ(game.level()->array, (std::vector<int>{3, c.wanted}));
     ASSERT_TRUE(game.select(c.wanted));
-    ASSERT_TRUE(game.click(Hub5Game::at(c.spot, c.control)));
+    ASSERT_TRUE(game.click(Hub5Game::in(c.spot, c.control)));
     EXPECT_TRUE(*c.flag);
   }
 }
@@ -173,7 +148,7 @@ TEST(Hub5Shovel, DigsBothPatchesInEitherOrder) {
       const bool last = n + 1 == order.size();
       ASSERT_TRUE(game.open(d.spot));
       ASSERT_TRUE(game.select(kShovel));
-      ASSERT_TRUE(game.click(Hub5Game::at(d.spot, "w1")));
+      ASSERT_TRUE(game.click(Hub5Game::in(d.spot, "w1")));
       EXPECT_FALSE(game.inputOn());
       if (last) {
         EXPECT_EQ(std::count(game.level()->array.begin(), game.level()->array.end(), kShovel), 0)
@@ -183,16 +158,16 @@ TEST(Hub5Shovel, DigsBothPatchesInEitherOrder) {
         EXPECT_EQ(game.iconOf(kShovel)->currentFrame(), 1);
         EXPECT_EQ(game.iconOf(kShovel)->alpha, 0);
       }
-      while (game.frame(d.spot) < d.unblockFrame) {
+      while (game.zoomFrame(d.spot) < d.unblockFrame) {
         EXPECT_FALSE(game.inputOn());
         game.advanceFrames(1);
       }
-      EXPECT_EQ(game.frame(d.spot), d.unblockFrame);
+      EXPECT_EQ(game.zoomFrame(d.spot), d.unblockFrame);
       EXPECT_TRUE(game.inputOn());
       if (!last) { EXPECT_EQ(game.iconOf(kShovel)->alpha, 1); }
       game.settle();
-      EXPECT_EQ(game.frame(d.spot), 8);
-      ASSERT_TRUE(game.taken(Hub5Game::at(d.spot, d.prize), d.prizeItem));
+      EXPECT_EQ(game.zoomFrame(d.spot), 8);
+      ASSERT_TRUE(game.taken(Hub5Game::in(d.spot, d.prize), d.prizeItem));
       ASSERT_TRUE(game.closeZoom());
       EXPECT_FALSE(game.clip(Hub5Game::spot(d.spot))->buttonMode);
     }
@@ -209,7 +184,7 @@ TEST(Hub5Shovel, ADugPatchReopensOnItsPrizeAndItsViewShowsTheHole) {
   EXPECT_TRUE(game.find(Hub5Game::spot(kEarth) + ".letter")->visible);
   for (int k : {kEarth, kWallEarth}) {
     ASSERT_TRUE(game.open(k));
-    EXPECT_EQ(game.frame(k), 8);
+    EXPECT_EQ(game.zoomFrame(k), 8);
     EXPECT_TRUE(game.inputOn()) << "no dig plays again";
     ASSERT_TRUE(game.closeZoom());
   }
@@ -221,19 +196,19 @@ TEST(Hub5Shovel, ADugPatchReopensOnItsPrizeAndItsViewShowsTheHole) {
 TEST(Hub5Cabinet, OpensWithAFadeAndGivesTheScrubber) {
   Hub5Game game;
   ASSERT_TRUE(game.open(kCabinet));
-  EXPECT_EQ(game.find(Hub5Game::at(kCabinet, "lock"))->alpha, 0);
-  EXPECT_EQ(game.find(Hub5Game::at(kCabinet, "mm"))->alpha, 0);
-  ASSERT_TRUE(game.click(Hub5Game::at(kCabinet, "cc")));
+  EXPECT_EQ(game.find(Hub5Game::in(kCabinet, "lock"))->alpha, 0);
+  EXPECT_EQ(game.find(Hub5Game::in(kCabinet, "mm"))->alpha, 0);
+  ASSERT_TRUE(game.click(Hub5Game::in(kCabinet, "cc")));
   EXPECT_TRUE(V::opendoor);
   EXPECT_FALSE(game.inputOn());
   game.advanceMs(200);
-  EXPECT_EQ(game.frame(kCabinet), 1);
+  EXPECT_EQ(game.zoomFrame(kCabinet), 1);
   game.advanceMs(200);
-  EXPECT_EQ(game.frame(kCabinet), 2);
+  EXPECT_EQ(game.zoomFrame(kCabinet), 2);
   EXPECT_TRUE(game.inputOn());
-  EXPECT_EQ(game.find(Hub5Game::at(kCabinet, "lock"))->alpha, 1);
-  EXPECT_EQ(game.find(Hub5Game::at(kCabinet, "mm"))->alpha, 1);
-  ASSERT_TRUE(game.taken(Hub5Game::at(kCabinet, "scrub"), 46));
+  EXPECT_EQ(game.find(Hub5Game::in(kCabinet, "lock"))->alpha, 1);
+  EXPECT_EQ(game.find(Hub5Game::in(kCabinet, "mm"))->alpha, 1);
+  ASSERT_TRUE(game.taken(Hub5Game::in(kCabinet, "scrub"), 46));
   ASSERT_TRUE(game.closeZoom());
   game.open(kCabinet);
   EXPECT_EQ(V::TopCount, 0) << "finished";
@@ -247,31 +222,31 @@ TEST(Hub5KnifeBox, TwoLocksThenTheLidGiveTheKnives) {
   game.give(kOpener);
   ASSERT_TRUE(game.open(kKnives));
   ASSERT_TRUE(game.select(kKnife));
-  ASSERT_TRUE(game.click(Hub5Game::at(kKnives, "cc")));
+  ASSERT_TRUE(game.click(Hub5Game::in(kKnives, "cc")));
   EXPECT_TRUE(V::knifes);
   EXPECT_EQ(game.level()->array, std::vector<int>{kOpener}) << "the knife is used up";
   EXPECT_FALSE(game.inputOn());
   game.settle();
-  EXPECT_EQ(game.frame(kKnives), 2);
-  EXPECT_EQ(game.find(Hub5Game::at(kKnives, "lock"))->alpha, 0) << "the second lock's layer waits";
+  EXPECT_EQ(game.zoomFrame(kKnives), 2);
+  EXPECT_EQ(game.find(Hub5Game::in(kKnives, "lock"))->alpha, 0) << "the second lock's layer waits";
 
   ASSERT_TRUE(game.select(kOpener));
-  ASSERT_TRUE(game.click(Hub5Game::at(kKnives, "w2")));
+  ASSERT_TRUE(game.click(Hub5Game::in(kKnives, "w2")));
   EXPECT_TRUE(V::opener_hit);
   EXPECT_TRUE(game.level()->array.empty());
   game.settle();
-  EXPECT_EQ(game.frame(kKnives), 3);
+  EXPECT_EQ(game.zoomFrame(kKnives), 3);
 
-  ASSERT_TRUE(game.click(Hub5Game::at(kKnives, "cc")));
+  ASSERT_TRUE(game.click(Hub5Game::in(kKnives, "cc")));
   EXPECT_TRUE(V::knifeclick);
   EXPECT_FALSE(game.inputOn());
-  while (game.frame(kKnives) < 66) game.advanceFrames(1);
+  while (game.zoomFrame(kKnives) < 66) game.advanceFrames(1);
   EXPECT_TRUE(game.inputOn()) << "input back on frame 66";
   game.advanceFrames(1);
-  EXPECT_EQ(game.frame(kKnives), 67);
+  EXPECT_EQ(game.zoomFrame(kKnives), 67);
   game.advanceFrames(3);
-  EXPECT_EQ(game.frame(kKnives), 67) << "stopped on the knives";
-  ASSERT_TRUE(game.taken(Hub5Game::at(kKnives, "knifes"), 12));
+  EXPECT_EQ(game.zoomFrame(kKnives), 67) << "stopped on the knives";
+  ASSERT_TRUE(game.taken(Hub5Game::in(kKnives, "knifes"), 12));
   EXPECT_TRUE(V::knifes_taken);
 }
 
@@ -307,7 +282,7 @@ TEST(Hub5KnifeBox, TheViewAndTheCloseupFollowTheFlags) {
       continue;
     }
     ASSERT_TRUE(game.open(kKnives));
-    EXPECT_EQ(game.frame(kKnives), c.opensOn);
+    EXPECT_EQ(game.zoomFrame(kKnives), c.opensOn);
     EXPECT_TRUE(game.inputOn());
   }
 }
@@ -315,16 +290,16 @@ TEST(Hub5KnifeBox, TheViewAndTheCloseupFollowTheFlags) {
 TEST(Hub5Nook, ShooingTheSpiderUncoversTheBrush) {
   Hub5Game game;
   ASSERT_TRUE(game.open(kNook));
-  ASSERT_TRUE(game.click(Hub5Game::at(kNook, "w1")));
+  ASSERT_TRUE(game.click(Hub5Game::in(kNook, "w1")));
   EXPECT_TRUE(V::bugclick);
-  while (game.frame(kNook) < 9) {
+  while (game.zoomFrame(kNook) < 9) {
     EXPECT_FALSE(game.inputOn());
     game.advanceFrames(1);
   }
   EXPECT_TRUE(game.inputOn());
   game.settle();
-  EXPECT_EQ(game.frame(kNook), 10);
-  ASSERT_TRUE(game.taken(Hub5Game::at(kNook, "brush"), 34));
+  EXPECT_EQ(game.zoomFrame(kNook), 10);
+  ASSERT_TRUE(game.taken(Hub5Game::in(kNook, "brush"), 34));
   ASSERT_TRUE(game.closeZoom());
   EXPECT_EQ(game.clip(Hub5Game::spot(kNook))->currentFrame(), 3);
   EXPECT_FALSE(game.find(Hub5Game::spot(kNook) + ".brush")->visible);
@@ -338,12 +313,12 @@ class CandleLockGame {
   CandleLockGame() { game.give(kClue); }
   void openFace() {
     ASSERT_TRUE(game.open(kCandles));
-    ASSERT_TRUE(game.click(Hub5Game::at(kCandles, "cc")));
-    ASSERT_EQ(game.frame(kCandles), 2);
+    ASSERT_TRUE(game.click(Hub5Game::in(kCandles, "cc")));
+    ASSERT_EQ(game.zoomFrame(kCandles), 2);
   }
   void enter(const std::vector<int>& code) {
     for (int k = 1; k <= 4; ++k) {
-      for (int f = 1; f < code[k - 1]; ++f) ASSERT_TRUE(game.click(Hub5Game::at(kCandles, "d" + std::to_string(k))));
+      for (int f = 1; f < code[k - 1]; ++f) ASSERT_TRUE(game.click(Hub5Game::in(kCandles, "d" + std::to_string(k))));
     }
   }
   void solve() {
@@ -381,7 +356,7 @@ TEST(Hub5CandleLock, OpensOnlyOnItsCodeWithTheTorchPlacedAndTheClueRead) {
     EXPECT_EQ(game.inputOn(), !c.opens);
     game.advanceMs(CodeLock::kOpeningDelayMs + 34);
     EXPECT_TRUE(game.inputOn());
-    EXPECT_EQ(game.frame(kCandles), c.opens ? 4 : 2);
+    EXPECT_EQ(game.zoomFrame(kCandles), c.opens ? 4 : 2);
     EXPECT_EQ(game.level()->array.empty(), c.opens) << "the clue leaves the bar as the lock opens";
   }
 }
@@ -396,7 +371,7 @@ TEST(Hub5CandleLock, TheCodeEnteredBeforeThePrerequisitesMustBeEnteredAgainLater
   ASSERT_TRUE(game.closeZoom());
   V::click3 = true;  // won elsewhere, in the clue's close-up
   lock.openFace();
-  for (int k = 1; k <= 4; ++k) EXPECT_EQ(game.clip(Hub5Game::at(kCandles, "d" + std::to_string(k)))->currentFrame(), 1);
+  for (int k = 1; k <= 4; ++k) EXPECT_EQ(game.clip(Hub5Game::in(kCandles, "d" + std::to_string(k)))->currentFrame(), 1);
   lock.enter({7, 5, 8, 9});
   EXPECT_TRUE(V::num6497);
 }
@@ -420,19 +395,19 @@ TEST(Hub5CandleLock, TheCandlesAreCountedBehindOneIcon) {
     CandleLockGame lock;
     Hub5Game& game = lock.game;
     lock.solve();
-    ASSERT_TRUE(game.taken(Hub5Game::at(kCandles, "candle1"), kCandle));
+    ASSERT_TRUE(game.taken(Hub5Game::in(kCandles, "candle1"), kCandle));
     EXPECT_EQ(V::IconCount, 1);
     EXPECT_EQ(game.iconOf(kCandle)->child<TextField>("gtxt")->text, "1");
     if (c.firstUsedUp) {
       V::IconCount = 0;
       game.level()->inventory().runRemover("arrow_used_fun");
     }
-    ASSERT_TRUE(game.press(Hub5Game::at(kCandles, "candle2")));
+    ASSERT_TRUE(game.press(Hub5Game::in(kCandles, "candle2")));
     game.advanceMs(Hub5Game::kTakeMs);
     EXPECT_EQ(game.level()->array, c.heldAfter);
     EXPECT_EQ(V::IconCount, c.countAfter);
     EXPECT_TRUE(V::candle1_taken && V::candle2_taken);
-    EXPECT_FALSE(game.find(Hub5Game::at(kCandles, "candle2"))->visible);
+    EXPECT_FALSE(game.find(Hub5Game::in(kCandles, "candle2"))->visible);
     ASSERT_TRUE(game.closeZoom());
     EXPECT_FALSE(game.clip(Hub5Game::spot(kCandles))->buttonMode) << "finished with both candles taken";
   }
@@ -447,9 +422,9 @@ TEST(Hub5CandleLock, TheViewShowsTheOpenBoxWithTheCandlesLeft) {
   EXPECT_FALSE(game.find(Hub5Game::spot(kCandles) + ".candle1")->visible);
   EXPECT_TRUE(game.find(Hub5Game::spot(kCandles) + ".candle2")->visible);
   ASSERT_TRUE(game.open(kCandles));
-  EXPECT_EQ(game.frame(kCandles), 4) << "a solved lock opens on its prize";
-  EXPECT_FALSE(game.find(Hub5Game::at(kCandles, "candle1"))->visible);
-  EXPECT_TRUE(game.reachable(Hub5Game::at(kCandles, "candle2")));
+  EXPECT_EQ(game.zoomFrame(kCandles), 4) << "a solved lock opens on its prize";
+  EXPECT_FALSE(game.find(Hub5Game::in(kCandles, "candle1"))->visible);
+  EXPECT_TRUE(game.reachable(Hub5Game::in(kCandles, "candle2")));
 }
 
 // The passage door: a first tap opens it where it stands, a second, on the
@@ -518,27 +493,14 @@ TEST(Hub5Resume, ReopensTheOpenSpotOnTheStageItsFlagsGive) {
       EXPECT_EQ(game.clip(Hub5Game::door())->currentFrame(), c.frame);
       continue;
     }
-    EXPECT_EQ(game.frame(c.spot), c.frame);
+    EXPECT_EQ(game.zoomFrame(c.spot), c.frame);
     EXPECT_TRUE(game.inputOn());
-    if (!c.hidden.empty()) { EXPECT_FALSE(game.find(Hub5Game::at(c.spot, c.hidden))->visible); }
+    if (!c.hidden.empty()) { EXPECT_FALSE(game.find(Hub5Game::in(c.spot, c.hidden))->visible); }
   }
 }
 
 // Every control that shows is on the stage, clear of the bar, big enough for a
 // finger and uncovered.
-void expectTappable(Hub5Game& game, const std::string& path) {
-  SCOPED_TRACE(path);
-  DisplayObject* control = game.find(path);
-  ASSERT_NE(control, nullptr);
-  Rect box = control->getBounds(nullptr);
-  EXPECT_GE(box.x, 140);
-  EXPECT_LE(box.right(), Stage::kWidth);
-  EXPECT_GE(box.y, 0);
-  EXPECT_LE(box.bottom(), 428);
-  EXPECT_GE(std::min(box.width, box.height), 40);
-  EXPECT_TRUE(game.reachable(path));
-}
-
 TEST(Hub5Art, EveryControlCanBeTapped) {
   struct Case {
     int spot;
@@ -563,20 +525,22 @@ TEST(Hub5Art, EveryControlCanBeTapped) {
   };
   {
     Hub5Game game;
-    for (int k = 1; k <= 6; ++k) expectTappable(game, Hub5Game::spot(k));
-    expectTappable(game, std::string(Hub5Game::kHub5) + ".axe");
-    expectTappable(game, Hub5Game::door("cc"));
+    for (int k = 1; k <= 6; ++k) EXPECT_TRUE(tappable(game, Hub5Game::spot(k), kSharedButtonsTop));
+    EXPECT_TRUE(tappable(game, Hub5Game::kHub + ".axe", kSharedButtonsTop));
+    EXPECT_TRUE(tappable(game, Hub5Game::door("cc"), kSharedButtonsTop));
     ASSERT_TRUE(game.open(kCandles));
-    ASSERT_TRUE(game.click(Hub5Game::at(kCandles, "cc")));
-    for (int d = 1; d <= 4; ++d) expectTappable(game, Hub5Game::at(kCandles, "d" + std::to_string(d)));
+    ASSERT_TRUE(game.click(Hub5Game::in(kCandles, "cc")));
+    for (int d = 1; d <= 4; ++d) {
+      EXPECT_TRUE(tappable(game, Hub5Game::in(kCandles, "d" + std::to_string(d)), kSharedButtonsTop));
+    }
   }
   for (const Case& c : cases) {
     SCOPED_TRACE(c.spot);
     Hub5Game game;
     for (bool* flag : c.flags) *flag = true;
     ASSERT_TRUE(game.open(c.spot));
-    expectTappable(game, Hub5Game::back());
-    for (const std::string& part : c.parts) expectTappable(game, Hub5Game::at(c.spot, part));
+    EXPECT_TRUE(tappable(game, Hub5Game::back(), kSharedButtonsTop));
+    for (const std::string& part : c.parts) EXPECT_TRUE(tappable(game, Hub5Game::in(c.spot, part), kSharedButtonsTop));
   }
 }
 

@@ -17,21 +17,14 @@ using V = MyVar1;
 
 constexpr const char* kHub = "red.level.dor6.dor";
 constexpr const char* kBack = "red.level.dor6.Down_btn";
-constexpr double kFinger = 40;
-constexpr double kBarRight = 140;
 
 void expectTappable(Hub1Driver& game, const std::string& path, bool zoomOpen) {
-  SCOPED_TRACE(path);
-  DisplayObject* control = game.find(path);
-  ASSERT_NE(control, nullptr);
-  Rect box = control->getBounds(nullptr);
-  EXPECT_GE(box.x, kBarRight);
-  EXPECT_LE(box.right(), Stage::kWidth);
-  EXPECT_GE(box.y, 0);
-  EXPECT_LE(box.bottom(), Stage::kHeight);
-  EXPECT_GE(std::min(box.width, box.height), kFinger);
-  EXPECT_TRUE(game.reachable(path));
-  if (zoomOpen) { EXPECT_FALSE(box.intersects(game.find(kBack)->getBounds(nullptr))) << "under the back button"; }
+  EXPECT_TRUE(tappable(game, path));
+  const DisplayObject* control = game.find(path);
+  if (control && zoomOpen) {
+    EXPECT_FALSE(control->getBounds(nullptr).intersects(game.find(kBack)->getBounds(nullptr)))
+        << path << " under the back button";
+  }
 }
 
 TEST(Hub6Art, EverySpotStageControlAndPrizeCanBeTapped) {

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "hub1_driver.h"
 #include "props/code_lock.h"
+#include "support/hub_driver.h"
 
 namespace vel::test {
 namespace {
@@ -18,38 +18,10 @@ using V = MyVar1;
 constexpr int kLog = 1, kFlaps = 2, kPanel = 3, kStampLock = 4, kCabinet = 5, kTorch = 6;
 
 // Level 1 walked from "main" to its last scene.
-class Hub6Game : public Hub1Driver {
+class Hub6Game : public HubDriver<1, 6> {
  public:
-  static constexpr const char* kHub6 = "red.level.dor6.dor";
-
-  void toScene() {
-    play();
-    ASSERT_TRUE(click("red.level.Left_btn"));
-    for (const char* scene : {"f2", "f3", "f4", "f5"}) {
-      ASSERT_TRUE(click("red.level.Right_btn"));
-      ASSERT_EQ(level()->currentLabel(), scene);
-    }
-  }
-  static std::string spot(int k) { return LevelDriver::spot(6, k); }
-  static std::string zoom(int k) { return spot(k) + ".zoom"; }
-  static std::string at(int k, const std::string& part) { return zoom(k) + "." + part; }
-  static std::string back() { return LevelDriver::back(6); }
-
   // Opened, the spot's number is the open one.
   bool open(int k) { return openSpot(6, k) && V::TopCount == k; }
-  bool closeZoom() { return closeSpot(6); }
-  // Out to "f4" and back, so the hub lays out anew.
-  void comeBack() {
-    ASSERT_TRUE(click("red.level.Left_btn"));
-    ASSERT_TRUE(click("red.level.Right_btn"));
-    ASSERT_EQ(level()->currentLabel(), "f5");
-  }
-  // A save and resume with a spot open: the scene is entered again with TopCount kept.
-  void comeBackWithSpotOpen() {
-    level()->gotoAndStop("f4");
-    level()->gotoAndStop("f5");
-  }
-  int frameOf(int k) { return clip(zoom(k))->currentFrame(); }
   std::vector<int>& held() { return level()->array; }
   static void set(const std::vector<bool*>& flags) {
     for (bool* flag : flags) *flag = true;
@@ -83,9 +55,9 @@ TEST(Hub6, EachSpotOpensByItsFlagsAndTheBackButtonClosesIt) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.state);
     Hub6Game game;
-    game.toScene();
+    game.play();
     Hub6Game::set(c.flags);
-    game.comeBack();
+    game.leaveAndComeBack();
     EXPECT_EQ(game.clip(Hub6Game::spot(c.spot))->buttonMode, c.opens);
     EXPECT_EQ(game.open(c.spot), c.opens);
     if (!c.opens) {
@@ -102,14 +74,14 @@ TEST(Hub6, EachSpotOpensByItsFlagsAndTheBackButtonClosesIt) {
 
 TEST(Hub6, BackingOutOfTheFinishedPanelOpensTheFlapsAtOnce) {
   Hub6Game game;
-  game.toScene();
+  game.play();
   Hub6Game::set({&V::wire_hit, &V::tape_hit, &V::click1, &V::spoon3_hit});
   EXPECT_FALSE(game.clip(Hub6Game::spot(kFlaps))->buttonMode);
   ASSERT_TRUE(game.open(kPanel));
-  EXPECT_EQ(game.frameOf(kPanel), 18);
-  ASSERT_TRUE(game.click(Hub6Game::at(kPanel, "mm")));
+  EXPECT_EQ(game.zoomFrame(kPanel), 18);
+  ASSERT_TRUE(game.click(Hub6Game::in(kPanel, "mm")));
   EXPECT_TRUE(V::click2);
-  EXPECT_EQ(game.frameOf(kPanel), 19) << "at once, no fade";
+  EXPECT_EQ(game.zoomFrame(kPanel), 19) << "at once, no fade";
   EXPECT_TRUE(game.inputOn());
   ASSERT_TRUE(game.closeZoom());
   EXPECT_FALSE(game.clip(Hub6Game::spot(kPanel))->buttonMode);
@@ -147,20 +119,20 @@ TEST(Hub6, ItemStagesMoveOnOnlyForTheirItem) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.stage);
     Hub6Game game;
-    game.toScene();
+    game.play();
     Hub6Game::set(c.before);
     game.give(c.item);
     game.give(kOther);
     ASSERT_TRUE(game.open(c.spot));
-    const int first = game.frameOf(c.spot);
-    const std::string control = Hub6Game::at(c.spot, c.control);
+    const int first = game.zoomFrame(c.spot);
+    const std::string control = Hub6Game::in(c.spot, c.control);
 
     ASSERT_TRUE(game.click(control));
     ASSERT_TRUE(game.select(kOther));
     ASSERT_TRUE(game.click(control));
     game.settle();
     EXPECT_FALSE(*c.flag);
-    EXPECT_EQ(game.frameOf(c.spot), first);
+    EXPECT_EQ(game.zoomFrame(c.spot), first);
     EXPECT_EQ(game.clip(Hub6Game::icon(kOther))->currentFrame(), 2) << "the other item stays selected";
 
     ASSERT_TRUE(game.select(c.item));
@@ -170,7 +142,7 @@ TEST(Hub6, ItemStagesMoveOnOnlyForTheirItem) {
     EXPECT_EQ(game.held(), std::vector<int>{kOther});
     game.advanceMs(1000);
     EXPECT_TRUE(game.inputOn());
-    EXPECT_EQ(game.frameOf(c.spot), c.next);
+    EXPECT_EQ(game.zoomFrame(c.spot), c.next);
   }
 }
 
@@ -194,12 +166,12 @@ TEST(Hub6, AnItemWantedElsewhereStaysInTheBarAndShowsAgainAfterTheStretch) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.item);
     Hub6Game game;
-    game.toScene();
+    game.play();
     Hub6Game::set(c.before);
     game.give(c.number);
     ASSERT_TRUE(game.open(c.spot));
     ASSERT_TRUE(game.select(c.number));
-    ASSERT_TRUE(game.click(Hub6Game::at(c.spot, c.control)));
+    ASSERT_TRUE(game.click(Hub6Game::in(c.spot, c.control)));
     Clip* icon = game.clip(Hub6Game::icon(c.number));
     EXPECT_EQ(icon->currentFrame(), 1) << "deselected";
     EXPECT_EQ(icon->alpha, 0);
@@ -207,7 +179,7 @@ TEST(Hub6, AnItemWantedElsewhereStaysInTheBarAndShowsAgainAfterTheStretch) {
     EXPECT_EQ(icon->alpha, 0) << "hidden through the stretch";
     EXPECT_FALSE(game.inputOn());
     game.advanceFrames(4);
-    EXPECT_EQ(game.frameOf(c.spot), c.next);
+    EXPECT_EQ(game.zoomFrame(c.spot), c.next);
     EXPECT_EQ(icon->alpha, 1);
     EXPECT_TRUE(game.inputOn());
     EXPECT_EQ(game.held(), std::vector<int>{c.number});
@@ -218,20 +190,20 @@ TEST(Hub6, TheLogGivesTheWoodAndTheOilCanInEitherOrder) {
   for (bool woodFirst : {true, false}) {
     SCOPED_TRACE(woodFirst ? "wood first" : "oil can first");
     Hub6Game game;
-    game.toScene();
+    game.play();
     V::axeblade1_hit = true;
     ASSERT_TRUE(game.open(kLog));
-    EXPECT_EQ(game.frameOf(kLog), 10);
+    EXPECT_EQ(game.zoomFrame(kLog), 10);
     const char* first = woodFirst ? "wood2" : "gan";
     const char* second = woodFirst ? "gan" : "wood2";
-    ASSERT_TRUE(game.press(Hub6Game::at(kLog, first)));
-    game.advanceMs(Hub1Driver::kTakeMs);
+    ASSERT_TRUE(game.press(Hub6Game::in(kLog, first)));
+    game.advanceMs(Hub6Game::kTakeMs);
     ASSERT_TRUE(game.closeZoom());
     EXPECT_TRUE(game.clip(Hub6Game::spot(kLog))->buttonMode) << "one prize is left";
     ASSERT_TRUE(game.open(kLog));
-    EXPECT_FALSE(game.find(Hub6Game::at(kLog, first))->visible);
-    ASSERT_TRUE(game.press(Hub6Game::at(kLog, second)));
-    game.advanceMs(Hub1Driver::kTakeMs);
+    EXPECT_FALSE(game.find(Hub6Game::in(kLog, first))->visible);
+    ASSERT_TRUE(game.press(Hub6Game::in(kLog, second)));
+    game.advanceMs(Hub6Game::kTakeMs);
     EXPECT_TRUE(V::wood2_taken && V::gan_taken);
     std::vector<int> items = game.held();
     std::sort(items.begin(), items.end());
@@ -243,72 +215,72 @@ TEST(Hub6, TheLogGivesTheWoodAndTheOilCanInEitherOrder) {
 
 TEST(Hub6, TheFlapsOpenOneByOneWithoutBlockingInput) {
   Hub6Game game;
-  game.toScene();
+  game.play();
   V::click2 = true;
-  game.comeBack();
+  game.leaveAndComeBack();
   ASSERT_TRUE(game.open(kFlaps));
-  ASSERT_TRUE(game.click(Hub6Game::at(kFlaps, "cc")));
+  ASSERT_TRUE(game.click(Hub6Game::in(kFlaps, "cc")));
   EXPECT_TRUE(V::open1);
-  EXPECT_EQ(game.frameOf(kFlaps), 2);
-  ASSERT_TRUE(game.click(Hub6Game::at(kFlaps, "cc1")));
+  EXPECT_EQ(game.zoomFrame(kFlaps), 2);
+  ASSERT_TRUE(game.click(Hub6Game::in(kFlaps, "cc1")));
   EXPECT_TRUE(V::open2);
   EXPECT_TRUE(game.reachable(Hub6Game::back())) << "the back button stays live while the flap swings";
   game.advanceFrames(4);
-  EXPECT_EQ(game.frameOf(kFlaps), 6);
+  EXPECT_EQ(game.zoomFrame(kFlaps), 6);
   game.advanceFrames(3);
-  EXPECT_EQ(game.frameOf(kFlaps), 6) << "stopped on the third flap";
-  ASSERT_TRUE(game.click(Hub6Game::at(kFlaps, "cc2")));
+  EXPECT_EQ(game.zoomFrame(kFlaps), 6) << "stopped on the third flap";
+  ASSERT_TRUE(game.click(Hub6Game::in(kFlaps, "cc2")));
   EXPECT_TRUE(V::open4);
   EXPECT_TRUE(game.inputOn());
   game.advanceFrames(3);
-  EXPECT_EQ(game.frameOf(kFlaps), 8);
+  EXPECT_EQ(game.zoomFrame(kFlaps), 8);
   game.advanceFrames(3);
-  EXPECT_EQ(game.frameOf(kFlaps), 8);
+  EXPECT_EQ(game.zoomFrame(kFlaps), 8);
 }
 
 TEST(Hub6, BackingOutWhileAFlapSwingsKeepsItOpen) {
   Hub6Game game;
-  game.toScene();
+  game.play();
   V::click2 = V::open1 = true;
-  game.comeBack();
+  game.leaveAndComeBack();
   ASSERT_TRUE(game.open(kFlaps));
-  ASSERT_TRUE(game.click(Hub6Game::at(kFlaps, "cc1")));
+  ASSERT_TRUE(game.click(Hub6Game::in(kFlaps, "cc1")));
   game.advanceFrames(1);
   ASSERT_TRUE(game.closeZoom());
   ASSERT_TRUE(game.open(kFlaps));
-  EXPECT_EQ(game.frameOf(kFlaps), 6);
+  EXPECT_EQ(game.zoomFrame(kFlaps), 6);
 }
 
 TEST(Hub6, TheCabinetFadesOpenOnItsTapAndGivesTheSoapBox) {
   Hub6Game game;
-  game.toScene();
+  game.play();
   ASSERT_TRUE(game.open(kCabinet));
-  EXPECT_EQ(game.find(Hub6Game::at(kCabinet, "lock"))->alpha, 0);
-  EXPECT_EQ(game.find(Hub6Game::at(kCabinet, "mm"))->alpha, 0);
-  ASSERT_TRUE(game.click(Hub6Game::at(kCabinet, "cc")));
+  EXPECT_EQ(game.find(Hub6Game::in(kCabinet, "lock"))->alpha, 0);
+  EXPECT_EQ(game.find(Hub6Game::in(kCabinet, "mm"))->alpha, 0);
+  ASSERT_TRUE(game.click(Hub6Game::in(kCabinet, "cc")));
   EXPECT_TRUE(V::opendoor1);
   EXPECT_FALSE(game.inputOn());
   game.advanceMs(200);
-  EXPECT_EQ(game.frameOf(kCabinet), 1);
+  EXPECT_EQ(game.zoomFrame(kCabinet), 1);
   game.advanceMs(200);
-  EXPECT_EQ(game.frameOf(kCabinet), 2);
+  EXPECT_EQ(game.zoomFrame(kCabinet), 2);
   EXPECT_TRUE(game.inputOn());
-  EXPECT_EQ(game.find(Hub6Game::at(kCabinet, "lock"))->alpha, 1);
-  EXPECT_EQ(game.find(Hub6Game::at(kCabinet, "mm"))->alpha, 1);
-  ASSERT_TRUE(game.press(Hub6Game::at(kCabinet, "soapbox")));
-  game.advanceMs(Hub1Driver::kTakeMs);
+  EXPECT_EQ(game.find(Hub6Game::in(kCabinet, "lock"))->alpha, 1);
+  EXPECT_EQ(game.find(Hub6Game::in(kCabinet, "mm"))->alpha, 1);
+  ASSERT_TRUE(game.press(Hub6Game::in(kCabinet, "soapbox")));
+  game.advanceMs(Hub6Game::kTakeMs);
   EXPECT_EQ(game.held(), std::vector<int>{49});
 }
 
 TEST(Hub6, ThePanelsTwoTapsChangeTheFrameAtOnce) {
   Hub6Game game;
-  game.toScene();
+  game.play();
   V::wire_hit = V::tape_hit = true;
   ASSERT_TRUE(game.open(kPanel));
-  EXPECT_EQ(game.frameOf(kPanel), 3);
-  ASSERT_TRUE(game.click(Hub6Game::at(kPanel, "cc")));
+  EXPECT_EQ(game.zoomFrame(kPanel), 3);
+  ASSERT_TRUE(game.click(Hub6Game::in(kPanel, "cc")));
   EXPECT_TRUE(V::click1);
-  EXPECT_EQ(game.frameOf(kPanel), 4);
+  EXPECT_EQ(game.zoomFrame(kPanel), 4);
   EXPECT_TRUE(game.inputOn());
 }
 
@@ -338,11 +310,11 @@ TEST(Hub6, ACloseupOpensOnItsFirstStageNotDone) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.state);
     Hub6Game game;
-    game.toScene();
+    game.play();
     Hub6Game::set(c.flags);
-    game.comeBack();
+    game.leaveAndComeBack();
     ASSERT_TRUE(game.open(c.spot));
-    EXPECT_EQ(game.frameOf(c.spot), c.frame);
+    EXPECT_EQ(game.zoomFrame(c.spot), c.frame);
     EXPECT_TRUE(game.inputOn()) << "no animation";
   }
 }
@@ -364,12 +336,12 @@ TEST(Hub6, AResumedGameReopensTheOpenSpotWhateverItsGateOrCondition) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.state);
     Hub6Game game;
-    game.toScene();
+    game.play();
     Hub6Game::set(c.flags);
     V::TopCount = c.spot;
-    game.comeBackWithSpotOpen();
+    game.leaveAndComeBackWithSpotOpen();
     ASSERT_TRUE(game.exists(Hub6Game::zoom(c.spot)));
-    EXPECT_EQ(game.frameOf(c.spot), c.frame);
+    EXPECT_EQ(game.zoomFrame(c.spot), c.frame);
     EXPECT_TRUE(game.reachable(Hub6Game::back()));
   }
 }
@@ -402,9 +374,9 @@ TEST(Hub6, TheViewsFollowTheFlags) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.state);
     Hub6Game game;
-    game.toScene();
+    game.play();
     Hub6Game::set(c.flags);
-    game.comeBack();
+    game.leaveAndComeBack();
     EXPECT_EQ(game.clip(Hub6Game::spot(c.spot))->currentFrame(), c.frame);
     if (c.copy) { EXPECT_EQ(game.find(Hub6Game::spot(c.spot) + "." + c.copy)->visible, c.copyShown); }
   }
@@ -412,11 +384,11 @@ TEST(Hub6, TheViewsFollowTheFlags) {
 
 TEST(Hub6, ClosingASpotWhoseWorkIsDoneShowsItsFinishedLook) {
   Hub6Game game;
-  game.toScene();
+  game.play();
   game.give(48);
   ASSERT_TRUE(game.open(kTorch));
   ASSERT_TRUE(game.select(48));
-  ASSERT_TRUE(game.click(Hub6Game::at(kTorch, "w2")));
+  ASSERT_TRUE(game.click(Hub6Game::in(kTorch, "w2")));
   game.settle();
   ASSERT_TRUE(game.closeZoom());
   EXPECT_EQ(game.clip(Hub6Game::spot(kTorch))->currentFrame(), 3);
@@ -425,14 +397,14 @@ TEST(Hub6, ClosingASpotWhoseWorkIsDoneShowsItsFinishedLook) {
 
 TEST(Hub6, ThePlateIsTakenOnceAndNeverShowsAgain) {
   Hub6Game game;
-  game.toScene();
-  const std::string plate = std::string(Hub6Game::kHub6) + ".plate";
+  game.play();
+  const std::string plate = Hub6Game::kHub + ".plate";
   ASSERT_TRUE(game.press(plate));
   EXPECT_TRUE(V::plate_taken);
   EXPECT_FALSE(game.find(plate)->visible);
-  game.advanceMs(Hub1Driver::kTakeMs);
+  game.advanceMs(Hub6Game::kTakeMs);
   EXPECT_EQ(game.held(), std::vector<int>{31});
-  game.comeBack();
+  game.leaveAndComeBack();
   EXPECT_FALSE(game.find(plate)->visible);
   EXPECT_FALSE(game.reachable(plate));
 }
@@ -443,13 +415,13 @@ class StampLockGame : public Hub6Game {
  public:
   void openFace() {
     ASSERT_TRUE(open(kStampLock));
-    ASSERT_TRUE(click(at(kStampLock, "cc")));
-    ASSERT_EQ(frameOf(kStampLock), 2);
+    ASSERT_TRUE(click(in(kStampLock, "cc")));
+    ASSERT_EQ(zoomFrame(kStampLock), 2);
   }
   void tap(const std::vector<int>& dials) {
-    for (int d : dials) ASSERT_TRUE(click(at(kStampLock, "d" + std::to_string(d))));
+    for (int d : dials) ASSERT_TRUE(click(in(kStampLock, "d" + std::to_string(d))));
   }
-  int dial(int d) { return clip(at(kStampLock, "d" + std::to_string(d)))->currentFrame(); }
+  int dial(int d) { return clip(in(kStampLock, "d" + std::to_string(d)))->currentFrame(); }
 };
 
 TEST(Hub6StampLock, OpensOnlyOnItsCodeWithThePowderSprayed) {
@@ -469,7 +441,7 @@ TEST(Hub6StampLock, OpensOnlyOnItsCodeWithThePowderSprayed) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     StampLockGame game;
-    game.toScene();
+    game.play();
     game.give(32);
     V::spary_hit = c.sprayed;
     game.openFace();
@@ -477,19 +449,19 @@ TEST(Hub6StampLock, OpensOnlyOnItsCodeWithThePowderSprayed) {
     EXPECT_EQ(V::red, c.opens);
     if (!c.opens) {
       game.advanceMs(500);
-      EXPECT_EQ(game.frameOf(kStampLock), 2);
+      EXPECT_EQ(game.zoomFrame(kStampLock), 2);
       EXPECT_EQ(game.held(), std::vector<int>{32});
       continue;
     }
     EXPECT_FALSE(game.inputOn());
     EXPECT_TRUE(game.held().empty()) << "the powder leaves the bar at once";
     game.advanceMs(CodeLock::kOpeningDelayMs - 50);
-    EXPECT_EQ(game.frameOf(kStampLock), 2);
+    EXPECT_EQ(game.zoomFrame(kStampLock), 2);
     game.advanceMs(100);
     EXPECT_TRUE(game.inputOn());
-    EXPECT_EQ(game.frameOf(kStampLock), 4);
-    ASSERT_TRUE(game.press(Hub6Game::at(kStampLock, "stamp")));
-    game.advanceMs(Hub1Driver::kTakeMs);
+    EXPECT_EQ(game.zoomFrame(kStampLock), 4);
+    ASSERT_TRUE(game.press(Hub6Game::in(kStampLock, "stamp")));
+    game.advanceMs(Hub6Game::kTakeMs);
     EXPECT_EQ(game.held(), std::vector<int>{50});
     ASSERT_TRUE(game.closeZoom());
     EXPECT_FALSE(game.clip(Hub6Game::spot(kStampLock))->buttonMode);
@@ -498,7 +470,7 @@ TEST(Hub6StampLock, OpensOnlyOnItsCodeWithThePowderSprayed) {
 
 TEST(Hub6StampLock, TheDialsStopOnTheirLastFrameAndANewVisitStartsThemOver) {
   StampLockGame game;
-  game.toScene();
+  game.play();
   game.openFace();
   game.tap({2, 3, 3});
   EXPECT_FALSE(V::red) << "not sprayed yet";
@@ -509,8 +481,8 @@ TEST(Hub6StampLock, TheDialsStopOnTheirLastFrameAndANewVisitStartsThemOver) {
   ASSERT_TRUE(game.closeZoom());
   V::spary_hit = true;
   ASSERT_TRUE(game.open(kStampLock));
-  EXPECT_EQ(game.frameOf(kStampLock), 1) << "the cover again";
-  ASSERT_TRUE(game.click(Hub6Game::at(kStampLock, "cc")));
+  EXPECT_EQ(game.zoomFrame(kStampLock), 1) << "the cover again";
+  ASSERT_TRUE(game.click(Hub6Game::in(kStampLock, "cc")));
   for (int d = 1; d <= 3; ++d) EXPECT_EQ(game.dial(d), 1) << d;
   game.tap({2, 3, 3});
   EXPECT_TRUE(V::red) << "entered again, it opens now";

@@ -163,7 +163,7 @@ TEST(SlidingTiles, TheColumnOpensTheDrawerOnlyAfterAMoveWithTheHeartLockOpen) {
     ASSERT_TRUE(game.press(TileBoard::part("piece2")));
     EXPECT_TRUE(V::piece2_taken);
     EXPECT_FALSE(game.find(TileBoard::part("piece2"))->visible);
-    game.advanceMs(Hub1Driver::kTakeMs);
+    game.advanceMs(Hub3Driver::kTakeMs);
     EXPECT_EQ(game.level()->array, std::vector<int>{Puzzle::kPrizeItem});
     game.closeBoard();
     EXPECT_FALSE(game.clip(Hub3Driver::spot(TileBoard::kSpot))->buttonMode) << "the spot is finished";

@@ -158,7 +158,7 @@ class LevelDriver : public ShellDriver {
     ASSERT_NO_FATAL_FAILURE(openLevel(Level));
     ASSERT_EQ(frameOf("red.level.loadbtn"), 1) << "the start page offers the saved game";
     ASSERT_TRUE(tapOn("red.level.loadbtn")) << "the resume button";
-    if (!scene.empty()) ASSERT_EQ(level()->currentLabel(), scene) << "back on the scene last entered";
+    if (!scene.empty()) { ASSERT_EQ(level()->currentLabel(), scene) << "back on the scene last entered"; }
   }
   // The same from a fresh app start.
   void resumeAfterRestart(const std::string& scene = "") {
@@ -185,8 +185,12 @@ class LevelDriver : public ShellDriver {
   }
 };
 
-// On the stage, clear of the inventory bar, big enough for a finger and uncovered.
-inline ::testing::AssertionResult tappable(const GameDriver& game, const std::string& path) {
+// The top of the level's shared buttons along the stage's foot.
+constexpr double kSharedButtonsTop = 428;
+
+// On the stage (above `bottom`), clear of the inventory bar, big enough for a finger and uncovered.
+inline ::testing::AssertionResult tappable(const GameDriver& game, const std::string& path,
+                                           double bottom = Stage::kHeight) {
   constexpr double kFinger = 40, kBarRight = 140;
   const DisplayObject* control = game.find(path);
   if (!control) return ::testing::AssertionFailure() << path << " is missing";
@@ -194,6 +198,7 @@ inline ::testing::AssertionResult tappable(const GameDriver& game, const std::st
   if (box.x < kBarRight || box.y < 0 || box.right() > Stage::kWidth || box.bottom() > Stage::kHeight) {
     return ::testing::AssertionFailure() << path << " lies off the stage or over the bar";
   }
+  if (box.bottom() > bottom) return ::testing::AssertionFailure() << path << " reaches below " << bottom;
   if (std::min(box.width, box.height) < kFinger) return ::testing::AssertionFailure() << path << " is too small";
   if (!game.reachable(path)) return ::testing::AssertionFailure() << path << " cannot be reached";
   return ::testing::AssertionSuccess();
