@@ -24,6 +24,11 @@ SDL_Window* StageRenderer::softwareWindowOf(SDL_Renderer* renderer) {
   return ShapeBatch::fillingFor(renderer) == ShapeBatch::Filling::PixelRects ? SDL_RenderGetWindow(renderer) : nullptr;
 }
 
+void StageRenderer::drawInto(SDL_Surface* target) {
+  target_ = target;
+  shapes_.drawInto(target);
+}
+
 void StageRenderer::render(const Stage& stage, const Matrix& stageToPixels) {
   scratch_.collect(stage);
   render(scratch_, stageToPixels);
@@ -34,11 +39,12 @@ void StageRenderer::render(const DrawList& list, const Matrix& stageToPixels) {
   SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
   SDL_RenderClear(renderer_);
   // A resize gives the window a new surface.
-  if (window_) shapes_.drawInto(SDL_GetWindowSurface(window_));
+  if (window_) drawInto(SDL_GetWindowSurface(window_));
   viewScale_ = scaleOf(stageToPixels);
   for (const DrawItem& item : list) draw(item, stageToPixels);
   shapes_.flush();
   text_.endFrame();
+  turnedText_.endFrame();
   art_.endFrame();
 }
 
@@ -121,6 +127,7 @@ void StageRenderer::drawText(const std::string& text, double size, Colour colour
   }
   static constexpr int kIndices[6] = {0, 1, 2, 0, 2, 3};
   shapes_.flush();
+  if (turnedText_.draw(image.texture, v, target_)) return;
   SDL_RenderGeometry(renderer_, image.texture, v.data(), 4, kIndices, 6);
 }
 

@@ -6,6 +6,7 @@
 #include "app/shape_batch.h"
 #include "app/svg_art.h"
 #include "app/text_textures.h"
+#include "app/turned_text.h"
 #include "display/draw_list.h"
 #include "display/stage.h"
 
@@ -19,13 +20,13 @@ class StageRenderer {
   static constexpr Colour kBackground = 0xFFFFFF;
 
   StageRenderer(SDL_Renderer* renderer, FontCache& fonts)
-      : renderer_(renderer), text_(renderer, fonts), shapes_(renderer), art_(renderer),
+      : renderer_(renderer), text_(renderer, fonts), turnedText_(renderer), shapes_(renderer), art_(renderer),
         window_(softwareWindowOf(renderer)) {}
 
   // The surface a software renderer made for a surface draws into (a software
   // renderer of a window draws into the window's, found by itself): shapes
   // are then written straight into it.
-  void drawInto(SDL_Surface* target) { shapes_.drawInto(target); }
+  void drawInto(SDL_Surface* target);
   // Clears the target and draws the list through `stageToPixels`; does not present.
   void render(const DrawList& list, const Matrix& stageToPixels);
   // The same for everything the stage shows now.
@@ -47,9 +48,11 @@ class StageRenderer {
 
   SDL_Renderer* renderer_;
   TextTextures text_;
+  TurnedText turnedText_;
   ShapeBatch shapes_;
   SvgArt art_;
   SDL_Window* window_;
+  SDL_Surface* target_ = nullptr;  // see drawInto
   DrawList scratch_;  // for render(stage)
   double viewScale_ = 1;  // pixels per stage unit
 };

@@ -5,7 +5,6 @@
 namespace vel {
 namespace {
 
-constexpr std::uint64_t kKeepFrames = 300;
 constexpr std::uint64_t kSweepEvery = 60;
 
 int wrappedAlign(TextSpec::Align align) {

@@ -26,6 +26,8 @@ struct TextImage {
 class TextTextures {
  public:
   using Align = TextSpec::Align;
+  // Drawn frames a text is kept after its last draw.
+  static constexpr std::uint64_t kKeepFrames = 300;
 
   TextTextures(SDL_Renderer* renderer, FontCache& fonts) : renderer_(renderer), fonts_(fonts) {}
   ~TextTextures();

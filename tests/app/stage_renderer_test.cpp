@@ -45,8 +45,8 @@ std::shared_ptr<Container> rect(double x, double y, double w, double h, Colour f
 
 class Canvas {
  public:
-  Canvas(int width, int height)
-      : surface_(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888)),
+  Canvas(int width, int height, Uint32 format = SDL_PIXELFORMAT_ARGB8888)
+      : surface_(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, format)),
         renderer_(SDL_CreateSoftwareRenderer(surface_)) {
     TTF_Init();
     fonts_ = std::make_unique<FontCache>();
@@ -76,6 +76,19 @@ class Canvas {
     return n;
   }
   StageRenderer& renderer() { return *stageRenderer_; }
+  // As the app's software renderer draws into its window.
+  void drawIntoItsSurface() { stageRenderer_->drawInto(surface_); }
+  // The same in every channel the format has (a pixel's padding is no part of the picture).
+  bool samePixels(const Canvas& other) const {
+    const SDL_PixelFormat& f = *surface_->format;
+    Uint32 channels = f.Rmask | f.Gmask | f.Bmask | f.Amask;
+    auto* mine = static_cast<const Uint32*>(surface_->pixels);
+    auto* theirs = static_cast<const Uint32*>(other.surface_->pixels);
+    for (int i = 0; i < surface_->pitch / 4 * surface_->h; ++i) {
+      if ((mine[i] & channels) != (theirs[i] & channels)) return false;
+    }
+    return true;
+  }
 
  private:
   SDL_Surface* surface_;
@@ -246,6 +259,36 @@ TEST(StageRendererTest, DrawsLabelsAndTextFieldsInsideTheirBoxes) {
   // The right-aligned field's ink is at its right end.
   EXPECT_GT(canvas.darkPixelsIn(600, 0, 700, 50), 50);
   EXPECT_EQ(canvas.darkPixelsIn(400, 0, 550, 50), 0);
+}
+
+// Drawn into its surface, the software renderer's picture is the one it draws
+// itself: shapes written as pixel rows, turned labels blended from the
+// pictures kept of them (from the second frame on), see-through ones too, on
+// targets with and without alpha.
+TEST(StageRendererTest, DrawingIntoTheSurfaceGivesTheRenderersOwnPicture) {
+  auto stage = std::make_shared<Stage>();
+  for (int i = 0; i < 60; ++i) {
+    auto item = shape(i % 2 ? Look::Shape::Ellipse : Look::Shape::Rect, -20, -14, 40, 28, 0x204060 + Colour(i * 7919) % 0xDFDFDF);
+    item->x = 30 + (i % 10) * 76.3;
+    item->y = 30 + (i / 10) * 71.7;
+    item->rotation = i * 13.7;
+    item->alpha = i % 3 ? 1 : 0.6;
+    item->look.outline = kBlack;
+    item->look.label = "Label " + std::to_string(i);
+    item->look.labelSize = 9 + i % 7;
+    item->look.labelColour = i % 4 ? 0xFFFFFF : 0x102030;
+    stage->addChild(item);
+  }
+  for (Uint32 format : {SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_RGB888}) {
+    SCOPED_TRACE(SDL_GetPixelFormatName(format));
+    Canvas byRenderer(800, 480, format), intoSurface(800, 480, format);
+    intoSurface.drawIntoItsSurface();
+    byRenderer.draw(*stage);
+    for (int frame = 1; frame <= 3; ++frame) {
+      intoSurface.draw(*stage);
+      EXPECT_TRUE(intoSurface.samePixels(byRenderer)) << "frame " << frame;
+    }
+  }
 }
 
 TEST(StageRendererTest, KeepsOneTextureForRepeatedTextAndLetsChangingTextGo) {
