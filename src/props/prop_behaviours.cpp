@@ -3,6 +3,8 @@
 #include <map>
 #include <memory>
 
+#include "props/numbered.h"
+
 namespace vel {
 namespace {
 
@@ -20,10 +22,18 @@ void needPickups(BehaviourRegistry::Binding& binding, const FrameRef& frame, con
   binding.row({});
 }
 
-std::vector<std::string> spotNames(int count) {
-  std::vector<std::string> names;
-  for (int k = 1; k <= count; ++k) names.push_back("m" + std::to_string(k));
-  return names;
+ViewTable viewOf(const CloseupStages& stages) {
+  if (stages.empty()) return {};
+  ViewTable view{.done = stages.front().flag};
+  for (const CloseupStage& stage : stages) {
+    if (&stage == &stages.front()) continue;
+    bool* uncoveredBy = nullptr;
+    for (const CloseupStage& before : stages) {
+      if (before.next == stage.frame && &before != &stages.front()) uncoveredBy = before.flag;
+    }
+    for (const PickupRow& row : stage.pickups) view.copies.push_back({row.name, row.taken, uncoveredBy});
+  }
+  return view;
 }
 
 }  // namespace
@@ -35,11 +45,20 @@ void bindSceneWrapper(BehaviourRegistry& registry, const std::string& symbol, Wr
 }
 
 void bindSceneHub(BehaviourRegistry& registry, const std::string& symbol, HubTable table) {
-  std::vector<std::string> spots = spotNames(static_cast<int>(table.spots.size()));
+  std::vector<std::string> spots = numberedNames("m", static_cast<int>(table.spots.size()));
   std::vector<PickupRow> pickups = table.pickups;
   auto binding = registry.bindWith<SceneHub>(symbol, std::move(table));
   binding.children(spots);
   needPickups(binding, 1, pickups);
+}
+
+void bindScenes(BehaviourRegistry& registry, const std::string& level, HubState state, std::vector<HubTable> hubs) {
+  for (std::size_t k = 0; k < hubs.size(); ++k) {
+    const std::string scene = std::to_string(k + 1);
+    bindSceneWrapper(registry, level + "SceneWrapper" + scene);
+    hubs[k].state = state;
+    bindSceneHub(registry, level + "SceneHub" + scene, std::move(hubs[k]));
+  }
 }
 
 void bindListedSceneHub(BehaviourRegistry& registry, const std::string& symbol, ListedHubTable table) {
@@ -82,6 +101,12 @@ void bindSpotView(BehaviourRegistry& registry, const std::string& symbol, ViewTa
   for (const ViewCopy& copy : table.copies) copies.push_back(copy.name);
   const int frame = table.doneFrame;
   registry.bindWith<SpotView>(symbol, std::move(table)).childrenOn(frame, copies);
+}
+
+void bindSpotCloseupWithView(BehaviourRegistry& registry, const std::string& closeup, const std::string& view,
+                             CloseupStages stages) {
+  bindSpotView(registry, view, viewOf(stages));
+  bindSpotCloseup(registry, closeup, std::move(stages));
 }
 
 void bindFlagView(BehaviourRegistry& registry, const std::string& symbol, FlagViewTable table) {
@@ -128,6 +153,14 @@ void bindCodeLock(BehaviourRegistry& registry, const std::string& symbol, LockTa
   needPickups(binding, open, rows.prize);
 }
 
+void bindCodeLockWithView(BehaviourRegistry& registry, const std::string& closeup, const std::string& view,
+                          LockTable table) {
+  ViewTable look{.done = table.solved};
+  for (const PickupRow& prize : table.prize) look.copies.push_back({.name = prize.name, .taken = prize.taken});
+  bindSpotView(registry, view, std::move(look));
+  bindCodeLock(registry, closeup, std::move(table));
+}
+
 void bindExitDoor(BehaviourRegistry& registry, const std::string& symbol, DoorTable table) {
   registry.bindWith<ExitDoor>(symbol, std::move(table)).labels({"a3"});
 }
@@ -138,6 +171,13 @@ void bindExitKeyhole(BehaviourRegistry& registry, const std::string& symbol, Key
     return;
   }
   registry.bindWith<ExitKeyhole>(symbol, table).children({"w1"}).labels({"a3"});
+}
+
+void bindPassageDoor(BehaviourRegistry& registry, const std::string& symbol, PassageTable table) {
+  const bool tapsOpen = table.opened != nullptr;
+  auto binding = registry.bindWith<PassageDoor>(symbol, std::move(table));
+  if (tapsOpen) binding.childrenOn(PassageDoor::kShutFrame, {"cc", "lock"});
+  binding.childrenOn(PassageDoor::kOpenFrame, {"cc"});
 }
 
 void bindClueMarker(BehaviourRegistry& registry, const std::string& symbol, ClueTable table) {

@@ -8,7 +8,9 @@
 #include "display/clip.h"
 #include "engine/state/my_var1.h"
 #include "levels/level1/l1_hub4_parts.h"
+#include "props/buttons.h"
 #include "props/input_block.h"
+#include "props/numbered.h"
 #include "props/prop_behaviours.h"
 #include "runtime/scheduler.h"
 #include "runtime/services.h"
@@ -20,7 +22,9 @@ namespace {
 constexpr int kCovers = 14;
 constexpr double kFadeSeconds = 0.3;
 
-std::string coverName(int k) { return "d" + std::to_string(k); }
+constexpr const char* kCoverStem = "d";  // covers d1..d14
+
+std::string coverName(int k) { return numbered(kCoverStem, k); }
 
 class L1CoveredLightCloseup : public Clip {
  public:
@@ -28,11 +32,7 @@ class L1CoveredLightCloseup : public Clip {
     addFrameScript(1, [this] {
       stop();
       for (int k = 1; k <= kCovers; ++k) {
-        if (DisplayObject* cover = getChildByName(coverName(k))) {
-          cover->buttonMode = true;
-          cover->tabEnabled = false;
-          cover->addEventListener(EventType::Click, this, &L1CoveredLightCloseup::coverFun);
-        }
+        wireButton(getChildByName(coverName(k)), this, &L1CoveredLightCloseup::coverFun);
       }
     });
   }
@@ -66,8 +66,7 @@ class L1CoveredLightCloseup : public Clip {
 }  // namespace
 
 void registerL1CoveredLight(BehaviourRegistry& registry) {
-  std::vector<std::string> covers;
-  for (int k = 1; k <= kCovers; ++k) covers.push_back(coverName(k));
+  std::vector<std::string> covers = numberedNames(kCoverStem, kCovers);
   covers.push_back("holder");
   registry.bind<L1CoveredLightCloseup>("L1CoveredLightCloseup").children(covers);
   bindItemPickup(registry, "L1LightPickup", {{.name = "light", .item = 43, .taken = &MyVar1::light_taken}});

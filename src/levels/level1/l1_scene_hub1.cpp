@@ -1,5 +1,5 @@
-// Level 1's first scene: the bookshelf, the pot, the mat, the exit door and
-// the heart lock, with the spoon lying in the open.
+// The spots of level 1's first scene: the bookshelf, the pot and the mat.
+// Its hub table is in l1_scenes.cpp, its heart lock in l1_code_locks.cpp.
 #include "engine/state/my_var1.h"
 #include "levels/level1/l1_bookshelf_puzzle.h"
 #include "levels/level1/level1_behaviours.h"
@@ -9,21 +9,6 @@ namespace vel {
 namespace {
 
 using V = MyVar1;
-
-HubTable hub1() {
-  return {
-      .state = {&V::TopCount, &V::HitClip},
-      .spots =
-          {
-              {&V::clue1_taken},               // m1 the bookshelf
-              {&V::lighter_taken},             // m2 the pot
-              {&V::obj1_taken},                // m3 the mat
-              {&V::key_hit},                   // m4 the exit door
-              {&V::piece1_taken, &V::puzzle},  // m5 the heart lock
-          },
-      .pickups = {{.name = "spoon", .item = 3, .taken = &V::spoon_taken}},
-  };
-}
 
 CloseupStages mat() {
   return {
@@ -44,18 +29,12 @@ CloseupStages pot() {
   };
 }
 
-ViewTable potView() {
-  return {.done = &V::potclick, .copies = {{"lighter", &V::lighter_taken, &V::potclick1}}};
-}
-
 }  // namespace
 
 void registerL1SceneHub1(BehaviourRegistry& registry) {
-  bindSceneHub(registry, "L1SceneHub1", hub1());
   registerL1BookshelfPuzzle(registry);
   bindSpotCloseup(registry, "L1MatCloseup", mat());
-  bindSpotCloseup(registry, "L1PotCloseup", pot());
-  bindSpotView(registry, "L1PotView", potView());
+  bindSpotCloseupWithView(registry, "L1PotCloseup", "L1PotView", pot());
 }
 
 }  // namespace vel

@@ -1,8 +1,7 @@
-// Level 1's second scene: the colour lock, the chair, the cupboard with the
-// light, the screwed panel, the parcel and the high shelf, with the broom and
-// the bucket lying in the open.
+// The spots of level 1's second scene: the chair, the cupboard with the
+// light, the screwed panel, the parcel and the high shelf. Its hub table is in
+// l1_scenes.cpp, its colour lock in l1_code_locks.cpp.
 #include "engine/state/my_var1.h"
-#include "levels/level1/l1_color_code_lock.h"
 #include "levels/level1/level1_behaviours.h"
 #include "props/prop_behaviours.h"
 
@@ -10,26 +9,6 @@ namespace vel {
 namespace {
 
 using V = MyVar1;
-
-HubTable hub2() {
-  return {
-      .state = {&V::TopCount, &V::HitClip},
-      .spots =
-          {
-              {&V::spary_taken},               // m1 the colour lock
-              {&V::obj2_taken},                // m2 the chair
-              {&V::obj3_taken, &V::tap_taken},  // m3 the cupboard
-              {&V::fus_taken},                 // m4 the screwed panel
-              {&V::tape_taken},                // m5 the parcel
-              {&V::banana_taken},              // m6 the high shelf
-          },
-      .pickups =
-          {
-              {.name = "broom", .item = 27, .taken = &V::broom_taken},
-              {.name = "buget", .item = 8, .taken = &V::buget_taken},
-          },
-  };
-}
 
 // Taking the box moves straight on to the light switch behind it.
 CloseupStages cupboard() {
@@ -105,27 +84,13 @@ CloseupStages screwedPanel() {
   };
 }
 
-ViewTable chairView() { return {.done = &V::chairclick, .copies = {{"obj2", &V::obj2_taken}}}; }
-
-// The tap shows in the scene once the light is on, until it is taken.
-ViewTable cupboardView() {
-  return {.done = &V::obj3_taken, .copies = {{"tap", &V::tap_taken, &V::lightclick}}};
-}
-
-ViewTable parcelView() { return {.done = &V::knife1_hit, .copies = {{"tape", &V::tape_taken}}}; }
-
 }  // namespace
 
 void registerL1SceneHub2(BehaviourRegistry& registry) {
-  bindSceneHub(registry, "L1SceneHub2", hub2());
-  registerL1ColorCodeLock(registry);
-  bindSpotCloseup(registry, "L1ChairCloseup", chair());
-  bindSpotView(registry, "L1ChairView", chairView());
-  bindSpotCloseup(registry, "L1Obj3TapCloseup", cupboard());
-  bindSpotView(registry, "L1Obj3TapView", cupboardView());
+  bindSpotCloseupWithView(registry, "L1ChairCloseup", "L1ChairView", chair());
+  bindSpotCloseupWithView(registry, "L1Obj3TapCloseup", "L1Obj3TapView", cupboard());
   bindSpotCloseup(registry, "L1SpoonCutterCloseup", screwedPanel());
-  bindSpotCloseup(registry, "L1KnifeTapeCloseup", parcel());
-  bindSpotView(registry, "L1KnifeTapeView", parcelView());
+  bindSpotCloseupWithView(registry, "L1KnifeTapeCloseup", "L1KnifeTapeView", parcel());
   bindSpotCloseup(registry, "L1StickBananaCloseup", highShelf());
 }
 

@@ -1,7 +1,7 @@
-// Level 1's third scene: the tile puzzle (m1), the broom cupboard (m2), the
-// sink with its two stages (m3), the bowl and candle table (m4), the trunk
-// (m5) and the powder box (m6), with the bowl, the shovel and the funnel
-// lying in the open. m1's and m4's own props are bound in their own files.
+// The spots of level 1's third scene (its hub table is in l1_scenes.cpp):
+// the tile puzzle (m1), the broom cupboard (m2), the sink with its two stages
+// (m3), the bowl and candle table (m4), the trunk (m5) and the powder box
+// (m6). m1's and m4's own props are bound in their own files.
 #include "engine/state/my_var1.h"
 #include "levels/level1/level1_behaviours.h"
 #include "props/prop_behaviours.h"
@@ -10,27 +10,6 @@ namespace vel {
 namespace {
 
 using V = MyVar1;
-
-HubTable hub3() {
-  return {
-      .state = {&V::TopCount, &V::HitClip},
-      .spots =
-          {
-              {&V::piece2_taken},                   // m1 the tile puzzle
-              {&V::blade_taken},                    // m2 the broom cupboard
-              {&V::buget1_taken},                   // m3 the sink
-              {&V::wood1_taken},                    // m4 the bowl and candle table
-              {&V::handle_taken, &V::opener_taken}, // m5 the trunk
-              {&V::powder_taken},                   // m6 the powder box
-          },
-      .pickups =
-          {
-              {.name = "bowl", .item = 22, .taken = &V::bowl_taken},
-              {.name = "shavel", .item = 23, .taken = &V::shavel_taken},
-              {.name = "founal", .item = 21, .taken = &V::founal_taken},
-          },
-  };
-}
 
 // m3's first stage: the spoon, the oil (one of its two uses) and the brush free the spoon1.
 CloseupStages spoonStage() {
@@ -115,7 +94,6 @@ CloseupStages broomCupboard() {
 }  // namespace
 
 void registerL1SceneHub3(BehaviourRegistry& registry) {
-  bindSceneHub(registry, "L1SceneHub3", hub3());
   bindSpotCloseup(registry, "L1BroomBladeCloseup", broomCupboard());
   // One frame on m2's small picture: the blade shows from the broom's use until it is taken.
   bindSpotView(registry, "L1BroomBladeView",

@@ -1,5 +1,6 @@
-// Level 1's hub 4: the blade target, the knife and coffee, the cutter box,
-// the four-dial lock and the covered light. Nothing lies loose in the scene.
+// The spots of level 1's hub 4 (its hub table is in l1_scenes.cpp): the
+// blade target, the knife and coffee, the cutter box, the four-dial lock and
+// the covered light.
 #include "engine/state/my_var1.h"
 #include "levels/level1/l1_hub4_parts.h"
 #include "levels/level1/level1_behaviours.h"
@@ -11,20 +12,6 @@ namespace {
 using V = MyVar1;
 
 constexpr int kObj2 = 9, kKnifes = 12, kCutter = 15, kCoffee = 29, kWood = 40, kAxeblade = 42;
-
-HubTable hub4() {
-  return {
-      .state = {&V::TopCount, &V::HitClip},
-      .spots =
-          {
-              {&V::wood_taken},    // m1 the blade target
-              {&V::coffee_taken},  // m2 the knife and coffee
-              {&V::cutter_taken},  // m3 the cutter box
-              {&V::nut_taken},     // m4 the four-dial lock
-              {&V::light_taken},   // m5 the covered light
-          },
-  };
-}
 
 CloseupStages cutterBox() {
   return {
@@ -71,14 +58,9 @@ CloseupStages knifeCoffee() {
 }  // namespace
 
 void registerL1SceneHub4(BehaviourRegistry& registry) {
-  bindSceneHub(registry, "L1SceneHub4", hub4());
-  bindSpotCloseup(registry, "L1CutterBoxCloseup", cutterBox());
-  bindSpotView(registry, "L1CutterBoxView", {.done = &V::boxclick, .copies = {{"cutter", &V::cutter_taken}}});
-  bindSpotCloseup(registry, "L1BladeTargetOneCloseup", bladeTargetOne());
-  bindSpotView(registry, "L1BladeTargetOneView", {.done = &V::axeblade_hit, .copies = {{"wood", &V::wood_taken}}});
-  bindSpotCloseup(registry, "L1KnifeCoffeeCloseup", knifeCoffee());
-  bindSpotView(registry, "L1KnifeCoffeeView",
-               {.done = &V::knife2_hit, .copies = {{"coffee", &V::coffee_taken, &V::coffees_hit}}});
+  bindSpotCloseupWithView(registry, "L1CutterBoxCloseup", "L1CutterBoxView", cutterBox());
+  bindSpotCloseupWithView(registry, "L1BladeTargetOneCloseup", "L1BladeTargetOneView", bladeTargetOne());
+  bindSpotCloseupWithView(registry, "L1KnifeCoffeeCloseup", "L1KnifeCoffeeView", knifeCoffee());
   registerL1FourDialLock(registry);
   registerL1CoveredLight(registry);
 }

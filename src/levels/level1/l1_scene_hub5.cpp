@@ -1,9 +1,8 @@
-// Level 1's hub 5: two patches of earth dug with one shovel, the candle lock,
-// the scrub cabinet, the knife box and the brush nook, with the axe lying in
-// the open and the passage door to the last scene beside them.
+// The spots of level 1's hub 5: two patches of earth dug with one shovel,
+// the scrub cabinet, the knife box and the brush nook, and the passage door to
+// the last scene. Its hub table is in l1_scenes.cpp, its candle lock in
+// l1_code_locks.cpp.
 #include "engine/state/my_var1.h"
-#include "levels/level1/l1_hub5_parts.h"
-#include "levels/level1/l1_passage_door.h"
 #include "levels/level1/level1_behaviours.h"
 #include "props/prop_behaviours.h"
 
@@ -13,22 +12,6 @@ namespace {
 using V = MyVar1;
 
 constexpr int kShovel = 23;
-
-HubTable hub5() {
-  return {
-      .state = {&V::TopCount, &V::HitClip},
-      .spots =
-          {
-              {&V::letter_taken},                      // m1 the first patch of earth
-              {&V::candle1_taken, &V::candle2_taken},  // m2 the candle lock
-              {&V::lock_taken},                        // m3 the second patch of earth
-              {&V::scrub_taken},                       // m4 the scrub cabinet
-              {&V::knifes_taken},                      // m5 the knife box
-              {&V::brush_taken},                       // m6 the brush nook
-          },
-      .pickups = {{.name = "axe", .item = 45, .taken = &V::axe_taken}},
-  };
-}
 
 // One patch of earth dug with the shovel, which is wanted at both patches;
 // the dig plays until `unblockAt`, then on to its prize on frame 8 ("a3").
@@ -72,20 +55,17 @@ CloseupStages brushNook() {
 }  // namespace
 
 void registerL1SceneHub5(BehaviourRegistry& registry) {
-  bindSceneHub(registry, "L1SceneHub5", hub5());
-  bindSpotCloseup(registry, "L1ShovelTargetOneCloseup",
-                  dig(&V::shavel1_hit, 7, {.name = "letter", .item = 44, .taken = &V::letter_taken}));
+  bindSpotCloseupWithView(registry, "L1ShovelTargetOneCloseup", "L1ShovelTargetOneView",
+                          dig(&V::shavel1_hit, 7, {.name = "letter", .item = 44, .taken = &V::letter_taken}));
   bindSpotCloseup(registry, "L1ShovelTargetTwoCloseup",
                   dig(&V::shavel2_hit, 5, {.name = "lock", .item = 30, .taken = &V::lock_taken}));
-  bindSpotView(registry, "L1ShovelTargetOneView", {.done = &V::shavel1_hit, .copies = {{"letter", &V::letter_taken}}});
   bindSpotCloseup(registry, "L1ScrubCabinetCloseup", scrubCabinet());
   bindSpotCloseup(registry, "L1KnifeBoxCloseup", knifeBox());
   bindSpotView(registry, "L1KnifeBoxView",
                {.done = &V::knifes, .copies = {{"oo", nullptr, &V::opener_hit}, {"lock", &V::knifes_taken}}});
-  bindSpotCloseup(registry, "L1BrushNookCloseup", brushNook());
-  bindSpotView(registry, "L1BrushNookView", {.done = &V::bugclick, .copies = {{"brush", &V::brush_taken}}});
-  registerL1CandleCodeLock(registry);
-  registerL1PassageDoor(registry);
+  bindSpotCloseupWithView(registry, "L1BrushNookCloseup", "L1BrushNookView", brushNook());
+  // The passage to the last scene opens where it stands; the door keeps its state without a spot.
+  bindPassageDoor(registry, "L1PassageDoor", {.behind = "f5", .opened = &V::dooropen});
 }
 
 }  // namespace vel

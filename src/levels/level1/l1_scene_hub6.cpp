@@ -1,8 +1,7 @@
-// Level 1's hub 6: the log the axe blade splits, the three flaps, the wall
-// panel, the stamp lock, the soap box cabinet and the torch bracket, with the
-// plate lying in the open. The flaps open only once the panel is done.
+// The spots of level 1's hub 6: the log the axe blade splits, the three
+// flaps, the wall panel, the soap box cabinet and the torch bracket. Its hub
+// table is in l1_scenes.cpp, its stamp lock in l1_code_locks.cpp.
 #include "engine/state/my_var1.h"
-#include "levels/level1/l1_stamp_code_lock.h"
 #include "levels/level1/level1_behaviours.h"
 #include "props/prop_behaviours.h"
 
@@ -10,23 +9,6 @@ namespace vel {
 namespace {
 
 using V = MyVar1;
-
-HubTable hub6() {
-  return {
-      .state = {&V::TopCount, &V::HitClip},
-      .spots =
-          {
-              {&V::wood2_taken, &V::gan_taken},  // m1 the log
-              {&V::colordone},                   // m2 the flaps, until hub 2's colour lock opens
-              {&V::click2},                      // m3 the wall panel
-              {&V::stamp_taken},                 // m4 the stamp lock
-              {&V::soapbox_taken},               // m5 the cabinet
-              {&V::num6497},                     // m6 the torch bracket, until hub 5's candle lock opens
-          },
-      .pickups = {{.name = "plate", .item = 31, .taken = &V::plate_taken}},
-      .gates = {{}, {&V::click2}},
-  };
-}
 
 // The blade's second place: it stays in the bar until both places have it.
 CloseupStages logTarget() {
@@ -86,18 +68,15 @@ CloseupStages torchBracket() {
 }  // namespace
 
 void registerL1SceneHub6(BehaviourRegistry& registry) {
-  bindSceneHub(registry, "L1SceneHub6", hub6());
   bindSpotCloseup(registry, "L1BladeTargetTwoCloseup", logTarget());
   bindSpotView(registry, "L1BladeTargetTwoView", {.done = &V::axeblade1_hit, .copies = {{"gan", &V::gan_taken}}});
   bindSpotCloseup(registry, "L1ThreeFlapClueCloseup", flaps());
   bindSpotView(registry, "L1ThreeFlapClueView", {.done = &V::open4});
   bindSpotCloseup(registry, "L1WireTapeSpoonPanelCloseup", panel());
   bindSpotView(registry, "L1WireTapeSpoonPanelView", {.done = &V::spoon3_hit});
-  registerL1StampCodeLock(registry);
   bindSpotCloseup(registry, "L1SoapboxCabinetCloseup", cabinet());
   bindSpotView(registry, "L1SoapboxCabinetView", {.done = &V::opendoor1, .copies = {{"mm", &V::soapbox_taken}}});
-  bindSpotCloseup(registry, "L1TorchSlotCloseup", torchBracket());
-  bindSpotView(registry, "L1TorchSlotView", {.done = &V::torch_hit});
+  bindSpotCloseupWithView(registry, "L1TorchSlotCloseup", "L1TorchSlotView", torchBracket());
 }
 
 }  // namespace vel

@@ -5,6 +5,8 @@
 
 #include "engine/state/my_var1.h"
 #include "levels/level1/level1_behaviours.h"
+#include "props/buttons.h"
+#include "props/numbered.h"
 #include "props/prop_behaviours.h"
 #include "runtime/services.h"
 #include "runtime/tweens.h"
@@ -14,7 +16,7 @@ namespace {
 
 using V = MyVar1;
 
-std::string cellName(int k) { return "m" + std::to_string(k); }
+constexpr const char* kCellStem = "m";  // cells m1..m16
 
 }  // namespace
 
@@ -26,11 +28,7 @@ L1SlidingTilePuzzle::L1SlidingTilePuzzle(std::shared_ptr<const Timeline> timelin
       gotoAndStop(kPrizeLabel);
       return;
     }
-    if (DisplayObject* cover = child("cc")) {
-      cover->buttonMode = true;
-      cover->tabEnabled = false;
-      cover->addEventListener(EventType::Click, this, &L1SlidingTilePuzzle::mcs);
-    }
+    wireButton(child("cc"), this, &L1SlidingTilePuzzle::mcs);
   });
   addFrameScript(kBoardFrame, [this] {
     stop();
@@ -45,7 +43,7 @@ L1SlidingTilePuzzle::L1SlidingTilePuzzle(std::shared_ptr<const Timeline> timelin
   });
 }
 
-Clip* L1SlidingTilePuzzle::cell(int k) const { return child<Clip>(cellName(k)); }
+Clip* L1SlidingTilePuzzle::cell(int k) const { return child<Clip>(numbered(kCellStem, k)); }
 
 std::vector<int> L1SlidingTilePuzzle::neighbours(int k) {
   const int row = (k - 1) / kSide, col = (k - 1) % kSide;
@@ -64,22 +62,13 @@ void L1SlidingTilePuzzle::MoveFun1() {
     Clip* c = cell(k);
     if (!c) continue;
     c->gotoAndStop(kStartFrames[k - 1]);
-    c->buttonMode = true;
-    c->tabEnabled = false;
     marks_[k] = {.dx = c->x, .dy = c->y};
-    c->addEventListener(EventType::Click, this, &L1SlidingTilePuzzle::fun1);
+    wireButton(c, this, &L1SlidingTilePuzzle::fun1);
   }
-}
-
-int L1SlidingTilePuzzle::numberOf(const DisplayObject* target) const {
-  for (int k = 1; k <= kCells; ++k) {
-    if (target && cell(k) == target) return k;
-  }
-  return 0;
 }
 
 void L1SlidingTilePuzzle::fun1(Event& e) {
-  const int k = numberOf(e.currentTarget);
+  const int k = numberOf(e.currentTarget, kCellStem, kCells);
   Clip* tile = cell(k);
   if (!tile || temp_ != 0 || tile->currentFrame() == kGap) return;
   int gap = 0;
@@ -138,19 +127,14 @@ void L1SlidingTilePuzzle::checkFun() {
 
 void L1SlidingTilePuzzle::unwireCells() {
   for (int k = 1; k <= kCells; ++k) {
-    if (Clip* c = cell(k)) {
-      c->buttonMode = false;
-      c->removeEventListener(EventType::Click, this, &L1SlidingTilePuzzle::fun1);
-    }
+    unwireButton(cell(k), this, &L1SlidingTilePuzzle::fun1);
   }
 }
 
 void registerL1SlidingTilePuzzle(BehaviourRegistry& registry) {
-  std::vector<std::string> cells;
-  for (int k = 1; k <= L1SlidingTilePuzzle::kCells; ++k) cells.push_back(cellName(k));
   registry.bind<L1SlidingTilePuzzle>("L1SlidingTilePuzzleCloseup")
       .childrenOn(L1SlidingTilePuzzle::kCoverFrame, {"cc"})
-      .childrenOn(L1SlidingTilePuzzle::kBoardFrame, cells)
+      .childrenOn(L1SlidingTilePuzzle::kBoardFrame, numberedNames(kCellStem, L1SlidingTilePuzzle::kCells))
       .childrenOn(std::string(L1SlidingTilePuzzle::kPrizeLabel), {"piece2"})
       .labels({L1SlidingTilePuzzle::kPrizeLabel});
   bindSpotView(registry, "L1SlidingTilePuzzleView", {.done = &V::puzzle, .copies = {{"piece2", &V::piece2_taken}}});

@@ -54,7 +54,6 @@ class L1SlidingTilePuzzle : public Clip {
     int fm = 0;             // the frame shown when the move began
   };
 
-  int numberOf(const DisplayObject* target) const;
   void unwireCells();
 
   std::array<CellMarks, kCells + 1> marks_{};  // by cell number from 1

@@ -10,7 +10,7 @@ void registerLevel1Behaviours(BehaviourRegistry& registry) {
   registerL1SceneHub4(registry);
   registerL1SceneHub5(registry);
   registerL1SceneHub6(registry);
-  registerL1HeartCodeLock(registry);
+  registerL1CodeLocks(registry);
   registerL1ExitDoor(registry);
   registerL1BowlCandle(registry);
   registerL1SlidingTilePuzzle(registry);

@@ -15,7 +15,7 @@ void registerL1SceneHub3(BehaviourRegistry& registry);
 void registerL1SceneHub4(BehaviourRegistry& registry);
 void registerL1SceneHub5(BehaviourRegistry& registry);
 void registerL1SceneHub6(BehaviourRegistry& registry);
-void registerL1HeartCodeLock(BehaviourRegistry& registry);
+void registerL1CodeLocks(BehaviourRegistry& registry);
 void registerL1ExitDoor(BehaviourRegistry& registry);
 void registerL1BowlCandle(BehaviourRegistry& registry);
 void registerL1SlidingTilePuzzle(BehaviourRegistry& registry);

@@ -9,7 +9,6 @@
 #include "levels/level2/level2_behaviours.h"
 #include "props/buttons.h"
 #include "props/numbered.h"
-#include "props/picked_glow.h"
 #include "props/prop_behaviours.h"
 #include "runtime/scheduler.h"
 #include "runtime/services.h"
@@ -90,7 +89,7 @@ void L2CrossSwapPuzzle::fun1(Event& e) {
   ++glowCount_;
   if (temp_ == 0) {
     temp_ = k;
-    tile(k)->glow = kPickedGlow;
+    tile(k)->glow = choiceGlow();
     glowCount_ = 1;
     return;
   }
@@ -104,7 +103,7 @@ void L2CrossSwapPuzzle::fun1(Event& e) {
   }
   secondclip_ = k;
   Clip* second = tile(k);
-  second->glow = kPickedGlow;
+  second->glow = choiceGlow();
   swap_.start(*this, *tile(temp_), *second, {kSwapSeconds, kSwapSeconds}, [this] { swapped(); });
 }
 
