@@ -338,7 +338,7 @@ def _candle_box(p, w, h, state):
 
 def _knife_box(p, w, h, state):
     parts = crate(w * 0.05, h * 0.3, w * 0.9, h * 0.65, "#A08670", lid_open=(state == "open"))
-    if state != "open":
+    if state == "shut":  # "bare": the box whose locks a close-up draws apart
         parts += padlock(w / 2, h * 0.5, h * 0.22)
     return parts
 
@@ -818,3 +818,15 @@ def wheel_disc_art(r):
                                                                              r * 0.18, "#FFFFFF", None,
                                                                              opacity=0.25))
     return save(pic, f"level1/locks/wheel_{2 * r}")
+
+
+def shelf_place_art(kind, w, h):
+    """Where the shelf puzzle's pieces are dropped: a shelf's niche with its board, or a wooden tray."""
+    pic = Picture(w, h)
+    if kind == "tray":
+        pic.add(rect(1, h * 0.3, w - 2, h * 0.68, tint(WOOD, 0.15), r=6),
+                rect(w * 0.04, h * 0.38, w * 0.92, h * 0.5, tint(WOOD, -0.2), LINE, 1.5, r=4))
+    else:
+        pic.add(rect(1, 1, w - 2, h - 2, DARK_WOOD, r=3), rect(6, 6, w - 12, h - 18, "#3A2616", None))
+        pic.add(shelf(2, h - 14, w - 4, 10, WOOD))
+    return save(pic, f"level1/books/{kind}_{int(w)}x{int(h)}")

@@ -12,7 +12,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 
 sys.path.insert(0, HERE)
 from art_kit import BACK, INK, ZOOM_H, ZOOM_W, ZOOM_X, ZOOM_Y, box, button, child, item, note, zoom_panel  # noqa: E402,F401
-from level1_pictures import digit_wheel_look, book_art, dress, item_look, prop, prop_art, shelf_thing_art  # noqa: E402
+from level1_pictures import digit_wheel_look, book_art, shelf_place_art, dress, item_look, prop, prop_art, shelf_thing_art  # noqa: E402
 from art_kit import art_box  # noqa: E402
 
 
@@ -57,13 +57,10 @@ def bookshelf_symbols():
 
     last = 24
     kids = zoom_panel("Bookshelf", last, drawn=True) + [
-        # The drop zones are the shelves and the tray themselves.
-        child("hit1", 20, 44, 1, last, look=box(126, 92, "#A1887F", "", outline="#4E342E")),
-        child("hit2", 160, 44, 1, last, look=box(390, 92, "#A1887F", "", outline="#4E342E")),
-        child("hit3", 20, 146, 1, last, look=box(200, 84, "#BCAAA4", "", outline="#4E342E")),
-        note("Small shelf", 20, 42, 1, last, width=126, size=12),
-        note("Long shelf", 160, 42, 1, last, width=390, size=12),
-        note("Tray", 20, 144, 1, last, width=200, size=12),
+        # The drop zones are the shelves and the tray themselves, drawn as they are.
+        child("hit1", 20, 44, 1, last, look=art_box(126, 92, shelf_place_art("shelf", 126, 92))),
+        child("hit2", 160, 44, 1, last, look=art_box(390, 92, shelf_place_art("shelf", 390, 92))),
+        child("hit3", 20, 146, 1, last, look=art_box(200, 84, shelf_place_art("tray", 200, 84))),
     ]
     for k in range(1, 10):  # b1, b2 on the small shelf; b3 .. b9 on the long one
         x = 54 + (k - 1) * 56 if k <= 2 else 192 + (k - 3) * 54

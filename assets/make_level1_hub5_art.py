@@ -110,7 +110,7 @@ def symbols():
     lock2_box = (200, 110, 120, 60)
     s["L1KnifeBoxCloseup"] = {"totalFrames": opening, "labels": {"a3": opening}, "children": zoom_panel(
         "Knife box", opening, drawn=True) + [
-        picture("box", "", "#A1887F", 1, opening - 1, rect=(30, 60, 320, 240)),
+        child("box", 30, 60, 1, opening - 1, look=prop("knife_box", 320, 240, "bare")),
         picture("shut1", "Lock 1 (shut)", "#795548", 1, 1, rect=lock_box),
         picture("lock", "Lock 1 open", "#FFF59D", 1, 1, rect=lock_box),
         control("cc", "Lock 1: knife", 1),

@@ -3,14 +3,11 @@
 #include <algorithm>
 
 #include "display/clip.h"
+#include "props/picked_glow.h"
 #include "runtime/scheduler.h"
 #include "runtime/services.h"
 
 namespace vel {
-
-namespace {
-constexpr Glow kPressGlow{.colour = 0xFFFF00, .strength = 3, .blur = 4};
-}
 
 PressOrder::PressOrder(const std::vector<int>& order) {
   for (int k : order) answer_ += "d" + std::to_string(k);
@@ -19,7 +16,7 @@ PressOrder::PressOrder(const std::vector<int>& order) {
 
 bool PressOrder::press(Clip& button) {
   record_ += button.name;
-  button.glow = kPressGlow;
+  button.glow = kPickedGlow;
   // Lives with the button, which leaves with its frame when the lock opens.
   Clip* b = &button;
   services().scheduler.setTimeout(kGlowMs, Owner(b), [b] { b->glow.reset(); });

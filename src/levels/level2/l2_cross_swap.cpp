@@ -9,6 +9,7 @@
 #include "levels/level2/level2_behaviours.h"
 #include "props/buttons.h"
 #include "props/numbered.h"
+#include "props/picked_glow.h"
 #include "props/prop_behaviours.h"
 #include "runtime/scheduler.h"
 #include "runtime/services.h"
@@ -89,7 +90,7 @@ void L2CrossSwapPuzzle::fun1(Event& e) {
   ++glowCount_;
   if (temp_ == 0) {
     temp_ = k;
-    tile(k)->glow = choiceGlow();
+    tile(k)->glow = kPickedGlow;
     glowCount_ = 1;
     return;
   }
@@ -103,7 +104,7 @@ void L2CrossSwapPuzzle::fun1(Event& e) {
   }
   secondclip_ = k;
   Clip* second = tile(k);
-  second->glow = choiceGlow();
+  second->glow = kPickedGlow;
   swap_.start(*this, *tile(temp_), *second, {kSwapSeconds, kSwapSeconds}, [this] { swapped(); });
 }
 

@@ -34,7 +34,6 @@ class L2CrossSwapPuzzle : public SpotCloseup {
   Clip* tile(int k) const;
   // The tiles straight above, below, left and right of tile k on the board.
   static std::vector<int> neighbours(int k);
-  static Glow choiceGlow() { return Glow{.colour = 0xFFFF00, .strength = 3, .blur = 4}; }
   int GlowCount() const { return glowCount_; }
 
   void MoveFun1();

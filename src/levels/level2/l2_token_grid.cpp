@@ -12,6 +12,7 @@
 #include "props/buttons.h"
 #include "props/level_link.h"
 #include "props/numbered.h"
+#include "props/picked_glow.h"
 #include "props/prop_behaviours.h"
 #include "runtime/services.h"
 
@@ -113,7 +114,7 @@ void L2TokenGridPuzzle::cellClick(Event& e) {
   if (!picked || second_ != 0) return;
   if (first_ == 0) {
     first_ = k;
-    picked->glow = pickGlow();
+    picked->glow = kPickedGlow;
     return;
   }
   if (k == first_) {
@@ -125,7 +126,7 @@ void L2TokenGridPuzzle::cellClick(Event& e) {
   if (release_) services().scheduler.cancel(release_);
   release_ = {};
   second_ = k;
-  picked->glow = pickGlow();
+  picked->glow = kPickedGlow;
   swap_.start(*this, *cell("m", first_), *picked, {kSwapSeconds, kSwapSeconds}, [this] {
     first_ = second_ = 0;
     checkWin();

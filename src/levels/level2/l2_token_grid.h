@@ -29,7 +29,6 @@ class L2TokenGridPuzzle : public Clip {
   explicit L2TokenGridPuzzle(std::shared_ptr<const Timeline> timeline);
 
   Clip* cell(const char* stem, int k) const;
-  static Glow pickGlow() { return Glow{.colour = 0xFFFF00, .strength = 3, .blur = 4}; }
   static bool& socketFlag(int k);
   static std::string answer();
   const std::string& trace() const { return trace_; }
