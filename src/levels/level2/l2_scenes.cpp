@@ -1,6 +1,5 @@
 // Level 2's six scenes ("main", "f1" .. "f5"): wrapper K holding hub K, each
 // hub a table of its spots' finishing flags and the items lying in the open.
-#include <string>
 #include <vector>
 
 #include "engine/state/my_var2.h"
@@ -67,14 +66,6 @@ const std::vector<HubTable>& hubs() {
 
 }  // namespace
 
-void registerL2Scenes(BehaviourRegistry& registry) {
-  for (std::size_t k = 0; k < hubs().size(); ++k) {
-    const std::string scene = std::to_string(k + 1);
-    bindSceneWrapper(registry, "L2SceneWrapper" + scene);
-    HubTable hub = hubs()[k];
-    hub.state = {&V::TopCount, &V::HitClip};
-    bindSceneHub(registry, "L2SceneHub" + scene, std::move(hub));
-  }
-}
+void registerL2Scenes(BehaviourRegistry& registry) { bindScenes(registry, "L2", {&V::TopCount, &V::HitClip}, hubs()); }
 
 }  // namespace vel
