@@ -2,7 +2,6 @@
 // the passage that the first one opens.
 #include "content/behaviour_registry.h"
 #include "engine/state/my_var2.h"
-#include "levels/level2/l2_passage_door.h"
 #include "levels/level2/l2_reward_pickups.h"
 #include "levels/level2/level2_behaviours.h"
 #include "props/prop_behaviours.h"
@@ -34,8 +33,9 @@ void registerL2ButtonOrder(BehaviourRegistry& registry) {
                 .openingDelayMs = 0});
   // Hub 1's spot m4: its small look opens the passage `mm` once solved.
   bindFlagView(registry, "L2ButtonOrderView",
-               {.frames = {{.flag = &MyVar2::countclick, .frame = L2PassageDoor::kOpenFrame}}, .child = "mm"});
-  registry.bind<L2PassageDoor>("L2PassageDoor").childrenOn(L2PassageDoor::kOpenFrame, {"cc"});
+               {.frames = {{.flag = &MyVar2::countclick, .frame = PassageDoor::kOpenFrame}}, .child = "mm"});
+  // Opened by the view above alone: its shut frame takes no taps.
+  bindPassageDoor(registry, "L2PassageDoor", {.behind = "f1"});
   bindSpotView(registry, "L2SequenceLockView",
                {.done = &MyVar2::countclick1, .copies = {{.name = "tool2", .taken = &MyVar2::tool2_taken}}});
 }
