@@ -59,9 +59,7 @@ void bindWheelLock(BehaviourRegistry& registry, const WheelLockRow& row) {
   lock.ownBack = true;
   lock.openLabel = "a3";
   lock.fade = row.fade;
-  const PickupRow& prize = lock.prize.front();
-  bindSpotView(registry, row.view, {.done = lock.solved, .copies = {{.name = prize.name, .taken = prize.taken}}});
-  bindCodeLock(registry, row.closeup, std::move(lock));
+  bindCodeLockWithView(registry, row.closeup, row.view, std::move(lock));
 }
 
 }  // namespace
