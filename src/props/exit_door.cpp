@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/level_document.h"
+#include "props/buttons.h"
 #include "props/level_link.h"
 #include "props/scene_hub.h"
 #include "shell/ads.h"
@@ -82,11 +83,7 @@ ExitKeyhole::ExitKeyhole(std::shared_ptr<const Timeline> timeline, KeyholeTable 
     // The cover closes again at every opening; nothing records it.
     addFrameScript(1, [this] {
       stop();
-      if (DisplayObject* cover = child("cc")) {
-        cover->buttonMode = true;
-        cover->tabEnabled = false;
-        cover->addEventListener(EventType::Click, this, &ExitKeyhole::mcopen);
-      }
+      wireButton(child("cc"), this, &ExitKeyhole::mcopen);
     });
     addFrameScript(2, [this] {
       stop();
@@ -113,11 +110,7 @@ ExitKeyhole::ExitKeyhole(std::shared_ptr<const Timeline> timeline, KeyholeTable 
 void ExitKeyhole::mcopen(Event&) { gotoAndStop(2); }
 
 void ExitKeyhole::clickfun1() {
-  if (DisplayObject* target = child("w1")) {
-    target->buttonMode = true;
-    target->tabEnabled = false;
-    target->addEventListener(EventType::Click, this, &ExitKeyhole::w1_fun11);
-  }
+  wireButton(child("w1"), this, &ExitKeyhole::w1_fun11);
 }
 
 void ExitKeyhole::w1_fun11(Event&) {

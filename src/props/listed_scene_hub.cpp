@@ -5,6 +5,7 @@
 
 #include "engine/inventory/held_list.h"
 #include "engine/level_document.h"
+#include "props/buttons.h"
 #include "props/scene_wrapper.h"
 #include "props/level_link.h"
 
@@ -80,9 +81,7 @@ void ListedSceneHub::MoveFun1() {
     Clip* m = zoom(s);
     if (!d || !m) continue;
     d->gotoAndStop(1);
-    d->buttonMode = true;
-    d->tabEnabled = false;
-    d->addEventListener(EventType::Click, this, &ListedSceneHub::m_fun1);
+    wireButton(d, this, &ListedSceneHub::m_fun1);
     ind_[static_cast<std::size_t>(s)] = getChildIndex(m);
     if (*table_.state.topCount >= 1 && *table_.state.topCount == s) open(s);
   }

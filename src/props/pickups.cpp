@@ -3,6 +3,7 @@
 #include "display/clip.h"
 #include "engine/inventory/inventory.h"
 #include "engine/level_document.h"
+#include "props/buttons.h"
 #include "props/item_panel.h"
 #include "props/level_link.h"
 #include "props/spot_host.h"
@@ -50,8 +51,7 @@ void Pickups::setUpRow(const PickupRow& row, bool live) {
     return;
   }
   pickup->visible = true;
-  pickup->buttonMode = true;
-  pickup->tabEnabled = false;
+  markAsButton(*pickup);
   pickup->addEventListener(EventType::Press, pressId(this), [this](Event& e) { press(e); }, holder_.lifeGuard());
 }
 

@@ -1,6 +1,7 @@
 #include "props/scene_hub.h"
 
 #include "engine/level_document.h"
+#include "props/buttons.h"
 #include "props/scene_wrapper.h"
 #include "runtime/scheduler.h"
 #include "runtime/services.h"
@@ -83,12 +84,9 @@ void SceneHub::clipFuns1() {
     Clip* s = spot(k);
     if (!s) continue;
     if (finished(k)) {
-      s->buttonMode = false;
-      s->removeEventListener(EventType::Click, this, tapOf(k));
+      unwireButton(s, this, tapOf(k));
     } else if (!gated(k)) {
-      s->buttonMode = true;
-      s->tabEnabled = false;
-      s->addEventListener(EventType::Click, this, tapOf(k));
+      wireButton(s, this, tapOf(k));
     }
   }
 }

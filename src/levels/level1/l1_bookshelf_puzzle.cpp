@@ -1,6 +1,7 @@
 #include "levels/level1/l1_bookshelf_puzzle.h"
 
 #include "content/behaviour_registry.h"
+#include "display/buttons.h"
 #include "display/stage.h"
 #include "engine/state/my_var1.h"
 #include "levels/level1/level1_behaviours.h"
@@ -81,13 +82,8 @@ void BookshelfPuzzle::puzzleFrame() {
       if (!piece) continue;
       piece->gotoAndStop(kind.pieceFrames[i]);
       homes_[piece->name] = {piece->x, piece->y, getChildIndex(piece)};
-      piece->buttonMode = true;
-      piece->tabEnabled = false;
-      if (k == kBooks) {
-        piece->addEventListener(EventType::Press, this, &BookshelfPuzzle::down_fun);
-      } else {
-        piece->addEventListener(EventType::Press, this, &BookshelfPuzzle::down_fun1);
-      }
+      wireButton(piece, this, k == kBooks ? &BookshelfPuzzle::down_fun : &BookshelfPuzzle::down_fun1,
+                 EventType::Press);
     }
     for (const Zone& zone : kind.zones) {
       for (const std::string& place : zone.places) {

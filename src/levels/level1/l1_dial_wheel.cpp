@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "display/buttons.h"
 #include "display/stage.h"
 
 namespace vel {
@@ -41,11 +42,7 @@ void L1DialWheel::reset() {
 }
 
 void L1DialWheel::MainFun() {
-  DisplayObject* wheel = child("wheel");
-  if (!wheel) return;
-  wheel->buttonMode = true;
-  wheel->tabEnabled = false;
-  wheel->addEventListener(EventType::Press, this, &L1DialWheel::wheel_dwn);
+  wireButton(child("wheel"), this, &L1DialWheel::wheel_dwn, EventType::Press);
 }
 
 void L1DialWheel::wheel_dwn(Event&) {

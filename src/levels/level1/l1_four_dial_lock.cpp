@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content/behaviour_registry.h"
+#include "display/buttons.h"
 #include "engine/inventory/inventory.h"
 #include "engine/level_document.h"
 #include "engine/state/my_var1.h"
@@ -77,9 +78,7 @@ class L1FourDialLock : public SpotCloseup {
         dial->visible = false;
         continue;
       }
-      dial->buttonMode = true;
-      dial->tabEnabled = false;
-      dial->addEventListener(EventType::Click, this, &L1FourDialLock::dialFun);
+      wireButton(dial, this, &L1FourDialLock::dialFun);
     }
   }
 
@@ -148,8 +147,7 @@ class L1DialOpenAnim : public Clip {
 class L1ClickThroughOverlay : public Clip {
  public:
   explicit L1ClickThroughOverlay(std::shared_ptr<const Timeline> timeline) : Clip(std::move(timeline)) {
-    mouseEnabled = false;
-    mouseChildren = false;
+    setInputEnabled(false);
   }
 };
 

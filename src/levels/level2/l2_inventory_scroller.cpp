@@ -1,6 +1,7 @@
 #include "levels/level2/l2_inventory_scroller.h"
 
 #include "content/behaviour_registry.h"
+#include "display/buttons.h"
 #include "engine/level_document.h"
 #include "levels/level2/level2_behaviours.h"
 #include "props/level_link.h"
@@ -21,14 +22,8 @@ void L2InventoryScroller::wireArrows() {
   DisplayObject* strip = content();
   if (!strip) return;
   // Handlers are kept by identity, so wiring again after a step adds none.
-  if (DisplayObject* up = getChildByName("Up_Arr"); up && strip->y > kBottom) {
-    up->buttonMode = true;
-    up->addEventListener(EventType::Press, this, &L2InventoryScroller::upFun);
-  }
-  if (DisplayObject* down = getChildByName("Down_Arr"); down && strip->y <= kTop) {
-    down->buttonMode = true;
-    down->addEventListener(EventType::Click, this, &L2InventoryScroller::downFun);
-  }
+  if (strip->y > kBottom) wireButton(getChildByName("Up_Arr"), this, &L2InventoryScroller::upFun, EventType::Press);
+  if (strip->y <= kTop) wireButton(getChildByName("Down_Arr"), this, &L2InventoryScroller::downFun);
 }
 
 void L2InventoryScroller::upFun(Event&) {

@@ -1,5 +1,6 @@
 #include "levels/level2/l2_light_switch_panel.h"
 
+#include "display/buttons.h"
 #include "engine/state/my_var2.h"
 
 namespace vel {
@@ -10,9 +11,7 @@ L2LightSwitchPanel::L2LightSwitchPanel(std::shared_ptr<const Timeline> timeline)
     for (int k = 1; k <= kSwitches; ++k) {
       if (Clip* s = lightSwitch(k)) {
         s->gotoAndStop(kUnlitFrame);
-        s->buttonMode = true;
-        s->tabEnabled = false;
-        s->addEventListener(EventType::Click, this, &L2LightSwitchPanel::mcclick);
+        wireButton(s, this, &L2LightSwitchPanel::mcclick);
       }
     }
   });

@@ -116,8 +116,7 @@ void L2LinePushPuzzle::workOut() {
     }
   }
   if (run_.empty()) return;
-  mouseEnabled = false;
-  mouseChildren = false;
+  setInputEnabled(false);
   correctcount_ = 0;
   for (int p : run_) {
     const Home& to = homes_[cells[p + 1]];
@@ -145,8 +144,7 @@ void L2LinePushPuzzle::slid() {
   if (Clip* rear = cell(cells[run_.front()])) rear->gotoAndStop(kEmpty);
   run_.clear();
   correctcount_ = 0;
-  mouseEnabled = true;
-  mouseChildren = true;
+  setInputEnabled(true);
   checkWin();
 }
 

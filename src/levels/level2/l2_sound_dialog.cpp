@@ -1,6 +1,7 @@
 #include "levels/level2/l2_sound_dialog.h"
 
 #include "content/behaviour_registry.h"
+#include "display/buttons.h"
 #include "levels/level2/level2_behaviours.h"
 #include "runtime/services.h"
 #include "runtime/tweens.h"
@@ -13,14 +14,10 @@ L2SoundDialog::L2SoundDialog(std::shared_ptr<const Timeline> timeline) : Clip(st
     for (const char* name : {"bg_snd", "e_snd"}) {
       if (Clip* toggle = child<Clip>(name)) {
         toggle->stop();
-        toggle->buttonMode = true;
-        toggle->addEventListener(EventType::Click, this, &L2SoundDialog::toggleFun);
+        wireButton(toggle, this, &L2SoundDialog::toggleFun);
       }
     }
-    if (DisplayObject* close = child("cls")) {
-      close->buttonMode = true;
-      close->addEventListener(EventType::Click, this, &L2SoundDialog::clsFun);
-    }
+    wireButton(child("cls"), this, &L2SoundDialog::clsFun);
   });
 }
 
