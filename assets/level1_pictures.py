@@ -106,7 +106,20 @@ def _chair(p, w, h, state):
     parts += wood(w * 0.1, h * 0.44, w * 0.8, h * 0.1, c)
     if state == "open":
         parts += paper(w * 0.3, h * 0.62, w * 0.4, h * 0.16, 2)
+    else:  # the cushion still lies on the seat
+        parts.append(rect(w * 0.14, h * 0.33, w * 0.72, h * 0.12, "#8E3B46", r=6))
     return parts
+
+
+def _cushion_prop(p, w, h, state):
+    # Lifted off the seat and stood on its edge, as the close-up's control shows it.
+    c = "#8E3B46"
+    return shadow(w / 2, h - 3, w * 0.3, 4) + [
+        path(f"M{w*0.22} {h*0.2} Q{w*0.22} {h*0.06} {w*0.3} {h*0.06} L{w*0.7} {h*0.06} "
+             f"Q{w*0.78} {h*0.06} {w*0.78} {h*0.2} L{w*0.78} {h*0.8} Q{w*0.78} {h*0.94} {w*0.7} {h*0.94} "
+             f"L{w*0.3} {h*0.94} Q{w*0.22} {h*0.94} {w*0.22} {h*0.8} Z", c),
+        path(f"M{w*0.3} {h*0.5} Q{w*0.5} {h*0.62} {w*0.7} {h*0.5}", None, tint(c, -0.3), 2),
+        ellipse(w / 2, h * 0.54, 4, 4, tint(c, -0.3), None)]
 
 
 def _cupboard(p, w, h, state):
@@ -345,7 +358,8 @@ def _knife_box(p, w, h, state):
 
 PROPS = {
     "bookshelf": _bookshelf, "pot": _pot, "mat": _mat, "floorboards": _floorboards, "exit_door": _exit_door,
-    "heart_box": _heart_box, "colour_box": _coloured_box, "chair": _chair, "cupboard": _cupboard,
+    "heart_box": _heart_box, "colour_box": _coloured_box, "chair": _chair, "cushion": _cushion_prop,
+    "cupboard": _cupboard,
     "screwed_panel": _panel, "parcel": _parcel, "high_shelf": _high_shelf, "tiles": _tiles,
     "broom_cupboard": _broom_cupboard, "sink": _sink, "candle_table": _candle_table, "trunk": _trunk,
     "powder_box": _powder_box, "covered_light": _covered_light, "log": _log, "sack": _sack,
@@ -571,7 +585,7 @@ _RULES = [
     ("pot", "pot", {"tipped": "tipped", "lid off": "open"}),
     ("mat,", "mat", {"rolled": "rolled"}),
     ("bare floor", "floorboards", {}),
-    ("cushion", "chair", {"tipped up": "open"}), ("bare seat", "chair", {"": "open"}),
+    ("cushion tipped up", "cushion", {}), ("cushion", "chair", {}), ("bare seat", "chair", {"": "open"}),
     ("cupboard", "cupboard", {"lit": "open", "dark": "open", "swept": "open", "glints": "open", "shelf": "open"}),
     ("panel", "screwed_panel", {"open": "open", "pried": "open"}),
     ("parcel", "parcel", {"open": "open"}),

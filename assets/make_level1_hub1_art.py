@@ -113,7 +113,8 @@ def symbols():
                           frame_looks={"3": {"shape": "rect", "art": prop_art("pot", 110, 90, "open")}})
     s["L1PotCloseup"] = {"totalFrames": 3, "children": zoom_panel("Pot", 3, drawn=True) + [
         child("mm", 70, 70, 1, 1, look=box(230, 150, "#8D6E63", "Pot with its lid on", 16)),
-        child("lock", 70, 70, 1, 3, look=box(230, 150, "#BCAAA4", "Pot, lid off", 16)),
+        # Tipped over, the pot lies where lock1 shows it: the upright one goes.
+        child("lock", 70, 70, 1, 2, look=box(230, 150, "#BCAAA4", "Pot, lid off", 16)),
         child("cc", 360, 90, 1, 1, look=button(170, 64, "Lift the lid")),
         child("lock1", 70, 240, 2, 3, look=box(230, 80, "#D7CCC8", "Pot tipped over", 16)),
         child("cc1", 360, 170, 2, 2, look=button(170, 64, "Tip the pot")),
