@@ -87,6 +87,13 @@ void bindSpotCloseup(BehaviourRegistry& registry, const std::string& symbol, Clo
     if (stage.stretch) binding.frames({stage.stretch->from, stage.stretch->last});
     if (stage.next > 0) binding.frames({stage.next});
     if (stage.closesOn > 0) binding.frames({stage.closesOn});
+    // A frame keeps one script, so closing there would drop that stage's entry.
+    for (const CloseupStage& entered : table) {
+      if (stage.closesOn > 0 && entered.frame == stage.closesOn) {
+        binding.problem("closes on frame " + std::to_string(stage.closesOn) + ", where stage " +
+                        std::to_string(entered.frame) + " is entered (a frame keeps one script)");
+      }
+    }
     if (!stage.skipTo.empty()) binding.frames({stage.skipTo});
     if (stage.counted && (!stage.counted->places[0] || !stage.counted->places[1])) {
       binding.problem("counted use without its two places");

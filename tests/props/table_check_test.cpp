@@ -25,6 +25,7 @@ struct Broken {
   const char* control;
   const char* prize;
   std::vector<std::string> unmet;
+  int closesOn = 0;
 };
 
 void PrintTo(const Broken& c, std::ostream* os) { *os << c.what; }
@@ -38,7 +39,8 @@ TEST_P(TableCheck, NamesThePropTheRowAndTheFrame) {
   static bool flag = false, taken = false;
   const Broken& c = GetParam();
   bindSpotCloseup(registry, "Box",
-                  {{.frame = 1, .flag = &flag, .control = c.control, .next = c.next, .skipTo = c.skipTo},
+                  {{.frame = 1, .flag = &flag, .control = c.control, .next = c.next, .skipTo = c.skipTo,
+                    .closesOn = c.closesOn},
                    {.frame = 3, .pickups = {{.name = c.prize, .item = 2, .taken = &taken}}}});
   EXPECT_EQ(checkLoadedBehaviourNeeds(library, registry), c.unmet);
 }
@@ -54,7 +56,10 @@ INSTANTIATE_TEST_SUITE_P(
         Broken{"MissingControl", 3, "end", "w1", "prize",
                {"box.json: symbol Box: stage 1: needs child w1 on frame 1: Box has no child w1 on frame 1"}},
         Broken{"PickupNotOnItsStage", 3, "end", "cc", "cc",
-               {"box.json: symbol Box: pick-up cc: needs child cc on frame 3: Box has no child cc on frame 3"}}),
+               {"box.json: symbol Box: pick-up cc: needs child cc on frame 3: Box has no child cc on frame 3"}},
+        Broken{"ClosesOnAnotherStagesEntry", 3, "end", "cc", "prize",
+               {"box.json: symbol Box: stage 1: closes on frame 3, where stage 3 is entered (a frame keeps one script)"},
+               3}),
     [](const auto& info) { return std::string(info.param.what); });
 
 TEST(TableCheck, ARowThatMakesNoSenseIsAContentError) {
