@@ -88,9 +88,19 @@ def two_piece_frames(target, note_y, covered, pieces, places, pieces_note, then,
 # drawn in its box's own units (a viewBox of the box's size), in one flat style:
 # a dark ink outline, flat colour, a lighter top edge and a soft shadow.
 
+import json as _json
 import os as _os
 
 ART_DIR = _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "art")
+
+
+def write_content(script, name, what, symbols):
+    """Writes the content file `name` in assets/, headed by what it holds and
+    which script made it, so a reader knows where to change it."""
+    with open(_os.path.join(_os.path.dirname(ART_DIR), name), "w") as f:
+        f.write(f"// {what} Made by {_os.path.basename(script)}.\n")
+        _json.dump({"format": "velloran-content", "version": 1, "symbols": symbols}, f, indent=1)
+        f.write("\n")
 LINE = "#3B2A1E"  # the ink every outline is drawn in
 WOOD = "#A0693C"
 DARK_WOOD = "#6B4226"

@@ -12,6 +12,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from art_kit import art_box, frame_panel, save  # noqa: E402
 from level1_pictures import dress, item_look, stand_view_art  # noqa: E402
+from art_kit import write_content  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 
@@ -161,12 +162,7 @@ def symbols():
 
 
 def main():
-    doc = {"format": "velloran-content", "version": 1, "symbols": dress(symbols())}
-    path = os.path.join(HERE, "level1_bowl_candle.json")
-    with open(path, "w") as f:
-        f.write("// Level 1: hub 3's bowl and candle table. Made by make_level1_bowl_candle_art.py.\n")
-        json.dump(doc, f, indent=1)
-        f.write("\n")
+    write_content(__file__, "level1_bowl_candle.json", "Level 1: hub 3's bowl and candle table.", dress(symbols()))
 
 
 if __name__ == "__main__":

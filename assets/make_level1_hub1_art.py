@@ -14,6 +14,7 @@ sys.path.insert(0, HERE)
 from art_kit import BACK, INK, ZOOM_H, ZOOM_W, ZOOM_X, ZOOM_Y, box, button, child, item, note, zoom_panel  # noqa: E402,F401
 from level1_pictures import digit_wheel_look, book_art, shelf_place_art, dress, item_look, prop, prop_art, shelf_thing_art  # noqa: E402
 from art_kit import art_box  # noqa: E402
+from art_kit import write_content  # noqa: E402
 
 
 def spot(frames, scene_look, closeup_symbol, at, more=None, frame_looks=None, labels=None):
@@ -162,12 +163,8 @@ def symbols():
 
 
 def main():
-    doc = {"format": "velloran-content", "version": 1, "symbols": dress(symbols())}
-    path = os.path.join(HERE, "level1_hub1.json")
-    with open(path, "w") as f:
-        f.write("// Level 1: the scene wrappers, hub 1 and its close-ups. Made by make_level1_hub1_art.py.\n")
-        json.dump(doc, f, indent=1)
-        f.write("\n")
+    write_content(__file__, "level1_hub1.json", "Level 1: the scene wrappers, hub 1 and its close-ups.",
+                  dress(symbols()))
 
 
 if __name__ == "__main__":

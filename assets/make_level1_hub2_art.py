@@ -16,6 +16,7 @@ sys.dont_write_bytecode = True  # no cache folder among the assets
 # every scene's close-ups look and sit alike.
 from make_level1_hub1_art import box, button, child, item, note, spot, zoom_panel  # noqa: E402
 from level1_pictures import colour_knob_art, dress, item_look, prop, prop_art  # noqa: E402
+from art_kit import write_content  # noqa: E402
 
 SPOTS = {  # stage places of hub 2's spots, clear of the arrows, the clock and the back button
     "m1": (230, 72), "m2": (560, 130), "m3": (230, 200), "m4": (400, 140), "m5": (400, 280), "m6": (230, 320)}
@@ -148,12 +149,7 @@ def symbols():
 
 
 def main():
-    doc = {"format": "velloran-content", "version": 1, "symbols": dress(symbols())}
-    path = os.path.join(HERE, "level1_hub2.json")
-    with open(path, "w") as f:
-        f.write("// Level 1: hub 2 of scene 2 and its close-ups. Made by make_level1_hub2_art.py.\n")
-        json.dump(doc, f, indent=1)
-        f.write("\n")
+    write_content(__file__, "level1_hub2.json", "Level 1: hub 2 of scene 2 and its close-ups.", dress(symbols()))
 
 
 if __name__ == "__main__":

@@ -14,6 +14,7 @@ sys.dont_write_bytecode = True  # no cache left next to the art
 sys.path.insert(0, HERE)
 from make_level1_hub1_art import box, button, child, item, note, spot, zoom_panel  # noqa: E402
 from level1_pictures import prop, prop_art, item_look, dress  # noqa: E402
+from art_kit import write_content  # noqa: E402
 
 # Stage places of hub 3's spots and of the items lying in the scene, between
 # the scene's two arrows (x up to 214 and from 728, y 190..286).
@@ -181,12 +182,7 @@ def symbols():
 
 
 def main():
-    doc = {"format": "velloran-content", "version": 1, "symbols": dress(symbols())}
-    path = os.path.join(HERE, "level1_hub3.json")
-    with open(path, "w") as f:
-        f.write("// Level 1: hub 3 of scene 3 and its close-ups. Made by make_level1_hub3_art.py.\n")
-        json.dump(doc, f, indent=1)
-        f.write("\n")
+    write_content(__file__, "level1_hub3.json", "Level 1: hub 3 of scene 3 and its close-ups.", dress(symbols()))
 
 
 if __name__ == "__main__":

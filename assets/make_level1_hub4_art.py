@@ -18,6 +18,7 @@ sys.dont_write_bytecode = True  # no cache folder among the assets
 from make_level1_hub1_art import box, button, child, item, note, spot, zoom_panel  # noqa: E402
 from art_kit import art_box  # noqa: E402
 from level1_pictures import code_dial_art, dress, item_look, prop, prop_art, wheel_disc_art  # noqa: E402
+from art_kit import write_content  # noqa: E402
 
 SPOTS = {  # stage places of hub 4's spots, clear of the arrows, the clock and the back button
     "m1": (180, 80), "m2": (380, 80), "m3": (590, 80), "m4": (200, 240), "m5": (420, 240)}
@@ -172,13 +173,8 @@ def symbols():
 
 
 def main():
-    doc = {"format": "velloran-content", "version": 1, "symbols": dress(symbols())}
-    path = os.path.join(HERE, "level1_hub4.json")
-    with open(path, "w") as f:
-        f.write("// Level 1: hub 4 of scene 4, its close-ups and the four-dial lock. "
-                "Made by make_level1_hub4_art.py.\n")
-        json.dump(doc, f, indent=1)
-        f.write("\n")
+    write_content(__file__, "level1_hub4.json", "Level 1: hub 4 of scene 4, its close-ups and the four-dial lock.",
+                  dress(symbols()))
 
 
 if __name__ == "__main__":

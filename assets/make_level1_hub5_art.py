@@ -13,6 +13,7 @@ sys.dont_write_bytecode = True  # no cache left next to the art
 sys.path.insert(0, HERE)
 from make_level1_hub1_art import box, button, child, item, note, spot, zoom_panel  # noqa: E402
 from level1_pictures import digit_wheel_look, prop, prop_art, item_look, dress  # noqa: E402
+from art_kit import write_content  # noqa: E402
 
 # Stage places of the spots, the door and the axe: clear of the arrows (left
 # 150..214 and right 728.. at y 190..286, up 392..488 at y 56..120) and inside
@@ -149,13 +150,8 @@ def symbols():
 
 
 def main():
-    doc = {"format": "velloran-content", "version": 1, "symbols": dress(symbols())}
-    path = os.path.join(HERE, "level1_hub5.json")
-    with open(path, "w") as f:
-        f.write("// Level 1: hub 5, its close-ups, its candle lock and its passage door. "
-                "Made by make_level1_hub5_art.py.\n")
-        json.dump(doc, f, indent=1)
-        f.write("\n")
+    write_content(__file__, "level1_hub5.json", "Level 1: hub 5, its close-ups, its candle lock and its passage door.",
+                  dress(symbols()))
 
 
 if __name__ == "__main__":

@@ -18,6 +18,7 @@ ZOOM_X, ZOOM_Y, ZOOM_W, ZOOM_H = 150, 52, 570, 360
 sys.path.insert(0, HERE)
 from art_kit import INK, box, child, note, zoom_panel  # noqa: E402,F401
 from level1_pictures import digit_wheel_look, prop, prop_art, item_look, dress  # noqa: E402
+from art_kit import write_content  # noqa: E402
 
 
 def button(w, h, label, fill="#FFE08A"):
@@ -176,12 +177,7 @@ def symbols():
 
 
 def main():
-    doc = {"format": "velloran-content", "version": 1, "symbols": dress(symbols())}
-    path = os.path.join(HERE, "level1_hub6.json")
-    with open(path, "w") as f:
-        f.write("// Level 1: hub 6 and its close-ups. Made by make_level1_hub6_art.py.\n")
-        json.dump(doc, f, indent=1)
-        f.write("\n")
+    write_content(__file__, "level1_hub6.json", "Level 1: hub 6 and its close-ups.", dress(symbols()))
 
 
 if __name__ == "__main__":

@@ -11,6 +11,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from art_kit import art_box, dialog_panel_art, frame_panel, save  # noqa: E402
 from level1_pictures import banana_hint_art, dress  # noqa: E402
+from art_kit import write_content  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 INK = "#202020"
@@ -177,11 +178,8 @@ def symbols():
 
 
 def main():
-    doc = {"format": "velloran-content", "version": 1, "symbols": dress(symbols())}
-    with open(os.path.join(HERE, "level1_item_panel.json"), "w") as f:
-        f.write("// Level 1: the item close-up panel and its close-ups. Made by make_level1_item_panel_art.py.\n")
-        json.dump(doc, f, indent=1)
-        f.write("\n")
+    write_content(__file__, "level1_item_panel.json", "Level 1: the item close-up panel and its close-ups.",
+                  dress(symbols()))
 
 
 if __name__ == "__main__":

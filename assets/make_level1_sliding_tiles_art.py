@@ -12,6 +12,7 @@ import os
 
 from make_level1_hub1_art import box, button, child, item, note, zoom_panel
 from level1_pictures import dress, item_look, prop, prop_art, tile_art  # noqa: E402
+from art_kit import write_content  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 
@@ -80,13 +81,8 @@ def symbols():
 
 
 def main():
-    doc = {"format": "velloran-content", "version": 1, "symbols": dress(symbols())}
-    path = os.path.join(HERE, "level1_sliding_tiles.json")
-    with open(path, "w") as f:
-        f.write("// Level 1: hub 3's tile board, its close-up and its small picture. "
-                "Made by make_level1_sliding_tiles_art.py.\n")
-        json.dump(doc, f, indent=1)
-        f.write("\n")
+    write_content(__file__, "level1_sliding_tiles.json", "Level 1: hub 3's tile board, its close-up and its small picture.",
+                  dress(symbols()))
 
 
 if __name__ == "__main__":

@@ -9,13 +9,13 @@ with the close button `btn` and the dismiss clip beside the content.
 
 Run from anywhere: python3 assets/make_level2_item_panel_art.py
 """
-import json
 import os
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 from art_kit import box, button, child, item, note  # noqa: E402
+from art_kit import write_content  # noqa: E402
 
 PANEL_X, PANEL_Y, PANEL_W, PANEL_H = 150, 20, 630, 400
 CONTENT_X, CONTENT_Y, CONTENT_W, CONTENT_H = 170, 70, 570, 300
@@ -98,11 +98,7 @@ def symbols():
 
 
 def main():
-    doc = {"format": "velloran-content", "version": 1, "symbols": symbols()}
-    with open(os.path.join(HERE, "level2_item_panel.json"), "w") as f:
-        f.write("// Level 2: the item close-up panel and its contents. Made by make_level2_item_panel_art.py.\n")
-        json.dump(doc, f, indent=1)
-        f.write("\n")
+    write_content(__file__, "level2_item_panel.json", "Level 2: the item close-up panel and its contents.", symbols())
 
 
 if __name__ == "__main__":

@@ -11,10 +11,10 @@ frame 2 the close-up, then its solved look.
 
 Run from anywhere: python3 assets/make_level2_puzzles_art.py
 """
-import json
 import os
 
 from make_level2_scenes_art import SPOT_H, SPOT_W, backdrop, box, button, child, item, note, spot_place, zoom_child
+from art_kit import write_content  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 
@@ -274,11 +274,7 @@ def token_grid_symbols():
 
 
 def write(name, symbols, what):
-    doc = {"format": "velloran-content", "version": 1, "symbols": symbols}
-    with open(os.path.join(HERE, name), "w") as out:
-        out.write(f"// {what} Made by make_level2_puzzles_art.py.\n")
-        json.dump(doc, out, indent=1)
-        out.write("\n")
+    write_content(__file__, name, what, symbols)
 
 
 def main():

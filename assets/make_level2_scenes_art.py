@@ -10,7 +10,6 @@ whoever builds that prop replaces its file, and this script leaves it be.
 
 Run from anywhere: python3 assets/make_level2_scenes_art.py
 """
-import json
 import os
 import sys
 
@@ -18,6 +17,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 
 sys.path.insert(0, HERE)
 from art_kit import BACK, INK, ZOOM_H, ZOOM_W, ZOOM_X, ZOOM_Y, box, button, child, item, note  # noqa: E402,F401
+from art_kit import write_content  # noqa: E402
 
 # Spots stand on a grid clear of the scene arrows (left and right at y 190..286,
 # up at x 392..488, y 56..120); loose items lie in a row below them.
@@ -229,11 +229,7 @@ def sound_dialog_symbols():
 
 
 def write(name, symbols, what):
-    doc = {"format": "velloran-content", "version": 1, "symbols": symbols}
-    with open(os.path.join(HERE, name), "w") as out:
-        out.write(f"// {what} Made by make_level2_scenes_art.py.\n")
-        json.dump(doc, out, indent=1)
-        out.write("\n")
+    write_content(__file__, name, what, symbols)
 
 
 def main():

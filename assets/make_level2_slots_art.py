@@ -9,7 +9,6 @@ frame 1, plays its placing from frame 2 and ends on its placed look ("a3").
 
 Run from anywhere: python3 assets/make_level2_slots_art.py
 """
-import json
 import os
 import sys
 
@@ -17,6 +16,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 from art_kit import box, child, item, note, zoom_panel  # noqa: E402
 from make_level2_scenes_art import SPOT_H, SPOT_W, spot_place, zoom_child  # noqa: E402
+from art_kit import write_content  # noqa: E402
 
 TARGET = (30, 60, 200, 120)
 EMPTY, FILLING, FILLED = "#CFD8DC", "#FFF59D", "#A5D6A7"
@@ -179,10 +179,7 @@ def plate_slot():
 
 
 def write(name, symbols, what):
-    with open(os.path.join(HERE, name), "w") as f:
-        f.write(f"// Level 2: {what}. Made by make_level2_slots_art.py.\n")
-        json.dump({"format": "velloran-content", "version": 1, "symbols": symbols}, f, indent=1)
-        f.write("\n")
+    write_content(__file__, name, f"Level 2: {what}.", symbols)
 
 
 def main():

@@ -9,11 +9,11 @@ at CONTENT_X, CONTENT_Y and may use CONTENT_W x CONTENT_H units.
 
 Run from anywhere: python3 assets/make_level3_item_panel_art.py
 """
-import json
 import math
 import os
 
 from art_kit import box, child, item, note
+from art_kit import write_content  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 
@@ -120,12 +120,8 @@ def symbols():
 
 
 def main():
-    doc = {"format": "velloran-content", "version": 1, "symbols": symbols()}
-    with open(os.path.join(HERE, "level3_item_panel.json"), "w") as f:
-        f.write("// Level 3: the item close-up panel, its dismiss clip and contents. "
-                "Made by make_level3_item_panel_art.py.\n")
-        json.dump(doc, f, indent=1)
-        f.write("\n")
+    write_content(__file__, "level3_item_panel.json", "Level 3: the item close-up panel, its dismiss clip and contents.",
+                  symbols())
 
 
 if __name__ == "__main__":

@@ -11,8 +11,8 @@ button over its lower right corner.
 
 Run from anywhere: python3 assets/make_level3_scenes_art.py
 """
-import json
 import os
+from art_kit import write_content  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 
@@ -235,10 +235,7 @@ def door_symbols():
 
 
 def write(name, comment, symbols):
-    with open(os.path.join(HERE, name), "w") as f:
-        f.write(f"// {comment} Made by make_level3_scenes_art.py.\n")
-        json.dump({"format": "velloran-content", "version": 1, "symbols": symbols}, f, indent=1)
-        f.write("\n")
+    write_content(__file__, name, comment, symbols)
 
 
 if __name__ == "__main__":

@@ -13,10 +13,10 @@ the size of the spot in the scene.
 
 Run from anywhere: python3 assets/make_level3_step_closeups_art.py
 """
-import json
 import os
 
 from art_kit import ZOOM_H, ZOOM_W, box, child, item, note
+from art_kit import write_content  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 
@@ -195,10 +195,7 @@ def drag_clear():
 
 
 def write(name, comment, symbols):
-    with open(os.path.join(HERE, name), "w") as f:
-        f.write(f"// {comment} Made by make_level3_step_closeups_art.py.\n")
-        json.dump({"format": "velloran-content", "version": 1, "symbols": symbols}, f, indent=1)
-        f.write("\n")
+    write_content(__file__, name, comment, symbols)
 
 
 if __name__ == "__main__":
