@@ -179,8 +179,9 @@ def text(x, y, words, size=14, fill=LINE, anchor="middle", weight="bold"):
 class Picture:
     """An SVG document of w x h units; parts are drawn in the order added."""
 
-    def __init__(self, w, h):
+    def __init__(self, w, h, answer=None):
         self.w, self.h = w, h
+        self.answer = answer  # a drawn clue's answer, declared for the clue table test
         self.defs = []
         self.parts = []
         self._ids = 0
@@ -205,8 +206,9 @@ class Picture:
     def svg(self):
         defs = f"<defs>{''.join(self.defs)}</defs>\n" if self.defs else ""
         body = "\n".join(self.parts)
+        answer = f' data-answer="{self.answer}"' if self.answer else ""
         return (f'<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 {_n(self.w)} {_n(self.h)}" '
-                f'width="{_n(self.w)}" height="{_n(self.h)}">\n{defs}{body}\n</svg>\n')
+                f'width="{_n(self.w)}" height="{_n(self.h)}"{answer}>\n{defs}{body}\n</svg>\n')
 
 
 def save(picture, name):
@@ -238,9 +240,9 @@ def art_box(w, h, art, x=0, y=0):
     return look
 
 
-def picture(name, w, h, *parts):
-    """Saves a picture of the parts and returns its art path."""
-    return save(Picture(w, h).add(*parts), name)
+def picture(name, w, h, *parts, answer=None):
+    """Saves a picture of the parts and returns its art path; `answer` declares a drawn clue's answer."""
+    return save(Picture(w, h, answer).add(*parts), name)
 
 
 # -- The room's pieces. Each returns a list of SVG parts in the caller's units.

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <vector>
+
+#include "props/clue_table.h"
+
+namespace vel {
+
+// Every answer level 2 checks, and where the player reads it.
+const std::vector<ClueRow>& level2Clues();
+
+}  // namespace vel
