@@ -3,7 +3,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <sstream>
 
 #include "content/symbol_library.h"
@@ -11,6 +10,7 @@
 #include "levels/level1/level1_clues.h"
 #include "levels/level2/level2_clues.h"
 #include "levels/level3/level3_clues.h"
+#include "support/clue_reader.h"
 
 namespace vel {
 namespace {
@@ -34,20 +34,6 @@ std::optional<int> frameIn(const Timeline& timeline, const std::string& frame) {
     if (f >= 1 && f <= timeline.totalFrames) return f;
   }
   return std::nullopt;
-}
-
-// The answer an SVG file declares on its root element, or "" when it has none.
-std::string declaredAnswer(const std::string& file) {
-  std::ifstream in(file);
-  std::stringstream text;
-  text << in.rdbuf();
-  const std::string svg = text.str();
-  const std::string key = "data-answer=\"";
-  size_t root = svg.find("<svg");
-  size_t at = svg.find(key, root);
-  if (root == std::string::npos || at == std::string::npos || at > svg.find('>', root)) return "";
-  at += key.size();
-  return svg.substr(at, svg.find('"', at) - at);
 }
 
 // What the clue shows: its text, or the answer its art declares.
@@ -77,7 +63,7 @@ std::string declaredAnswer(const std::string& file) {
   if (text) {
     shown = text->text;
   } else if (look && !look->art.empty()) {
-    shown = declaredAnswer(look->art);
+    shown = test::declaredClueAnswer(look->art);
   } else {
     shown = look ? look->label : "";
   }
