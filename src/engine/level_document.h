@@ -33,7 +33,7 @@ struct LevelConfig {
 // One level: a clip whose frames are its pages and scenes (1 empty, 2
 // "playpage", 3 empty, 4..9 "main", "f1".."f5", then "finalpages"). The
 // shell creates it, adds it to its level container and drives it through the
-// operations below; props reach it through the shell's currentLevel.
+// operations below; props reach it through the shell's currentLevel().
 // Velloran1..Velloran3 configure this one engine.
 class LevelDocument : public Clip {
  public:

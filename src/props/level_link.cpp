@@ -12,7 +12,7 @@ LevelDocument* levelOf(const DisplayObject& prop) {
     if (auto* level = dynamic_cast<LevelDocument*>(const_cast<Container*>(up))) return level;
   }
   Ads* shell = Ads::of(&prop);
-  return shell ? shell->currentLevel : nullptr;
+  return shell ? shell->currentLevel() : nullptr;
 }
 
 bool itemSelected(const DisplayObject& prop, int item) {

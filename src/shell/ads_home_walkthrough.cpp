@@ -14,18 +14,18 @@ namespace vel {
 
 void Ads::nc_Fun(Event&) {
   if (Clip* home = dialog("HomeMc")) home->visible = true;
-  stopShellTimers();
+  timers_.stop();
 }
 
 void Ads::hmeno_Fun(Event&) {
   if (Clip* home = dialog("HomeMc")) home->visible = false;
-  if (currentLevel && currentLevel->gametimeStart) startShellTimers();
+  if (currentLevel() && currentLevel()->gametimeStart) timers_.start();
 }
 
 void Ads::walk_fun(Event&) {
   if (Clip* video = dialog("watch_vid")) video->visible = true;
   MyVar::Hint_clicked = true;
-  stopShellTimers();
+  timers_.stop();
   services().sound.stopAll();
 }
 
@@ -38,9 +38,8 @@ void Ads::playVideo() {
       if (video) video->visible = false;
       MyVar::Hint_clicked = false;
       // Music and timers wait for the return from the browser.
-      const std::string* links[] = {&my_VIDEO_ID1, &my_VIDEO_ID2, &my_VIDEO_ID3};
-      int number = tmc ? tmc->num : 0;
-      if (number >= 1 && number <= kLevelCount) services().links.open(*links[number - 1]);
+      int number = hosting_.tmc() ? hosting_.tmc()->num : 0;
+      if (number >= 1 && number <= kLevelCount) services().links.open(pages_.walkthroughVideo(number));
     }
   }
   if (MyVar::no_Clicked) {
@@ -48,8 +47,8 @@ void Ads::playVideo() {
     MyVar::yes_Clicked = false;
     if (video) video->visible = false;
     MyVar::Hint_clicked = false;
-    if (hasWifi) startShellTimers();
-    if (currentLevel && !currentLevel->bg_mut) currentLevel->BgonFun();
+    if (lifecycle_.online()) timers_.start();
+    if (currentLevel() && !currentLevel()->bg_mut) currentLevel()->BgonFun();
   }
 }
 

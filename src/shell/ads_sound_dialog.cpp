@@ -23,30 +23,32 @@ void slide(Ads& shell, Clip* dialog, double y) {
 }  // namespace
 
 void Ads::muteFun(Event&) {
-  if (!currentLevel || currentLevel->mutStart) return;
-  currentLevel->mutStart = true;
-  currentLevel->gametimePause = true;
+  LevelDocument* level = currentLevel();
+  if (!level || level->mutStart) return;
+  level->mutStart = true;
+  level->gametimePause = true;
   DisabledFunc();
-  stopShellTimers();
+  timers_.stop();
   // The level's own mutes, whatever an end page's reset did since the last opening.
   if (auto* sound = dynamic_cast<SoundDialog*>(dialog("mute_bg"))) sound->showMutes();
   slide(*this, dialog("mute_bg"), 0);
 }
 
 void Ads::soundDialogClose(Event&) {
-  if (!currentLevel) return;
-  startShellTimers();
+  LevelDocument* level = currentLevel();
+  if (!level) return;
+  timers_.start();
   if (Clip* dialogue = dialog("mute_bg")) {
     if (auto* close = dialogue->child<Clip>("cls")) close->gotoAndStop(2);
   }
-  currentLevel->mutStart = false;
-  currentLevel->gametimePause = false;
+  level->mutStart = false;
+  level->gametimePause = false;
   DisabledFunc();
   slide(*this, dialog("mute_bg"), kSoundDialogHiddenY);
 }
 
 void Ads::mutTween() {
-  if (currentLevel) currentLevel->mutStart = false;
+  if (LevelDocument* level = currentLevel()) level->mutStart = false;
   EnabledFunc();
 }
 

@@ -9,10 +9,7 @@ LevelEndAnimation::LevelEndAnimation(std::shared_ptr<const Timeline> timeline) :
   addFrameScript(1, [this] { stop(); });
   addFrameScript(kAdFrame, [this] {
     // Frame 48 or the interstitial's follow-up, whichever comes first, hands over.
-    if (Ads* shell = Ads::of(this)) {
-      shell->FinalAdShow = true;
-      shell->showPendingInterstitial();
-    }
+    if (Ads* shell = Ads::of(this)) shell->levelEndShowsAd();
   });
   addFrameScript(kHandOverFrame, [this] {
     if (Ads* shell = Ads::of(this)) shell->FianlGoFun();
@@ -54,18 +51,9 @@ void LevelEndOverlay::handOver() {
   Ads* shell = Ads::of(this);
   if (shell) {
     shell->ListenerFun();
-    if (shell->FinalAdShow) {
-      shell->FinalAdShow = false;
-      if (shell->currentLevel) shell->currentLevel->gotoAndStop("finalpages");
-    }
+    if (shell->takeLevelEndFollowUp() && shell->currentLevel()) shell->currentLevel()->gotoAndStop("finalpages");
   }
   gotoAndStop(kIdleFrame);
 }
-
-void Ads::FianlGoFun() {
-  if (LevelEndOverlay* overlay = nMc()) overlay->gotoAndStop(LevelEndOverlay::kHandOverFrame);
-}
-
-LevelEndOverlay* Ads::nMc() const { return dynamic_cast<LevelEndOverlay*>(getChildByName("nMc")); }
 
 }  // namespace vel

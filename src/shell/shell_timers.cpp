@@ -1,4 +1,6 @@
 // The shell's two one-second routines: the countdown and the game tick.
+#include "shell/shell_timers.h"
+
 #include <sstream>
 #include <string>
 
@@ -24,9 +26,9 @@ std::string countText(double count) {
 }
 
 // What both routines require before they count: a live run that no pause holds.
-bool runCounts(const Ads& shell, const LevelDocument& level) {
-  return level.gametimeStart && shell.gametimeStart && !shell.timedeactive && !shell.gameInterPause &&
-         !MyVar::Hint_clicked;
+bool runCounts(Ads& shell, const LevelDocument& level) {
+  return level.gametimeStart && shell.hosting().gameStarted() && !shell.lifecycle().inBackground() &&
+         !shell.lifecycle().networkPaused() && !MyVar::Hint_clicked;
 }
 
 // The level-end overlay shows its advertisement on a frame labelled "adv".
@@ -37,44 +39,47 @@ bool overlayShowsAd(const Ads& shell) {
 
 }  // namespace
 
-void Ads::initAds() {
-  if (!currentLevel) return;
-  LevelDocument& level = *currentLevel;
-  if (level.gameStatus) {
-    level.tInt.stop();
+void ShellTimers::initAds() {
+  LevelDocument* level = shell_.currentLevel();
+  if (!level) return;
+  if (level->gameStatus) {
+    level->tInt.stop();
     return;
   }
-  level.timeCnt = kCountdownStart;
+  level->timeCnt = kCountdownStart;
   startCountdown();
 }
 
-void Ads::startCountdown() {
-  if (currentLevel) currentLevel->tInt.start(kTimerTickMs, Owner(this), [this] { timerFun(); });
+void ShellTimers::startCountdown() {
+  if (LevelDocument* level = shell_.currentLevel())
+    level->tInt.start(kTimerTickMs, Owner(&shell_), [this] { timerFun(); });
 }
 
-void Ads::startGameTick() {
-  if (currentLevel) currentLevel->gid.start(kTimerTickMs, Owner(this), [this] { gametimer(); });
+void ShellTimers::startGameTick() {
+  if (LevelDocument* level = shell_.currentLevel())
+    level->gid.start(kTimerTickMs, Owner(&shell_), [this] { gametimer(); });
 }
 
-void Ads::stopShellTimers() {
-  if (!currentLevel) return;
-  currentLevel->tInt.stop();
-  currentLevel->gid.stop();
+void ShellTimers::stop() {
+  LevelDocument* level = shell_.currentLevel();
+  if (!level) return;
+  level->tInt.stop();
+  level->gid.stop();
 }
 
-// The pauses that the shell lifts start both of its routines again.
-void Ads::startShellTimers() {
+void ShellTimers::start() {
   startCountdown();
   startGameTick();
 }
 
-void Ads::timerFun() {
-  if (!currentLevel) return;
-  LevelDocument& level = *currentLevel;
+void ShellTimers::timerFun() {
+  LevelDocument* held = shell_.currentLevel();
+  if (!held) return;
+  LevelDocument& level = *held;
   if (level.currentLabel() == kEndPageLabel) level.tInt.stop();
-  if (!runCounts(*this, level) || level.gameStatus) return;
+  if (!runCounts(shell_, level) || level.gameStatus) return;
   level.timeCnt -= 1;
-  if (auto* text = child<TextField>("SampTxt")) text->text = countText(level.timeCnt);
+  if (auto* text = shell_.child<TextField>("SampTxt")) text->text = countText(level.timeCnt);
   // The count starts over with a fresh period; reaching 0 does nothing else.
   if (level.timeCnt <= 0) {
     level.timeCnt = kCountdownStart;
@@ -82,15 +87,16 @@ void Ads::timerFun() {
   }
 }
 
-void Ads::gametimer() {
-  if (!currentLevel) return;
-  LevelDocument& level = *currentLevel;
-  ListenerFun();
+void ShellTimers::gametimer() {
+  LevelDocument* held = shell_.currentLevel();
+  if (!held) return;
+  LevelDocument& level = *held;
+  shell_.ListenerFun();
   if (level.currentLabel() == kEndPageLabel) {
-    wireButton(level.getChildByName("more_btn"), this, &Ads::morebtn_fun);
+    wireButton(level.getChildByName("more_btn"), &shell_, &Ads::morebtn_fun);
     level.gid.stop();
   }
-  if (runCounts(*this, level) && !overlayShowsAd(*this)) level.score += kPointsPerTick;
+  if (runCounts(shell_, level) && !overlayShowsAd(shell_)) level.score += kPointsPerTick;
 }
 
 }  // namespace vel

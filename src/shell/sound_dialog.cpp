@@ -60,7 +60,7 @@ void SoundDialog::effectsToggle() {
 
 LevelDocument* SoundDialog::level() const {
   Ads* shell = Ads::of(this);
-  return shell ? shell->currentLevel : nullptr;
+  return shell ? shell->currentLevel() : nullptr;
 }
 
 }  // namespace vel

@@ -10,17 +10,14 @@ namespace vel {
 SplashLoader::SplashLoader(std::shared_ptr<const Timeline> timeline) : Clip(std::move(timeline)) {
   addFrameScript(1, [this] {
     stop();
-    if (Ads* shell = Ads::of(this)) shell->preloadInterstitialAd();
+    if (Ads* shell = Ads::of(this)) shell->advertising().preloadInterstitial();
     if (MyVar::onLoaderStart) return;
     services().scheduler.setTimeout(kStartDelayMs, Owner(this), [this] { gotoAndPlay(2); });
   });
   addFrameScript(kAdFrame, [this] {
     // The title page follows the interstitial, shown or not; the animation's
     // end is the way on should the follow-up not come.
-    if (Ads* shell = Ads::of(this)) {
-      shell->LoaderAdShow = true;
-      shell->showPendingInterstitial();
-    }
+    if (Ads* shell = Ads::of(this)) shell->splashShowsAd();
   });
   addFrameScript(kLastFrame, [this] {
     stop();

@@ -78,8 +78,8 @@ TEST(ExitDoor, TheKeyTurnsTheDoorOpensAndTheLevelEndsOnItsEndPage) {
   EXPECT_EQ(game.clip("nMc")->currentFrame(), 1) << "the overlay is idle again";
   EXPECT_EQ(dynamic_cast<TextField*>(game.find("red.level.total_txt"))->text, std::to_string(score));
   EXPECT_EQ(level.score, 0);
-  EXPECT_TRUE(game.shell().LevelCompletbg);
-  EXPECT_FALSE(game.shell().FinalAdShow);
+  EXPECT_TRUE(game.shell().state().LevelCompletbg);
+  EXPECT_FALSE(game.shell().state().FinalAdShow);
   EXPECT_FALSE(V::key_hit) << "the state store is back at its start";
   EXPECT_EQ(V::so().size(), 0u);
   EXPECT_FALSE(level.gametimeStart);
@@ -139,7 +139,7 @@ TEST(ExitDoor, EveryWayToTheOpenDoorTearsDownAndEndsTheLevelOnce) {
     EXPECT_EQ(door(game)->currentFrame(), 45);
     EXPECT_TRUE(game.shell().nMc()->running());
     expectEndPageWithin(game, kOverlayFrames);
-    EXPECT_TRUE(game.shell().LevelCompletbg);
+    EXPECT_TRUE(game.shell().state().LevelCompletbg);
   }
 }
 
@@ -182,9 +182,9 @@ TEST(LevelEndOverlay, ASecondStartWhileItRunsChangesNothing) {
   overlay.startLevelEnd();
   EXPECT_EQ(overlay.ins()->currentFrame(), 12) << "not started again";
   game.advanceFrames(35);
-  EXPECT_TRUE(game.shell().FinalAdShow) << "frame 37 asked for the interstitial";
+  EXPECT_TRUE(game.shell().state().FinalAdShow) << "frame 37 asked for the interstitial";
   game.advanceFrames(1);
-  EXPECT_FALSE(game.shell().FinalAdShow) << "the hand-over cleared it";
+  EXPECT_FALSE(game.shell().state().FinalAdShow) << "the hand-over cleared it";
   EXPECT_EQ(game.level()->currentLabel(), "finalpages");
   EXPECT_EQ(overlay.currentFrame(), 1);
 }

@@ -99,11 +99,11 @@ TEST(Advertising, AnswersOfTheAdService) {
     SCOPED_TRACE(std::string(adKindName(c.kind)) + " " + adEventName(c.event));
     ShellDriver game;
     game.toLevelSelect();
-    game.shell().adStatus = true;
+    game.shell().stageFlag(&ShellState::adStatus, true);
     game.ads().clearCalls();
     game.ads().answer(c.kind, c.event);
     EXPECT_EQ(game.ads().log(), c.calls);
-    EXPECT_EQ(game.shell().adStatus, c.adStatusAfter);
+    EXPECT_EQ(game.shell().state().adStatus, c.adStatusAfter);
   }
 }
 
@@ -191,10 +191,10 @@ TEST(Advertising, WhileTheExitDialogIsOpenNoBannerLoadsAndAShowOnlyDisposes) {
   game.ads().clearCalls();
   game.ads().answer(AdKind::Banner, AdEvent::Failed);
   game.advanceMs(1000);  // the banner's retry
-  game.shell().ExitAdShow = true;
-  game.shell().showPendingInterstitial();
+  game.shell().stageFlag(&ShellState::ExitAdShow, true);
+  game.shell().advertising().showPendingInterstitial();
   EXPECT_EQ(game.ads().log(), (Lines{"disposeBanner", "initBanner " + kBanner, "disposeInterstitial"}));
-  EXPECT_TRUE(game.shell().addisposed);
+  EXPECT_TRUE(game.shell().state().addisposed);
   EXPECT_EQ(game.root()->child("ext_level")->y, 0);
 }
 
@@ -202,18 +202,18 @@ TEST(Advertising, EveryFollowUpFlagSetAtAShowGetsItsOwnFollowUp) {
   ShellDriver game;
   toFirstScene(game);
   Ads& shell = game.shell();
-  shell.FinalAdShow = true;
-  shell.ExitAdShow = true;
-  shell.showPendingInterstitial();
-  EXPECT_TRUE(shell.adStatus);
+  shell.stageFlag(&ShellState::FinalAdShow, true);
+  shell.stageFlag(&ShellState::ExitAdShow, true);
+  shell.advertising().showPendingInterstitial();
+  EXPECT_TRUE(shell.state().adStatus);
   game.advanceMs(760);
   EXPECT_EQ(game.level()->currentFrameLabel(), "main");
   EXPECT_NE(game.root()->child("ext_level")->y, 0);
   game.advanceMs(70);
   EXPECT_EQ(game.level()->currentFrameLabel(), "finalpages") << "the level end's follow-up hands over";
   EXPECT_EQ(game.root()->child("ext_level")->y, 0) << "the exit's follow-up opens the dialog";
-  EXPECT_FALSE(shell.FinalAdShow);
-  EXPECT_FALSE(shell.ExitAdShow);
+  EXPECT_FALSE(shell.state().FinalAdShow);
+  EXPECT_FALSE(shell.state().ExitAdShow);
 }
 
 TEST(Advertising, TheLevelEndShowsAtFrame37AndFrame48HandsOverBeforeTheFollowUp) {
@@ -225,10 +225,10 @@ TEST(Advertising, TheLevelEndShowsAtFrame37AndFrame48HandsOverBeforeTheFollowUp)
   game.ads().clearCalls();
   while (game.ads().count(Op::ShowInterstitial) == 0 && overlay->running()) game.advanceFrames(1);
   EXPECT_EQ(overlay->ins()->currentFrame(), LevelEndAnimation::kAdFrame);
-  EXPECT_TRUE(game.shell().FinalAdShow);
+  EXPECT_TRUE(game.shell().state().FinalAdShow);
   game.advanceFrames(11);
   EXPECT_EQ(game.level()->currentFrameLabel(), "finalpages");
-  EXPECT_FALSE(game.shell().FinalAdShow);
+  EXPECT_FALSE(game.shell().state().FinalAdShow);
   game.level()->gotoAndStop("playpage");  // the player leaves the end page before the follow-up
   game.advanceMs(800);
   EXPECT_EQ(game.level()->currentFrameLabel(), "playpage") << "the late follow-up only wires the buttons";

@@ -26,7 +26,7 @@ void toFirstScene(ShellDriver& game) {
 void toEndPage(ShellDriver& game) {
   toFirstScene(game);
   game.level()->gotoAndStop("finalpages");
-  ASSERT_TRUE(game.shell().LevelCompletbg);
+  ASSERT_TRUE(game.shell().state().LevelCompletbg);
 }
 
 struct Where {
@@ -44,13 +44,13 @@ TEST(ExitKeys, OpenTheDialog800MsAfterAnInterstitial) {
       game.ads().clearCalls();
       EXPECT_TRUE(game.pressKey(key)) << "the key's own action is suppressed";
       EXPECT_EQ(game.ads().log(), (std::vector<std::string>{"disposeBanner", "showInterstitial"}));
-      EXPECT_TRUE(game.shell().ExitAdShow);
+      EXPECT_TRUE(game.shell().state().ExitAdShow);
       game.advanceMs(760);
       EXPECT_FALSE(exitOpen(game));
       game.advanceMs(70);
       EXPECT_TRUE(exitOpen(game));
-      EXPECT_TRUE(game.shell().isBackground);
-      EXPECT_FALSE(game.shell().ExitAdShow);
+      EXPECT_TRUE(game.shell().state().isBackground);
+      EXPECT_FALSE(game.shell().state().ExitAdShow);
       EXPECT_EQ(game.ads().count(Op::DisposeInterstitial), 1) << "the opening drops the interstitial";
       EXPECT_TRUE(game.reachable("ext_level.exYes"));
       EXPECT_TRUE(game.reachable("ext_level.exNo"));
@@ -78,7 +78,7 @@ TEST(ExitKeys, OpenTheDialogAtOnceOnceALevelEndIsUnderWayOrDone) {
       {"after the end page", toEndPage},
       {"after the level end's interstitial", [](ShellDriver& g) {
          toFirstScene(g);
-         g.shell().FinalAdShow = true;
+         g.shell().stageFlag(&ShellState::FinalAdShow, true);
        }},
   };
   for (const Case& c : cases) {
@@ -100,7 +100,7 @@ TEST(ExitDialog, OpeningStopsSoundsAndHoldsTheLevelEndUntilNo) {
   overlay.startLevelEnd();
   game.advanceFrames(10);
   game.sound().clearCalls();
-  game.shell().FinalAdShow = true;  // the back key then opens the dialog at once
+  game.shell().stageFlag(&ShellState::FinalAdShow, true);  // the back key then opens the dialog at once
   game.pressKey(DeviceKey::Back);
   ASSERT_TRUE(exitOpen(game));
   EXPECT_EQ(game.sound().calls().size(), 1u);
@@ -132,7 +132,7 @@ TEST(ExitDialog, YesQuitsSavingTheLevelOnlyWhenOneIsHeldOnTheLevelSelect) {
     ASSERT_TRUE(game.click("ext_level.exYes"));
     EXPECT_TRUE(game.device().quitRequested());
     EXPECT_FALSE(exitOpen(game));
-    EXPECT_FALSE(game.shell().isBackground);
+    EXPECT_FALSE(game.shell().state().isBackground);
     EXPECT_EQ(store.flushCount() > flushes, c.saves);
   }
 }
@@ -159,8 +159,8 @@ TEST(ExitDialog, NoClosesItAndAsksForTheBannerAndAnInterstitial) {
     game.ads().clearCalls();
     ASSERT_TRUE(game.click("ext_level.exNo"));
     EXPECT_FALSE(exitOpen(game));
-    EXPECT_EQ(game.root()->child("ext_level")->y, Ads::kExitDialogHiddenY);
-    EXPECT_FALSE(game.shell().isBackground);
+    EXPECT_EQ(game.root()->child("ext_level")->y, ExitDialogFlow::kHiddenY);
+    EXPECT_FALSE(game.shell().state().isBackground);
     EXPECT_EQ(game.ads().count(Op::LoadBanner), c.banner ? 1 : 0);
     EXPECT_EQ(game.ads().count(Op::LoadInterstitial), c.interstitial ? 1 : 0);
     EXPECT_FALSE(game.device().quitRequested());
@@ -176,10 +176,10 @@ TEST(ExitKeys, ABackWhileTheDialogIsOpenLeavesNoFollowUpBehind) {
   game.ads().clearCalls();
   game.pressKey(DeviceKey::Back);
   EXPECT_EQ(game.ads().log(), (std::vector<std::string>{"disposeBanner", "disposeInterstitial"}));
-  EXPECT_FALSE(game.shell().ExitAdShow);
+  EXPECT_FALSE(game.shell().state().ExitAdShow);
   ASSERT_TRUE(game.click("ext_level.exNo"));
   // A later show (the level end's) must not bring the exit dialog back.
-  game.shell().showPendingInterstitial();
+  game.shell().advertising().showPendingInterstitial();
   game.advanceMs(900);
   EXPECT_FALSE(exitOpen(game));
 }

@@ -184,7 +184,7 @@ TEST(WalkthroughDialog, NoRestartsTheRunAsTheNetworkAndTheMuteAllow) {
     toRun(game);
     game.level()->bg_mut = c.muted;
     ASSERT_TRUE(game.click("red.level.walk_btn"));
-    game.shell().hasWifi = c.online;
+    game.shell().stageFlag(&ShellState::hasWifi, c.online);
     ASSERT_TRUE(game.click("watch_vid.vidNo_Btn"));
     EXPECT_FALSE(game.find("watch_vid")->visible);
     EXPECT_FALSE(MyVar::Hint_clicked);

@@ -28,7 +28,7 @@ TEST(LevelHosting, ChoosingALevelShowsItsStartPageBehindABriefInputBlock) {
     EXPECT_EQ(level->host(), &game.shell());
     EXPECT_EQ(level->currentFrame(), 2);
     EXPECT_FALSE(level->playing());
-    EXPECT_EQ(game.shell().tmc, game.find("lmc.m" + std::to_string(number)));
+    EXPECT_EQ(game.shell().hosting().tmc(), game.find("lmc.m" + std::to_string(number)));
     EXPECT_EQ(MyVar::ntmc, number);
 
     game.advanceMs(66);
@@ -51,7 +51,7 @@ TEST(LevelHosting, ASecondLevelButtonOpensNothingWhileALevelIsHeld) {
   EXPECT_EQ(game.level(), first);
   EXPECT_EQ(game.clip("red")->numChildren(), 1);
   EXPECT_EQ(MyVar::ntmc, 1);
-  EXPECT_EQ(game.shell().tmc->num, 1);
+  EXPECT_EQ(game.shell().hosting().tmc()->num, 1);
 }
 
 // What the shell wires on each page of a level, after the page asked for it.

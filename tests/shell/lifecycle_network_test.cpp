@@ -54,7 +54,7 @@ TEST(Background, ALiveRunStopsSavesAndComesBackUnderItsConditions) {
     EXPECT_EQ(levelStore(game).flushCount(), flushes + 1) << "saved once its first scene ran";
     EXPECT_TRUE(level.timedeactive);
     EXPECT_TRUE(level.timeback);
-    EXPECT_TRUE(game.shell().timedeactive);
+    EXPECT_TRUE(game.shell().state().timedeactive);
     OneSecond second = game.oneSecond();
     EXPECT_FALSE(second.countdown);
     EXPECT_EQ(second.gid, Gid::empty);
@@ -62,7 +62,7 @@ TEST(Background, ALiveRunStopsSavesAndComesBackUnderItsConditions) {
     game.activate();
     EXPECT_EQ(game.ads().count(Op::LoadInterstitial), 1);
     EXPECT_FALSE(level.timedeactive);
-    EXPECT_FALSE(game.shell().timedeactive);
+    EXPECT_FALSE(game.shell().state().timedeactive);
     EXPECT_EQ(!game.sound().looping().empty(), c.music);
     second = game.oneSecond();
     EXPECT_EQ(second.countdown, c.timers);
@@ -91,7 +91,7 @@ TEST(Background, AfterTheEndPageTheInterstitialIsDroppedAndNoneAskedFor) {
   TimersDriver game;
   toRun(game);
   game.level()->gotoAndStop("finalpages");
-  ASSERT_TRUE(game.shell().LevelCompletbg);
+  ASSERT_TRUE(game.shell().state().LevelCompletbg);
   game.ads().clearCalls();
   game.deactivate();
   EXPECT_EQ(game.ads().count(Op::DisposeInterstitial), 1);
@@ -134,11 +134,11 @@ TEST(Background, HoldsTheSplashAndTheLevelEndUntilTheAppIsBack) {
 
 TEST(Background, OnTheSplashAShownInterstitialIsDropped) {
   TimersDriver game;
-  game.shell().adStatus = true;
+  game.shell().stageFlag(&ShellState::adStatus, true);
   game.ads().clearCalls();
   game.deactivate();
   EXPECT_EQ(game.ads().log(), std::vector<std::string>{"disposeInterstitial"});
-  EXPECT_FALSE(game.shell().adStatus);
+  EXPECT_FALSE(game.shell().state().adStatus);
 }
 
 TEST(NetworkWatch, OfflineOnlyMattersOnTheLevelSelect) {
@@ -152,7 +152,7 @@ TEST(NetworkWatch, OfflineOnlyMattersOnTheLevelSelect) {
   EXPECT_FALSE(noticeShown(game)) << "it waits for the current event to end";
   game.advanceMs(34);
   EXPECT_TRUE(noticeShown(game));
-  EXPECT_TRUE(game.shell().gameInterPause);
+  EXPECT_TRUE(game.shell().state().gameInterPause);
   EXPECT_TRUE(MyVar::monVal);
   EXPECT_FALSE(game.reachable("lmc.m1")) << "the notice covers the stage";
   ASSERT_TRUE(game.click("popUp.okBtn"));
@@ -172,7 +172,7 @@ TEST(NetworkWatch, ALossDuringARunPausesItAndTheReturnRestartsIt) {
   game.ads().clearCalls();
   game.setOnline(true);
   EXPECT_FALSE(noticeShown(game));
-  EXPECT_FALSE(game.shell().gameInterPause);
+  EXPECT_FALSE(game.shell().state().gameInterPause);
   EXPECT_FALSE(MyVar::monVal);
   EXPECT_EQ(game.ads().log(), std::vector<std::string>{"loadBanner"}) << "a game was started since launch";
   EXPECT_FALSE(game.sound().looping().empty());
@@ -235,11 +235,11 @@ TEST(NetworkWatch, AMissingOrEmptyListLeavesTheLastVerdict) {
     SCOPED_TRACE(c.list);
     TimersDriver game;
     game.toLevelSelect();
-    ASSERT_TRUE(game.shell().hasWifi);
+    ASSERT_TRUE(game.shell().state().hasWifi);
     game.network().setInterfaces(c.interfaces);
     game.network().fireChange();
     game.advanceMs(34);
-    EXPECT_EQ(game.shell().hasWifi, !c.offline);
+    EXPECT_EQ(game.shell().state().hasWifi, !c.offline);
     EXPECT_EQ(noticeShown(game), c.offline);
   }
 }

@@ -28,7 +28,7 @@ TEST(SplashPage, WaitsASecondThenPlaysThroughToTheTitle) {
     game.advanceFrames(1);
   }
   ASSERT_EQ(loader->currentFrame(), 134);
-  EXPECT_TRUE(game.shell().LoaderAdShow);
+  EXPECT_TRUE(game.shell().state().LoaderAdShow);
   const Clock::Ms shownAt = game.now();
   game.advanceMs(760);
   EXPECT_EQ(game.page(), 1);
@@ -36,7 +36,7 @@ TEST(SplashPage, WaitsASecondThenPlaysThroughToTheTitle) {
   EXPECT_EQ(game.page(), 2);
   EXPECT_LE(game.now() - shownAt, 834);
   EXPECT_FALSE(game.exists("mainloadmc"));
-  EXPECT_FALSE(game.shell().LoaderAdShow) << "the title page clears the pending follow-up";
+  EXPECT_FALSE(game.shell().state().LoaderAdShow) << "the title page clears the pending follow-up";
   EXPECT_TRUE(MyVar::onLoaderStart);
   EXPECT_FALSE(game.root()->playing());
 }
@@ -47,8 +47,8 @@ TEST(SplashPage, SetsTheStageAndTheWalkthroughLinks) {
   EXPECT_EQ(stage.scaleMode, Stage::ScaleMode::ExactFit);
   EXPECT_EQ(stage.align, Stage::Align::TopLeft);
   EXPECT_TRUE(stage.touchPointInput);
-  EXPECT_EQ(game.shell().my_VIDEO_ID1, settings::kWalkthroughVideos[0]);
-  EXPECT_EQ(game.shell().my_VIDEO_ID3, settings::kWalkthroughVideos[2]);
+  EXPECT_EQ(game.shell().pages().walkthroughVideo(1), settings::kWalkthroughVideos[0]);
+  EXPECT_EQ(game.shell().pages().walkthroughVideo(3), settings::kWalkthroughVideos[2]);
 }
 
 TEST(DeviceKeys, AnyKeyQuitsOnTheSplashOnly) {
@@ -119,7 +119,7 @@ TEST(LevelSelect, ShowsLiveLevelButtonsAndNoLevel) {
   game.toLevelSelect();
   EXPECT_EQ(game.root()->currentFrameLabel(), "main");
   EXPECT_EQ(game.level(), nullptr);
-  EXPECT_EQ(game.shell().tmc, nullptr);
+  EXPECT_EQ(game.shell().hosting().tmc(), nullptr);
   for (int i = 1; i <= 3; ++i) {
     SCOPED_TRACE(i);
     auto* button = dynamic_cast<LevelButton*>(game.find("lmc.m" + std::to_string(i)));
@@ -139,7 +139,7 @@ TEST(LevelSelect, ArrowMovesTheMenuOnAndKeepsTheLevelsOpen) {
   EXPECT_EQ(game.sound().played(), std::vector<std::string>{"button"});
   EXPECT_EQ(game.clip("lmc")->currentFrame(), 2);
   game.openLevel(2);
-  EXPECT_EQ(game.shell().tmc->num, 2);
+  EXPECT_EQ(game.shell().hosting().tmc()->num, 2);
 }
 
 }  // namespace

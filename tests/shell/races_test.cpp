@@ -37,7 +37,7 @@ TEST(Races, NetworkLossesAndReturnsInAnyOrderLeaveOneMusicLoopAndLiveTimers) {
          g.advanceMs(34);
          g.setOnline(true);
          newGame(g);
-         g.shell().onNetwork_ChangeHandler();
+         g.shell().lifecycle().isConnectionOn();
        }},
       {"lost and back within the notice's delay during a run",
        [](TimersDriver& g) {

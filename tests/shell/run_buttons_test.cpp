@@ -17,7 +17,7 @@ TEST(RunButtons, PlayStartsANewGameAtTheFirstScene) {
   game.stores().open("VelLoran1").set("lastFrame", Value{std::int64_t{7}});
   game.toLevelSelect();
   game.openLevel(1);
-  game.shell().LevelCompletbg = true;  // as if a level had just been completed
+  game.shell().setLevelCompleted();  // as if a level had just been completed
   game.sound().clearCalls();
   ASSERT_TRUE(game.click("red.level.play_btn"));
   LevelDocument& level = *game.level();
@@ -26,9 +26,9 @@ TEST(RunButtons, PlayStartsANewGameAtTheFirstScene) {
   EXPECT_EQ(game.sound().played().front(), "Button") << "the level's new-game reset";
   EXPECT_EQ(level.timeCnt, 480);
   EXPECT_TRUE(level.gametimeStart);
-  EXPECT_TRUE(game.shell().gametimeStart);
+  EXPECT_TRUE(game.shell().state().gametimeStart);
   EXPECT_TRUE(MyVar::monopen);
-  EXPECT_FALSE(game.shell().LevelCompletbg) << "a new game ends the completed mark";
+  EXPECT_FALSE(game.shell().state().LevelCompletbg) << "a new game ends the completed mark";
   EXPECT_NE(game.stores().open("VelLoran1").get("lastFrame"), std::optional<Value>(std::int64_t{7}))
       << "the saved game is gone";
 }
@@ -37,7 +37,7 @@ TEST(RunButtons, NextRunsFromTheFirstSceneWithoutANewGame) {
   ShellDriver game;
   game.toLevelSelect();
   game.openLevel(1);
-  game.shell().LevelCompletbg = true;
+  game.shell().setLevelCompleted();
   game.sound().clearCalls();
   ASSERT_TRUE(game.click("red.level.next_btns"));
   LevelDocument& level = *game.level();
@@ -45,8 +45,8 @@ TEST(RunButtons, NextRunsFromTheFirstSceneWithoutANewGame) {
   EXPECT_EQ(level.timeCnt, 480);
   EXPECT_TRUE(level.gametimeStart);
   EXPECT_TRUE(MyVar::monopen);
-  EXPECT_FALSE(game.shell().gametimeStart) << "only play and resume count as a started game";
-  EXPECT_TRUE(game.shell().LevelCompletbg);
+  EXPECT_FALSE(game.shell().state().gametimeStart) << "only play and resume count as a started game";
+  EXPECT_TRUE(game.shell().state().LevelCompletbg);
   for (const std::string& name : game.sound().played()) EXPECT_NE(name, "Button") << "no new-game reset";
 }
 
@@ -79,7 +79,7 @@ TEST(RunButtons, NextLevelOpensTheFollowingLevelOrNone) {
     EXPECT_TRUE(game.sound().calls().empty()) << "nothing is stopped or played here";
     if (c.opens == 0) {
       EXPECT_EQ(game.level(), nullptr);
-      EXPECT_EQ(game.shell().tmc, nullptr);
+      EXPECT_EQ(game.shell().hosting().tmc(), nullptr);
       EXPECT_EQ(game.clip("red")->numChildren(), 0);
       EXPECT_EQ(MyVar::ntmc, 3);
       EXPECT_TRUE(game.reachable("lmc.m1")) << "the level select shows";
@@ -88,7 +88,7 @@ TEST(RunButtons, NextLevelOpensTheFollowingLevelOrNone) {
     ASSERT_NE(game.level(), nullptr);
     EXPECT_EQ(game.level()->timeline().symbol, "Velloran" + std::to_string(c.opens));
     EXPECT_EQ(game.level()->currentFrame(), 2);
-    EXPECT_EQ(game.shell().tmc, game.find("lmc.m" + std::to_string(c.opens)));
+    EXPECT_EQ(game.shell().hosting().tmc(), game.find("lmc.m" + std::to_string(c.opens)));
     EXPECT_EQ(MyVar::ntmc, c.opens);
     EXPECT_FALSE(game.reachable("red.level.play_btn")) << "input is blocked again";
     game.advanceMs(Ads::kInputBlockMs + 34);
@@ -118,7 +118,7 @@ TEST(RunButtons, HomeYesDropsTheLevelAndTheLevelSelectIsLive) {
     game.shell().hmeyes_Fun(yes);
     EXPECT_TRUE(dropped.expired());
     EXPECT_EQ(game.level(), nullptr);
-    EXPECT_EQ(game.shell().tmc, nullptr);
+    EXPECT_EQ(game.shell().hosting().tmc(), nullptr);
     EXPECT_EQ(game.clip("red")->numChildren(), 0);
     EXPECT_FALSE(MyVar::monopen);
     EXPECT_FALSE(MyVar::Hint_clicked || MyVar::yes_Clicked || MyVar::no_Clicked);

@@ -20,7 +20,7 @@ class ShellDriver : public GameDriver {
 
   Ads& shell() const { return *dynamic_cast<Ads*>(root()); }
   int page() const { return root()->currentFrame(); }
-  LevelDocument* level() const { return shell().currentLevel; }
+  LevelDocument* level() const { return shell().currentLevel(); }
 
   void toTitle() {
     advanceMs(kSplashMs);

@@ -61,7 +61,7 @@ class RandomPlay {
     }
     if (const std::string twice = timerRunsTwice(*level); !twice.empty()) return twice;
     const bool levelEnding = game_->clip("nMc") && game_->clip("nMc")->currentFrame() != 1;
-    if (level->once && !levelEnding && level->currentLabel() != "finalpages" && !game_->shell().isBackground &&
+    if (level->once && !levelEnding && level->currentLabel() != "finalpages" && !game_->shell().state().isBackground &&
         !(level->mouseEnabled && level->mouseChildren && game_->root()->mouseEnabled))
       return "input left off";
     return "";

@@ -60,8 +60,8 @@ TEST(TimerHandles, HoldWhatEachEventLeavesInThem) {
        [](TimersDriver& g) {
          ASSERT_TRUE(g.click("red.level.play_btn"));
          for (int i = 0; i < 2; ++i) {
-           g.shell().startCountdown();
-           g.shell().startGameTick();
+           g.shell().timers().startCountdown();
+           g.shell().timers().startGameTick();
          }
        },
        true, Gid::shellTick},
@@ -173,17 +173,17 @@ TEST(ShellRoutines, CountNothingWhileARunIsHeld) {
   };
   const Case cases[] = {
       {"the walkthrough dialog is open", [](TimersDriver&) { MyVar::Hint_clicked = true; }},
-      {"no game started since launch (the shell's flag)", [](TimersDriver& g) { g.shell().gametimeStart = false; }},
+      {"no game started since launch (the shell's flag)", [](TimersDriver& g) { g.shell().stageFlag(&ShellState::gametimeStart, false); }},
       {"the run is not live", [](TimersDriver& g) { g.level()->gametimeStart = false; }},
-      {"in the background", [](TimersDriver& g) { g.shell().timedeactive = true; }},
-      {"the network is lost", [](TimersDriver& g) { g.shell().gameInterPause = true; }},
+      {"in the background", [](TimersDriver& g) { g.shell().stageFlag(&ShellState::timedeactive, true); }},
+      {"the network is lost", [](TimersDriver& g) { g.shell().stageFlag(&ShellState::gameInterPause, true); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.hold);
     TimersDriver game;
     game.toLevel(1);
     ASSERT_TRUE(game.click("red.level.play_btn"));
-    game.shell().startGameTick();  // in the level clock's place, as after a pause
+    game.shell().timers().startGameTick();  // in the level clock's place, as after a pause
     c.apply(game);
     const OneSecond second = game.oneSecond();
     EXPECT_TRUE(second.countdown);
@@ -209,8 +209,8 @@ TEST(ShellRoutines, StopThemselvesOnTheEndPage) {
   LevelDocument& level = *game.level();
   level.gotoAndStop("finalpages");
   // Whatever the end page did to them, both start again here.
-  game.shell().startCountdown();
-  game.shell().startGameTick();
+  game.shell().timers().startCountdown();
+  game.shell().timers().startGameTick();
   game.advanceMs(TimersDriver::kSecond);
   EXPECT_FALSE(level.tInt.running());
   EXPECT_FALSE(level.gid.running());

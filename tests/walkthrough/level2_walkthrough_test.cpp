@@ -455,7 +455,7 @@ TEST(Level2Walkthrough, FromTheLevelSelectToTheEndPageByTapsAlone) {
   const int shown = std::stoi(dynamic_cast<TextField*>(w->find("red.level.total_txt"))->text);
   EXPECT_GE(shown, score);
   EXPECT_LE(shown, score + 7);
-  EXPECT_TRUE(w->shell().LevelCompletbg);
+  EXPECT_TRUE(w->shell().state().LevelCompletbg);
   EXPECT_EQ(V::so().size(), 0u) << "the level's store cleared";
   EXPECT_FALSE(level.gametimeStart);
 }

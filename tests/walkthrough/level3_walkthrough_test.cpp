@@ -360,7 +360,7 @@ TEST(Level3Walkthrough, FromTheLevelSelectToTheEndPageByTapsAlone) {
   ASSERT_EQ(level.currentLabel(), "finalpages") << "the door opens onto the end page";
   EXPECT_GT(score, 0);
   EXPECT_EQ(dynamic_cast<TextField*>(w->find("red.level.total_txt"))->text, std::to_string(score));
-  EXPECT_TRUE(w->shell().LevelCompletbg);
+  EXPECT_TRUE(w->shell().state().LevelCompletbg);
   EXPECT_EQ(V::so().size(), 0u) << "the level's store cleared";
   EXPECT_FALSE(level.gametimeStart);
 }

@@ -2,6 +2,7 @@
 #include "display/buttons.h"
 #include "engine/level_document.h"
 #include "shell/ads.h"
+#include "shell/level_hosting.h"
 
 namespace vel {
 namespace {
@@ -49,13 +50,13 @@ bool applies(When when, const LevelDocument& level, DisplayObject& button) {
 
 }  // namespace
 
-void Ads::ListenerFun() {
-  if (!currentLevel) return;
-  LevelDocument& level = *currentLevel;
+void LevelHosting::ListenerFun() {
+  if (!currentLevel_) return;
+  LevelDocument& level = *currentLevel_;
   for (const SharedButton& row : kSharedButtons) {
     DisplayObject* button = level.getChildByName(row.member);
     if (!button || !applies(row.when, level, *button)) continue;
-    wireButton(button, this, row.handler, row.event);
+    wireButton(button, &shell_, row.handler, row.event);
   }
 }
 
