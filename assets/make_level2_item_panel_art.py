@@ -72,8 +72,16 @@ def opener(title, closed, opening, opened, reward, reward_label, open_frame):
     return {"totalFrames": open_frame, "labels": {"a3": open_frame}, "children": kids}
 
 
+# While the panel is open a shade lies over the whole scene beside the bar and
+# above the shared buttons, so that no tap beside the card reaches the scene
+# (its arrows reach past the card's edge).
+SHADE_X, SHADE_Y, SHADE_W, SHADE_H = 141, 0, 659, 426
+
+
 def panel():
-    kids = [child("", PANEL_X, PANEL_Y, 2, FRAMES, look=box(PANEL_W, PANEL_H, "#334455", "", outline="#AABBCC")),
+    kids = [child("shade", SHADE_X, SHADE_Y, 2, FRAMES, look={"width": SHADE_W, "height": SHADE_H, "fill": "#000000"},
+                  alpha=0.45),
+            child("", PANEL_X, PANEL_Y, 2, FRAMES, look=box(PANEL_W, PANEL_H, "#334455", "", outline="#AABBCC")),
             note("Looking closely", PANEL_X + 20, PANEL_Y + 14, 2, FRAMES, width=400, size=20)]
     kids[-1]["text"]["colour"] = "#FFFFFF"
     for frame, symbol in CONTENTS.items():
