@@ -149,22 +149,22 @@ def calculator_key(digit):
 OBJECT_X, OBJECT_Y, OBJECT_W, OBJECT_H = 150, 40, 270, 250
 
 
-def tape_measure(state):
-    """The tape measure's case: shut, its front half coming away, or open on the dark hollow inside."""
+def tape_measure(state, swing=1.0):
+    """The tape measure's case: shut, its front half coming away (`swing` of the
+    way), or open on the dark hollow inside."""
     case = "#FBC02D"
     parts = shadow(135, 236, 110, 10)
     if state == "shut":
         return parts + [group(ITEMS[25], 10, 0, 2.5)]
-    swing = 0.5 if state == "opening" else 1.0
     parts += [rect(40, 50, 190, 180, tint(case, -0.2), r=34), rect(56, 66, 158, 148, "#2A2218", None, r=26)]
     parts.append(group([rect(0, 0, 190 * (1 - 0.55 * swing), 180, case, r=34),
                         ellipse(95 * (1 - 0.55 * swing), 90, 40 * (1 - 0.5 * swing), 40, tint(case, -0.25))],
-                       40 - 70 * swing, 50 + 10 * swing))
+                       40 - 45 * swing, 50 + 10 * swing))
     return parts
 
 
-def lighter(state):
-    """The lighter, its lid shut, half up, or up on the wick."""
+def lighter(state, swing=1.0):
+    """The lighter, its lid shut, swinging up on its hinge (`swing` of the way), or open."""
     case = "#B0BEC5"
     parts = shadow(135, 238, 70, 9) + [rect(85, 110, 100, 124, case, r=12),
                                         line(85, 140, 185, 140, tint(case, -0.35), 3),
@@ -173,17 +173,15 @@ def lighter(state):
         return parts + [rect(85, 64, 100, 50, case, r=12), line(165, 70, 165, 108, tint(case, -0.3), 2)]
     if state == "open":  # lit, it is the prize itself, drawn over this place
         return shadow(135, 238, 70, 9)
-    turn = -50
     parts += [rect(110, 86, 40, 26, METAL, LINE, 2), line(130, 86, 130, 74, LINE, 4),
-              group([rect(-100, -50, 100, 50, tint(case, -0.1), r=12)], 85, 112, rotate=turn)]
+              group([rect(0, -50, 100, 50, tint(case, -0.1), r=12)], 85, 112, rotate=-95 * swing)]
     return parts
 
 
 def opener(title, symbol_kind, draw, control_box, reward, reward_item, reward_box, open_frame):
     """Frame 1 shut with the tap target `cc`; 2 to open_frame - 1 opening; open_frame ("a3") open with the reward."""
     kids = backdrop(title, open_frame)
-    looks = {state: art(f"{symbol_kind}_{state}", OBJECT_W, OBJECT_H, draw(state))
-             for state in ("shut", "opening", "open")}
+    looks = {state: art(f"{symbol_kind}_{state}", OBJECT_W, OBJECT_H, draw(state)) for state in ("shut", "open")}
     x, y, w, h = control_box
     control = art(f"{symbol_kind}_control", w, h,
                   ellipse(w / 2, h / 2, w * 0.48, h * 0.48, "#FFFFFF", None, opacity=0.3),
@@ -192,7 +190,11 @@ def opener(title, symbol_kind, draw, control_box, reward, reward_item, reward_bo
     kids += [
         child("", OBJECT_X, OBJECT_Y, 1, 1, look=art_box(OBJECT_W, OBJECT_H, looks["shut"])),
         child("cc", OBJECT_X + x, OBJECT_Y + y, 1, 1, look=art_box(w, h, control)),
-        child("", OBJECT_X, OBJECT_Y, 2, open_frame - 1, look=art_box(OBJECT_W, OBJECT_H, looks["opening"])),
+    ]
+    for f in range(2, open_frame):  # the opening, a step a frame
+        opening = art(f"{symbol_kind}_opening{f}", OBJECT_W, OBJECT_H, draw("opening", (f - 1) / (open_frame - 1)))
+        kids.append(child("", OBJECT_X, OBJECT_Y, f, f, look=art_box(OBJECT_W, OBJECT_H, opening)))
+    kids += [
         child("", OBJECT_X, OBJECT_Y, open_frame, open_frame, look=art_box(OBJECT_W, OBJECT_H, looks["open"])),
         child(reward, OBJECT_X + rx, OBJECT_Y + ry, open_frame, open_frame,
               look=art_box(rw, rh, item_art(reward_item, rw, rh, f"panel{rw}x{rh}_"))),
