@@ -11,6 +11,8 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 from level1_pictures import ITEMS as LEVEL1_DRAWN, item_art  # noqa: E402
+import level2_items  # noqa: E402
+from art_kit import LINE, Picture, poly, rect, save  # noqa: E402
 
 # Slots stand in two columns down the left edge; slot 0's centre is where the
 # take's picture enters the bar, (40, 90).
@@ -26,8 +28,11 @@ LEVELS = {
     # Level 2's items are 1 to 37 and it has no item 7: the bar holds an icon
     # for each of its items only (its store's loops skip the missing numbers).
     # Its item panel lives with its contents (make_level2_item_panel_art.py).
+    # Its bar shows its strip through a window one scroll step (341) tall:
+    # square tiles, ten to a page, so that the arrows page through the rest.
     2: {"icons": 37, "missing": (7,), "slots": 22, "counted": (5,), "park": (1500, 1000),
-        "caption_offset": 1, "own_panel": True},
+        "caption_offset": 1, "own_panel": True, "tile": (60, 60), "slot_symbol": "L2BarSlot",
+        "page": {"top": 72, "height": 341, "rows": 5, "columns": 2}},
     # Level 3's item panel lives with its contents (make_level3_item_panel_art.py).
     3: {"icons": 45, "slots": 26, "counted": (20, 21), "park": (-500, 0),
         "caption_offset": 0, "own_panel": True},
@@ -56,19 +61,6 @@ LEVEL1_NAMES = {
     47: ("Knife", "Knife"), 48: ("Lit torch", "Lit torch"), 49: ("Soap box", "Soap box"),
     50: ("Stamp", "Stamp"), 51: ("Wet scrub", "Wet scrubber"), 52: ("Clue", "Clue note"),
 }
-# Level 2's items, named after what the close-ups that give and take them show.
-LEVEL2_NAMES = {
-    1: ("Plug", "Plug"), 2: ("Plate", "Plate"), 3: ("Axe", "Axe"), 4: ("Hammer", "Hammer"),
-    5: ("Token", "Token"), 6: ("Blade", "Blade"), 8: ("Charger", "Charger"), 9: ("Tape", "Tape"),
-    10: ("Box 1", "Box 1"), 11: ("Box 2", "Box 2"), 12: ("Box 3", "Box 3"), 13: ("Box 4", "Box 4"),
-    14: ("Wheel 1", "Wheel 1"), 15: ("Calc.", "Calculator"), 16: ("Wheel 4", "Wheel 4"),
-    17: ("Wheel 2", "Wheel 2"), 18: ("Wheel 3", "Wheel 3"), 19: ("Battery", "Battery"),
-    20: ("Tool 1", "Tool 1"), 21: ("Tool 2", "Tool 2"), 22: ("Tool 3", "Tool 3"), 23: ("Key", "Key"),
-    24: ("Tool 4", "Tool 4"), 25: ("Measure", "Tape measure"), 26: ("Scale", "Scale"),
-    27: ("Scissors", "Scissors"), 28: ("Wood", "Wood"), 29: ("Tool 5", "Tool 5"), 30: ("Lighter", "Lighter"),
-    31: ("Flame", "Lit lighter"), 32: ("Pipe", "Pipe"), 33: ("Green", "Green piece"), 34: ("Tool 6", "Tool 6"),
-    35: ("Tool 7", "Tool 7"), 36: ("Tool 8", "Tool 8"), 37: ("Final key", "Final key"),
-}
 # Level 3's items, named after the stems of their flags as the scenes show them.
 LEVEL3_NAMES = {
     1: ("Stone", "Stone"), 2: ("Glass", "Glass shard"), 3: ("Tab", "Tab"), 4: ("Pump", "Pump"),
@@ -84,7 +76,7 @@ LEVEL3_NAMES = {
     41: ("Knife", "Knife"), 42: ("Ladder", "Ladder"), 43: ("Gear", "Gear"), 44: ("Remote", "Remote"),
     45: ("Final key", "Final key"),
 }
-NAMES = {1: LEVEL1_NAMES, 2: LEVEL2_NAMES, 3: LEVEL3_NAMES}
+NAMES = {1: LEVEL1_NAMES, 2: level2_items.NAMES, 3: LEVEL3_NAMES}
 ICON_LABEL_CHARS = 9  # at the icons' label size, what a 60-unit tile holds
 
 
@@ -96,23 +88,37 @@ def item_name(level, n, short=False):
 
 
 def drawn(level, n):
-    return level == 1 and n in LEVEL1_DRAWN
+    return (level == 1 and n in LEVEL1_DRAWN) or (level == 2 and n in level2_items.ITEMS)
 
 
-def slot_place(k, slots):
-    rows = (slots + 1) // 2
+def drawing(level, n, w, h, kind, badge=False):
+    if level == 2:
+        return level2_items.item_art(n, w, h, kind, badge)
+    return item_art(n, w, h, kind)
+
+
+def slot_place(k, spec):
+    page = spec.get("page")
+    if page:  # row by row across a page, then on to the next page below it
+        per_page = page["rows"] * page["columns"]
+        row, column = divmod(k % per_page, page["columns"])
+        step = page["height"] / page["rows"]
+        y = round(page["top"] + 4 + (k // per_page) * page["height"] + row * step, 1)
+        return SLOT_X[column], int(y) if y == int(y) else y
+    rows = (spec["slots"] + 1) // 2
     return SLOT_X[k // rows], SLOT_TOP + (k % rows) * ROW_STEP
 
 
-def icon_symbol(level, n, counted):
+def icon_symbol(level, n, counted, tile):
+    tile_w, tile_h = tile
     children = []
     if n in counted:
         children.append({"name": "gtxt", "text": {"text": "0", "width": 16, "size": 10, "align": "right"},
-                         "x": TILE_W - 18, "y": 1})
-    look = {"width": TILE_W, "height": TILE_H, "fill": "#E8DCC0", "outline": "#5A4A30",
+                         "x": tile_w - 18, "y": 1})
+    look = {"width": tile_w, "height": tile_h, "fill": "#E8DCC0", "outline": "#5A4A30",
             "label": item_name(level, n, short=True), "labelSize": 11}
     if drawn(level, n):  # the drawing names the item; the caption says its name
-        look.update({"art": item_art(n, TILE_W, TILE_H, "icon"), "label": ""})
+        look.update({"art": drawing(level, n, tile_w, tile_h, "icon", badge=n in counted), "label": ""})
     return {
         "totalFrames": 2,
         "autoplay": False,
@@ -123,17 +129,45 @@ def icon_symbol(level, n, counted):
     }
 
 
+def level2_bar(symbols, bar_children, spec):
+    """Level 2's bar: the window its strip shows through (the strip's mask,
+    set from it by the bar) and the Up and Down buttons beneath it. Gives the
+    bar's height."""
+    page = spec["page"]
+    tile_w, tile_h = spec["tile"]
+    symbols["L2BarSlot"] = {
+        "totalFrames": 2,
+        "autoplay": False,
+        "look": {"x": -1, "y": -1, "width": tile_w + 2, "height": tile_h + 2, "fill": "#55504A", "outline": "#807868"},
+        "frameLooks": {"2": {"fill": "#FFB000", "outline": "#FFF3B0"}},
+    }
+    arrow_w, arrow_h = 64, 44
+    for name, points in (("Up", [(0.5, 0.2), (0.8, 0.75), (0.2, 0.75)]), ("Down", [(0.2, 0.25), (0.8, 0.25), (0.5, 0.8)])):
+        pic = Picture(arrow_w, arrow_h)
+        pic.add(rect(1, 3, arrow_w - 2, arrow_h - 4, "#3E4F63", None, r=8),
+                rect(1, 1, arrow_w - 2, arrow_h - 5, "#6A7F99", LINE, 1.5, r=8),
+                poly([(x * arrow_w, y * arrow_h) for x, y in points], "#FFFFFF", LINE, 1.5))
+        art = save(pic, f"level2/items/bar_{name.lower()}")
+        symbols[f"L2{name}Arrow"] = {"look": {"width": arrow_w, "height": arrow_h, "fill": None, "art": art}}
+    window_bottom = page["top"] + page["height"]
+    bar_children.insert(1, {"name": "window", "look": {"x": 4, "y": page["top"], "width": 134, "height": page["height"],
+                                                       "fill": "#2A2520"}})
+    bar_children += [{"name": "Up_Arr", "symbol": "L2UpArrow", "x": SLOT_X[0] - 2, "y": window_bottom + 4},
+                     {"name": "Down_Arr", "symbol": "L2DownArrow", "x": SLOT_X[1] - 2, "y": window_bottom + 4}]
+    return window_bottom + 4 + arrow_h + 3 - 42
+
+
 def level_symbols(level, spec):
     p = f"L{level}"
     symbols = {}
     content_children = []
     for k in range(spec["slots"]):
-        x, y = slot_place(k, spec["slots"])
-        content_children.append({"name": f"nn{k}", "symbol": "BarSlot", "x": x, "y": y})
+        x, y = slot_place(k, spec)
+        content_children.append({"name": f"nn{k}", "symbol": spec.get("slot_symbol", "BarSlot"), "x": x, "y": y})
     for n in range(1, spec["icons"] + 1):
         if n in spec.get("missing", ()):
             continue
-        symbols[f"{p}Item{n}"] = icon_symbol(level, n, spec["counted"])
+        symbols[f"{p}Item{n}"] = icon_symbol(level, n, spec["counted"], spec.get("tile", (TILE_W, TILE_H)))
         px, py = spec["park"]
         content_children.append({"name": f"md{n}", "symbol": f"{p}Item{n}", "x": px, "y": py})
     symbols[f"{p}BarContent"] = {"children": content_children}
@@ -145,16 +179,10 @@ def level_symbols(level, spec):
     ]
     rows = (spec["slots"] + 1) // 2
     bottom = SLOT_TOP + rows * ROW_STEP
+    bar_look = {"x": 2, "y": 42, "width": 138, "height": bottom - 42 + 4, "fill": "#3C362E", "outline": "#1E1A16"}
     if level == 2:
-        symbols["L2UpArrow"] = {"look": {"width": TILE_W, "height": 28, "fill": "#6A7F99", "label": "Up"}}
-        symbols["L2DownArrow"] = {"look": {"width": TILE_W, "height": 28, "fill": "#6A7F99", "label": "Down"}}
-        bar_children += [{"name": "Up_Arr", "symbol": "L2UpArrow", "x": SLOT_X[0], "y": bottom + 4},
-                         {"name": "Down_Arr", "symbol": "L2DownArrow", "x": SLOT_X[1], "y": bottom + 4}]
-    symbols[f"{p}Bar"] = {
-        "look": {"x": 2, "y": 42, "width": 138, "height": bottom - 42 + (36 if level == 2 else 4),
-                 "fill": "#3C362E", "outline": "#1E1A16"},
-        "children": bar_children,
-    }
+        bar_look["height"] = level2_bar(symbols, bar_children, spec)
+    symbols[f"{p}Bar"] = {"look": bar_look, "children": bar_children}
 
     offset = spec["caption_offset"]
     frames = spec["icons"] + offset + 1
@@ -183,11 +211,11 @@ def level_symbols(level, spec):
                  "outlineWidth": 2, "label": item_name(level, 1), "labelSize": 14},
         "frameLooks": {str(n): {"label": item_name(level, n)} for n in range(2, spec["icons"] + 1)},
     }
-    if level == 1:  # the take's picture: the item drawn; the caption names it
+    if level in (1, 2):  # the take's picture: the item drawn; the caption names it
         picture = symbols[f"ItemPicture{level}"]
         for n in range(1, spec["icons"] + 1):
             if drawn(level, n):
-                change = {"label": "", "art": item_art(n, 80, 80, "picture")}
+                change = {"label": "", "art": drawing(level, n, 80, 80, "picture")}
             else:
                 change = {"art": None} if n > 1 else {}
             if n == 1:

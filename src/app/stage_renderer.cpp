@@ -42,13 +42,32 @@ void StageRenderer::render(const DrawList& list, const Matrix& stageToPixels) {
   if (window_) drawInto(SDL_GetWindowSurface(window_));
   viewScale_ = scaleOf(stageToPixels);
   for (const DrawItem& item : list) draw(item, stageToPixels);
+  clipTo(std::nullopt, stageToPixels);
   shapes_.flush();
   text_.endFrame();
   turnedText_.endFrame();
   art_.endFrame();
 }
 
+void StageRenderer::clipTo(const std::optional<Rect>& clip, const Matrix& stageToPixels) {
+  if (clip == clip_) return;
+  shapes_.flush();
+  clip_ = clip;
+  shapes_.drawInto(directTarget());
+  if (!clip) {
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    return;
+  }
+  Rect r = stageToPixels.mapRect(*clip);
+  int left = int(std::lround(r.x)), top = int(std::lround(r.y));
+  // An empty rectangle would mean no clip at all to SDL: keep a pixel.
+  SDL_Rect pixels{left, top, std::max(1, int(std::lround(r.right())) - left),
+                  std::max(1, int(std::lround(r.bottom())) - top)};
+  SDL_RenderSetClipRect(renderer_, &pixels);
+}
+
 void StageRenderer::draw(const DrawItem& item, const Matrix& stageToPixels) {
+  clipTo(item.clip, stageToPixels);
   Matrix m = stageToPixels * item.toStage;
   if (item.glow) drawGlow(item, m);
   drawLook(item.look, m, item.alpha);
@@ -127,7 +146,7 @@ void StageRenderer::drawText(const std::string& text, double size, Colour colour
   }
   static constexpr int kIndices[6] = {0, 1, 2, 0, 2, 3};
   shapes_.flush();
-  if (turnedText_.draw(image.texture, v, target_)) return;
+  if (turnedText_.draw(image.texture, v, directTarget())) return;
   SDL_RenderGeometry(renderer_, image.texture, v.data(), 4, kIndices, 6);
 }
 

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <optional>
+
 #include "app/font_cache.h"
 #include "app/shape_batch.h"
 #include "app/svg_art.h"
@@ -37,6 +39,11 @@ class StageRenderer {
 
  private:
   void draw(const DrawItem& item, const Matrix& stageToPixels);
+  // Limits what is drawn from here on to the clip (none: the whole target).
+  // Shapes and turned text then go through the renderer, which clips them,
+  // rather than straight into the target surface.
+  void clipTo(const std::optional<Rect>& clip, const Matrix& stageToPixels);
+  SDL_Surface* directTarget() const { return clip_ ? nullptr : target_; }
   void drawLook(const Look& look, const Matrix& toPixels, double alpha);
   void drawGlow(const DrawItem& item, const Matrix& toPixels);
   // Text placed in `box` (local units): across by `align`, down at the top or centred.
@@ -53,6 +60,7 @@ class StageRenderer {
   SvgArt art_;
   SDL_Window* window_;
   SDL_Surface* target_ = nullptr;  // see drawInto
+  std::optional<Rect> clip_;  // the clip in force, stage units
   DrawList scratch_;  // for render(stage)
   double viewScale_ = 1;  // pixels per stage unit
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,14 @@ class Container : public DisplayObject {
   // Children of a subtree whose mouseChildren is clear are never pointer
   // targets; the container itself is, for points on them, when mouseEnabled.
   bool mouseChildren = true;
+  // A window onto the subtree, in the parent's coordinates: nothing of the
+  // subtree shows or takes the pointer outside it. Being the parent's, it
+  // stays put while the container moves, so moving the container scrolls
+  // its children under it. None: no limit.
+  std::optional<Rect> mask;
+  // Whether a point in the parent's coordinates lies in the mask (always, without one).
+  bool maskAdmits(Point inParent) const { return !mask || mask->contains(inParent); }
+
   // Pointer input for the whole subtree, the container itself included, on or off.
   void setInputEnabled(bool on) {
     mouseEnabled = on;

@@ -11,11 +11,12 @@ namespace {
 
 Rect grown(const Rect& r, double by) { return Rect::of(r.x - by, r.y - by, r.width + 2 * by, r.height + 2 * by); }
 
-// Whether any of the item's drawing can fall on the stage. Text may spill out
-// of its box, so it is measured, but only for boxes that miss the stage.
+// Whether any of the item's drawing can fall on the stage, inside its clip.
+// Text may spill out of its box, so it is measured, but only for boxes that miss.
 bool reachesStage(const DrawItem& item) {
   // A unit to spare for outlines kept a pixel wide and for rounding.
-  const Rect stage = Rect::of(-1, -1, Stage::kWidth + 2, Stage::kHeight + 2);
+  Rect stage = Rect::of(-1, -1, Stage::kWidth + 2, Stage::kHeight + 2);
+  if (item.clip) stage = stage.intersected(grown(*item.clip, 1));
   const Look& look = item.look;
   if (look.drawsSomething()) {
     Rect box = Rect::of(look.x, look.y, look.width, look.height);
@@ -49,7 +50,16 @@ Rect placeText(Point extent, const Rect& box, TextSpec::Align align, bool centre
 
 void DrawList::collect(const Stage& stage) {
   size_ = 0;
+  clip_.reset();
   visit(stage, Matrix{}, 1);
+}
+
+bool DrawList::enterMask(const DisplayObject& object, const Matrix& parentToStage) {
+  const Container* container = object.asContainer();
+  if (!container || !container->mask) return true;
+  Rect window = parentToStage.mapRect(*container->mask);
+  clip_ = clip_ ? clip_->intersected(window) : window;
+  return !clip_->empty;
 }
 
 DrawItem& DrawList::next() {
@@ -62,6 +72,11 @@ void DrawList::visit(const DisplayObject& object, const Matrix& parentToStage, d
   double alpha = parentAlpha * std::clamp(object.alpha, 0.0, 1.0);
   // Children multiply their alpha into this one: nothing below can show.
   if (alpha <= 0) return;
+  const std::optional<Rect> outerClip = clip_;
+  if (!enterMask(object, parentToStage)) {
+    clip_ = outerClip;
+    return;
+  }
   Matrix toStage = parentToStage * object.matrix();
   const auto* field = dynamic_cast<const TextField*>(&object);
   if (object.look.drawsSomething() || object.glow || field) {
@@ -86,11 +101,13 @@ void DrawList::visit(const DisplayObject& object, const Matrix& parentToStage, d
     } else {
       item.text.reset();
     }
+    item.clip = clip_;
     if (!reachesStage(item)) --size_;
   }
   if (const Container* container = object.asContainer()) {
     for (const auto& child : container->children()) visit(*child, toStage, alpha);
   }
+  clip_ = outerClip;
 }
 
 bool DrawList::operator==(const DrawList& other) const {

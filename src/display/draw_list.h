@@ -27,12 +27,14 @@ struct DrawItem {
   std::optional<Glow> glow;
   Rect glowBox;  // local box the glow surrounds
   std::optional<TextSpec> text;  // a text field's, placed in its box from (0, 0)
+  std::optional<Rect> clip;  // stage box outside which none of it shows (its ancestors' masks)
   bool operator==(const DrawItem&) const = default;
 };
 
 // What the stage shows, flattened in drawing order (parents beneath their
 // children, children in child order). Hidden subtrees, subtrees whose alpha
-// comes to 0, and objects lying wholly off the stage are left out, so two
+// comes to 0, and objects lying wholly off the stage or outside their
+// ancestors' masks are left out, so two
 // lists that are equal show the same picture, whatever changed in the tree.
 class DrawList {
  public:
@@ -48,10 +50,13 @@ class DrawList {
 
  private:
   void visit(const DisplayObject& object, const Matrix& parentToStage, double parentAlpha);
+  // Narrows the clip by the object's mask; false when nothing of it can show.
+  bool enterMask(const DisplayObject& object, const Matrix& parentToStage);
   DrawItem& next();
 
   std::vector<DrawItem> items_;  // the first size_ are in use; the rest keep their storage
   std::size_t size_ = 0;
+  std::optional<Rect> clip_;  // while visiting: the masks above, in stage units
 };
 
 // Decides whether a frame must be drawn: when what the stage shows differs

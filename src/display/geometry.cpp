@@ -14,6 +14,13 @@ Rect Rect::united(const Rect& o) const {
   return Rect::of(left, top, std::max(right(), o.right()) - left, std::max(bottom(), o.bottom()) - top);
 }
 
+Rect Rect::intersected(const Rect& o) const {
+  if (!intersects(o)) return Rect{};
+  double left = std::max(x, o.x);
+  double top = std::max(y, o.y);
+  return Rect::of(left, top, std::min(right(), o.right()) - left, std::min(bottom(), o.bottom()) - top);
+}
+
 namespace {
 // Exact values for the quarter turns, and no trigonometry for the common case of no rotation.
 void cosSin(double degrees, double& c, double& s) {

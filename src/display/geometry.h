@@ -27,6 +27,8 @@ struct Rect {
   }
   Rect united(const Rect& o) const;
   Rect united(Point p) const { return united(Rect::of(p.x, p.y, 0, 0)); }
+  // The part both share; empty when they do not meet.
+  Rect intersected(const Rect& o) const;
   bool operator==(const Rect&) const = default;
 };
 

@@ -7,6 +7,12 @@
 namespace vel {
 
 namespace {
+// Whether a point in the parent's coordinates lies where the child may take it.
+bool admits(const DisplayObject& child, Point inParent) {
+  const Container* container = child.asContainer();
+  return !container || container->maskAdmits(inParent);
+}
+
 // The target for a point in `o`'s coordinates within o's subtree, or nullptr;
 // `covered` tells whether the point lies on anything visible there at all.
 DisplayObject* pick(DisplayObject& o, Point p, bool& covered) {
@@ -20,7 +26,7 @@ DisplayObject* pick(DisplayObject& o, Point p, bool& covered) {
     const auto& children = container->children();
     for (auto it = children.rbegin(); it != children.rend(); ++it) {
       DisplayObject& child = **it;
-      if (!child.visible) continue;
+      if (!child.visible || !admits(child, p)) continue;
       bool childCovered = false;
       if (DisplayObject* target = pick(child, child.matrix().inverted().apply(p), childCovered)) return target;
       covered = covered || childCovered;

@@ -291,6 +291,44 @@ TEST(StageRendererTest, DrawingIntoTheSurfaceGivesTheRenderersOwnPicture) {
   }
 }
 
+// A mask is a window in the parent's space: the masked strip, scrolled up by
+// 100, shows only inside it, labels too, on either way of drawing, and what
+// follows the strip draws unclipped again.
+TEST(StageRendererTest, AMaskShowsItsSubtreeOnlyInsideItsWindow) {
+  auto stage = std::make_shared<Stage>();
+  auto bar = std::make_shared<Container>();
+  bar->x = 100;
+  stage->addChild(bar);
+  auto strip = std::make_shared<Container>();
+  strip->mask = Rect::of(0, 100, 200, 100);  // stage x 100..300, y 100..200
+  strip->y = -100;
+  auto tall = rect(0, 0, 200, 400, kRed);  // stage y -100..300
+  tall->addChild(rect(20, 180, 60, 60, kBlue));  // stage y 80..140: cut at 100
+  auto label = rect(100, 150, 100, 100, kWhite);  // stage y 50..150: its label's ink is cut at 100
+  label->look.label = "WWW";
+  label->look.labelSize = 40;
+  label->look.labelColour = kBlack;
+  tall->addChild(label);
+  strip->addChild(tall);
+  bar->addChild(strip);
+  stage->addChild(rect(320, 0, 50, 300, kBlue));  // beside the window, after the strip
+  const std::vector<Probe> probes = {
+      {150, 150, kRed}, {150, 95, kWhite}, {150, 205, kWhite}, {90, 150, kWhite}, {310, 150, kWhite},
+      {130, 120, kBlue}, {130, 90, kWhite}, {340, 20, kBlue}, {340, 290, kBlue}};
+  for (bool intoSurface : {false, true}) {
+    SCOPED_TRACE(intoSurface ? "into the surface" : "by the renderer");
+    Canvas canvas(800, 480);
+    if (intoSurface) canvas.drawIntoItsSurface();
+    for (int frame = 1; frame <= 2; ++frame) canvas.draw(*stage);
+    for (const Probe& p : probes) {
+      EXPECT_TRUE(near(canvas.at(p.x, p.y), p.expected))
+          << "at (" << p.x << ", " << p.y << "): " << std::hex << canvas.at(p.x, p.y) << ", expected " << p.expected;
+    }
+    EXPECT_EQ(canvas.darkPixelsIn(200, 50, 300, 99), 0) << "the label above the window";
+    EXPECT_GT(canvas.darkPixelsIn(200, 100, 300, 150), 20) << "the label inside it";
+  }
+}
+
 TEST(StageRendererTest, KeepsOneTextureForRepeatedTextAndLetsChangingTextGo) {
   Canvas canvas(800, 480);
   auto stage = std::make_shared<Stage>();

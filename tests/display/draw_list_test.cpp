@@ -85,6 +85,7 @@ TEST(RedrawGateTest, DrawsOnlyWhenWhatShowsChanged) {
       {"a label", [](Scene& s) { s.first->look.label = "A"; }, true},
       {"a look's art", [](Scene& s) { s.first->look.art = "art/door.svg"; }, true},
       {"a text", [](Scene& s) { s.caption->text = "12:01"; }, true},
+      {"a mask", [](Scene& s) { s.panel->mask = Rect::of(0, 0, 150, 150); }, true},
       {"a child added", [](Scene& s) { s.panel->addChild(box(8, 90, 10)); }, true},
       {"a child removed", [](Scene& s) { s.panel->removeChild(s.first); }, true},
       {"children reordered", [](Scene& s) { s.panel->setChildIndex(s.first, 1); }, true},
@@ -176,6 +177,38 @@ TEST(DrawListTest, CarriesTransformAlphaAndTextDownTheTree) {
   EXPECT_EQ(text.text->text, "hello");
   EXPECT_DOUBLE_EQ(text.alpha, 0.25);
   EXPECT_EQ(text.toStage.apply({0, 0}), (Point{120, 50}));
+}
+
+// A mask, in the parent's space, clips the subtree: what lies wholly outside
+// is left out, the rest carries the window in stage units, nested masks
+// narrow it, and what follows the masked subtree is not clipped.
+TEST(DrawListTest, MasksClipTheirSubtrees) {
+  auto stage = std::make_shared<Stage>();
+  auto bar = std::make_shared<Container>();
+  bar->x = 100;
+  stage->addChild(bar);
+  auto strip = std::make_shared<Container>();
+  strip->mask = Rect::of(0, 100, 200, 100);  // stage (100, 100) to (300, 200)
+  strip->y = -100;
+  bar->addChild(strip);
+  strip->addChild(box(1, 0, 150));  // stage y 50..70: above the window
+  strip->addChild(box(2, 0, 210));  // inside
+  strip->addChild(box(3, 0, 290));  // stage y 190..210: partly inside
+  strip->addChild(box(4, 0, 320));  // below
+  auto inner = std::make_shared<Container>();
+  inner->mask = Rect::of(0, 200, 200, 10);  // stage y 100..110
+  inner->addChild(box(5, 0, 205));
+  strip->addChild(inner);
+  stage->addChild(box(6));
+
+  DrawList list;
+  list.collect(*stage);
+  ASSERT_EQ(fillsOf(list), (std::vector<Colour>{2, 3, 5, 6}));
+  const DrawItem* item = list.begin();
+  EXPECT_EQ(item[0].clip, Rect::of(100, 100, 200, 100));
+  EXPECT_EQ(item[1].clip, Rect::of(100, 100, 200, 100));
+  EXPECT_EQ(item[2].clip, Rect::of(100, 100, 200, 10));
+  EXPECT_FALSE(item[3].clip.has_value());
 }
 
 }  // namespace

@@ -107,6 +107,22 @@ TEST_F(DisplayPointer, TargetIsTheTopmostQualifyingObject) {
        "cover"},
       {"an ellipse is not hit in its box's corner", [](Board& b) { b.cover->look.shape = Look::Shape::Ellipse; },
        {305, 5}, "back"},
+      {"inside a container's mask its children are hit",
+       [](Board& b) { b.panel->mask = Rect::of(100, 100, 35, 35); }, Board::onLabel, "label"},
+      {"outside it they are not, and what lies beneath is",
+       [](Board& b) { b.panel->mask = Rect::of(100, 100, 25, 25); }, Board::onLabel, "back"},
+      {"the mask stays put in the parent's space as the container moves: inside",
+       [](Board& b) {
+         b.panel->mask = Rect::of(100, 100, 100, 100);
+         b.panel->y = 50;
+       },
+       {110, 110}, "btn"},
+      {"the mask stays put in the parent's space as the container moves: outside",
+       [](Board& b) {
+         b.panel->mask = Rect::of(100, 100, 100, 100);
+         b.panel->y = 50;
+       },
+       {110, 60}, "back"},
   };
   for (const Case& c : cases) {
     Board b;

@@ -48,6 +48,7 @@ TEST(Bar, EverySlotAndHeldIconIsOnTheStage) {
     }
     f.hold(items);
     for (int k = 0; k <= f.inventory.bar().lastSlot(); ++k) {
+      f.pageTo(f.icon(items[k]));
       EXPECT_TRUE(f.driver.tapPoint(f.slot(k)) || f.driver.tapPoint(f.icon(items[k]))) << "slot " << k;
       EXPECT_TRUE(f.driver.tapPoint(f.icon(items[k]))) << "item " << items[k];
     }

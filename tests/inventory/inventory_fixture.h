@@ -46,6 +46,17 @@ class InventoryFixture : public InventorySite {
     return true;
   }
   bool pressIcon(int item) { return press(icon(item)); }
+  // A paged bar (level 2's shows a page of its strip) turned on, as a player
+  // turns it, until the object shows through its window; a bar without pages
+  // stays as it is.
+  void pageTo(const DisplayObject* object) {
+    Clip* bar = inventory.bar().bar();
+    DisplayObject* up = bar ? bar->getChildByName("Up_Arr") : nullptr;
+    for (int turn = 0; up && turn < 12 && !driver.tapPoint(object); ++turn) {
+      if (!press(up)) return;
+      run(1100);
+    }
+  }
 
   // Holds the items (newest first) as a resumed game would, and sets the bar up.
   void hold(const std::vector<int>& items) {

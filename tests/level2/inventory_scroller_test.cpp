@@ -63,6 +63,24 @@ TEST_F(Level2Scroller, APickUpBringsTheItemsBackToTheTop) {
   EXPECT_DOUBLE_EQ(content()->y, -341);
 }
 
+// The strip shows, and takes taps, only through the bar's window, a page of
+// ten icons: the eleventh item held waits on the next page until Up turns to
+// it, and no page covers the bar's title or its arrows.
+TEST_F(Level2Scroller, TheStripShowsOnePageThroughTheBarsWindow) {
+  for (int n : {3, 4, 6, 8, 9, 10, 11, 12, 13, 14}) give(n);  // eleven held, item 2 the oldest
+  EXPECT_FALSE(reachable(icon(2))) << "on the second page";
+  EXPECT_TRUE(reachable(icon(14)));
+  ASSERT_TRUE(press(arrow("Up_Arr")));
+  advanceMs(kStepMs);
+  EXPECT_TRUE(reachable(icon(2)));
+  EXPECT_FALSE(reachable(icon(14)));
+  for (const char* part : {"title", "Up_Arr", "Down_Arr"}) EXPECT_TRUE(reachable(arrow(part))) << part;
+  ASSERT_TRUE(click(arrow("Down_Arr")));
+  advanceMs(kStepMs);
+  EXPECT_TRUE(reachable(icon(14)));
+  EXPECT_FALSE(reachable(icon(2)));
+}
+
 TEST_F(Level2Scroller, TheLevelsOwnSoundDialogWaitsOffTheStage) {
   DisplayObject* dialog = find("red.level.mute_bg");
   ASSERT_NE(dialog, nullptr);

@@ -184,6 +184,30 @@ TEST_F(Level2Panel, TheDismissClipPutsTheItemAwayAndTheClosedPanelCoversNothing)
   EXPECT_DOUBLE_EQ(panel()->x, 1000);
 }
 
+// The open panel stands over the scene: no point of any scene beside the bar
+// and above the shared buttons reaches the scene (its arrows stuck out past
+// the card's edge and changed the scene under the open panel).
+TEST_F(Level2Panel, NothingOfTheSceneTakesATapWhileThePanelIsOpen) {
+  constexpr double kBarRight = 141, kButtonsTop = 426, kStep = 6;
+  give(kCalculator);
+  for (int hub = 1; hub <= 6; ++hub) {
+    SCOPED_TRACE("hub " + std::to_string(hub));
+    toScene(hub);
+    ASSERT_TRUE(select(kCalculator));
+    ASSERT_EQ(panel()->currentFrame(), 2);
+    int reachesScene = 0;
+    for (double y = 0; y < kButtonsTop; y += kStep) {
+      for (double x = kBarRight; x < Stage::kWidth; x += kStep) {
+        const DisplayObject* hit = game().stage().hitTarget({x, y});
+        if (!hit || !panel()->contains(hit)) ++reachesScene;
+      }
+    }
+    EXPECT_EQ(reachesScene, 0) << "points beside the open panel that reach the scene";
+    EXPECT_FALSE(reachable("red.level.Right_btn"));
+    ASSERT_TRUE(click(std::string(kPanel) + ".btn"));
+  }
+}
+
 TEST(Level2PanelResumed, TheOpenedTapeMeasureAndTheSolvedCalculatorStayOpenAfterARestart) {
   AppRun<Level2Driver> run;
   Level2Driver& first = run.game();

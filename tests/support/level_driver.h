@@ -25,6 +25,7 @@ class LevelDriver : public ShellDriver {
  public:
   using ShellDriver::ShellDriver;
   static constexpr Clock::Ms kTakeMs = 3000;  // more than a take's flight into the bar
+  static constexpr Clock::Ms kPageMs = 1100;  // more than a turn of level 2's bar
   static constexpr Clock::Ms kExitDialogMs = 834;  // the back key's interstitial wait, then the dialog
   static constexpr const char* kScenes[6] = {"main", "f1", "f2", "f3", "f4", "f5"};  // hub K on scene K - 1
 
@@ -107,7 +108,25 @@ class LevelDriver : public ShellDriver {
     level()->subtakeInv(item);
     advanceMs(kTakeMs);
   }
-  bool select(int item) { return press(icon(item)); }
+  bool select(int item) { return showInBar(item) && press(icon(item)); }
+  // Level 2's bar shows one page of its icons: a player turns to the icon's
+  // page first (each turn clears the selection and takes a second). Elsewhere,
+  // and for an icon on no slot, nothing to do.
+  bool showInBar(int item) {
+    if constexpr (Level == 2) {
+      for (int turn = 0; turn < 12 && !reachable(icon(item)); ++turn) {
+        const DisplayObject* shown = find(icon(item));
+        const DisplayObject* window = find("red.level.pannals.window");
+        if (!shown || !window || !shown->onStage()) return false;
+        const Rect at = shown->getBounds(nullptr), through = window->getBounds(nullptr);
+        if (at.x < through.x || at.right() > through.right()) return false;
+        const bool later = at.y > through.y;
+        if (!(later ? press("red.level.pannals.Up_Arr") : click("red.level.pannals.Down_Arr"))) return false;
+        advanceMs(kPageMs);
+      }
+    }
+    return reachable(icon(item));
+  }
   // Gives the item, selects it and taps the part: an item use as a player makes it.
   bool use(int item, const std::string& part) {
     give(item);

@@ -58,7 +58,7 @@ class Walkthrough : public Driver {
     ASSERT_TRUE(Driver::take(path)) << "take " << path;
     ASSERT_TRUE(taken) << "taken: " << path;
   }
-  bool selectOn(int item) { return this->pressOn(this->icon(item)); }
+  bool selectOn(int item) { return this->showInBar(item) && this->pressOn(this->icon(item)); }
   void use(int item, const std::string& path, const bool& used) {
     if (failed()) return;
     ASSERT_TRUE(this->holds(item)) << "item " << item << " in the bar";

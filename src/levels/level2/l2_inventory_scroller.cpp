@@ -14,8 +14,15 @@ L2InventoryScroller::L2InventoryScroller(std::shared_ptr<const Timeline> timelin
   addFrameScript(1, [this] {
     stop();
     up_Clicked = down_Clicked = false;
+    showThroughWindow();
     wireArrows();
   });
+}
+
+void L2InventoryScroller::showThroughWindow() {
+  DisplayObject* window = getChildByName("window");
+  Container* strip = content() ? content()->asContainer() : nullptr;
+  if (window && strip) strip->mask = window->getBounds(this);
 }
 
 void L2InventoryScroller::wireArrows() {
@@ -55,7 +62,7 @@ void L2InventoryScroller::step(double by) {
 }
 
 void registerL2InventoryScroller(BehaviourRegistry& registry) {
-  registry.bind<L2InventoryScroller>("L2Bar").children({"content", "Up_Arr", "Down_Arr"});
+  registry.bind<L2InventoryScroller>("L2Bar").children({"content", "window", "Up_Arr", "Down_Arr"});
 }
 
 }  // namespace vel

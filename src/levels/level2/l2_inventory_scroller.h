@@ -8,6 +8,8 @@ namespace vel {
 
 // Level 2's bar, taller than the window it shows: its arrows scroll the item
 // strip `content` a page at a time, with the level's input off for the step.
+// The strip shows, and takes taps, only through the bar's `window`, one step
+// tall, so that it never covers the bar's title, its arrows or the scene.
 class L2InventoryScroller : public Clip {
  public:
   static constexpr double kStep = 341;
@@ -26,6 +28,7 @@ class L2InventoryScroller : public Clip {
   void downFun(Event& e);
 
  private:
+  void showThroughWindow();
   void step(double by);
 
   bool up_Clicked = false;
