@@ -11,6 +11,7 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 from level1_pictures import ITEMS as LEVEL1_DRAWN, item_art  # noqa: E402
+import level3_items  # noqa: E402
 
 # Slots stand in two columns down the left edge; slot 0's centre is where the
 # take's picture enters the bar, (40, 90).
@@ -69,21 +70,7 @@ LEVEL2_NAMES = {
     31: ("Flame", "Lit lighter"), 32: ("Pipe", "Pipe"), 33: ("Green", "Green piece"), 34: ("Tool 6", "Tool 6"),
     35: ("Tool 7", "Tool 7"), 36: ("Tool 8", "Tool 8"), 37: ("Final key", "Final key"),
 }
-# Level 3's items, named after the stems of their flags as the scenes show them.
-LEVEL3_NAMES = {
-    1: ("Stone", "Stone"), 2: ("Glass", "Glass shard"), 3: ("Tab", "Tab"), 4: ("Pump", "Pump"),
-    5: ("Nozzle", "Nozzle"), 6: ("Matchbox", "Matchbox"), 7: ("Match", "Matchstick"), 8: ("Pipe", "Pipe"),
-    9: ("Lever", "Lever"), 10: ("Coolant", "Coolant"), 11: ("Torch", "Torch"), 12: ("Liquid", "Liquid bottle"),
-    13: ("Gel", "Gel"), 14: ("Hammer", "Hammer"), 15: ("Coin", "Coin"), 16: ("Kerosene", "Kerosene"),
-    17: ("Water", "Water"), 18: ("Brush", "Brush"), 19: ("Wet brush", "Wet brush"), 20: ("Piece", "Watch piece"),
-    21: ("Screw", "Screw"), 22: ("Book", "Book"), 23: ("Flower", "Flower"), 24: ("Cotton", "Cotton"),
-    25: ("Tool roll", "Tool roll"), 26: ("Driver", "Screwdriver"), 27: ("Needle", "Needle"), 28: ("Wire", "Wire"),
-    29: ("Battery", "Battery"), 30: ("Fitting", "Fitting part"), 31: ("Key", "Key"), 32: ("Cutter", "Cutter"),
-    33: ("Steel", "Steel bar"), 34: ("Tool set", "Tool set"), 35: ("Hot bar", "Hot steel bar"), 36: ("Saw", "Saw"),
-    37: ("Red", "Red piece"), 38: ("Map", "Map"), 39: ("Iron", "Iron"), 40: ("Hot iron", "Heated iron"),
-    41: ("Knife", "Knife"), 42: ("Ladder", "Ladder"), 43: ("Gear", "Gear"), 44: ("Remote", "Remote"),
-    45: ("Final key", "Final key"),
-}
+LEVEL3_NAMES = level3_items.NAMES
 NAMES = {1: LEVEL1_NAMES, 2: LEVEL2_NAMES, 3: LEVEL3_NAMES}
 ICON_LABEL_CHARS = 9  # at the icons' label size, what a 60-unit tile holds
 
@@ -95,8 +82,16 @@ def item_name(level, n, short=False):
     return names[0] if short else names[1]
 
 
+# The levels whose items are drawn: their drawings by number and how to draw one.
+DRAWINGS = {1: (LEVEL1_DRAWN, item_art), 3: (level3_items.ITEMS, level3_items.item_art)}
+
+
 def drawn(level, n):
-    return level == 1 and n in LEVEL1_DRAWN
+    return level in DRAWINGS and n in DRAWINGS[level][0]
+
+
+def drawing(level, n, w, h, kind):
+    return DRAWINGS[level][1](n, w, h, kind)
 
 
 def slot_place(k, slots):
@@ -112,7 +107,7 @@ def icon_symbol(level, n, counted):
     look = {"width": TILE_W, "height": TILE_H, "fill": "#E8DCC0", "outline": "#5A4A30",
             "label": item_name(level, n, short=True), "labelSize": 11}
     if drawn(level, n):  # the drawing names the item; the caption says its name
-        look.update({"art": item_art(n, TILE_W, TILE_H, "icon"), "label": ""})
+        look.update({"art": drawing(level, n, TILE_W, TILE_H, "icon"), "label": ""})
     return {
         "totalFrames": 2,
         "autoplay": False,
@@ -183,11 +178,11 @@ def level_symbols(level, spec):
                  "outlineWidth": 2, "label": item_name(level, 1), "labelSize": 14},
         "frameLooks": {str(n): {"label": item_name(level, n)} for n in range(2, spec["icons"] + 1)},
     }
-    if level == 1:  # the take's picture: the item drawn; the caption names it
+    if level in DRAWINGS:  # the take's picture: the item drawn; the caption names it
         picture = symbols[f"ItemPicture{level}"]
         for n in range(1, spec["icons"] + 1):
             if drawn(level, n):
-                change = {"label": "", "art": item_art(n, 80, 80, "picture")}
+                change = {"label": "", "art": drawing(level, n, 80, 80, "picture")}
             else:
                 change = {"art": None} if n > 1 else {}
             if n == 1:
