@@ -209,12 +209,14 @@ def liquid_bottle(cap=True, full=1.0):
     return parts
 
 
-def gel():
-    return [_shadow(50, 88, 28),
-            rect(28, 46, 44, 40, "#E0F2F1", r=6), rect(30, 56, 40, 28, GEL, None, r=4),
-            path("M28 50 Q30 30 48 34 Q64 26 72 50 Z", GEL),
-            ellipse(44, 38, 6, 3, "#FFFFFF", None, opacity=0.6), rect(28, 46, 44, 40, None, r=6),
-            line(33, 60, 33, 80, "#FFFFFF", 2, opacity=0.6)]
+def gel_jar(level=1.0, glob=True):
+    """A squat glass jar filled `level` of the way with green gel, a glob of it bulging over the rim."""
+    parts = [_shadow(50, 88, 28), rect(28, 46, 44, 40, "#E0F2F1", r=6)]
+    if level > 0:
+        parts.append(rect(30, 84 - 28 * level, 40, 28 * level, GEL, None, r=4))
+    if glob:
+        parts += [path("M28 50 Q30 30 48 34 Q64 26 72 50 Z", GEL), ellipse(44, 38, 6, 3, "#FFFFFF", None, opacity=0.6)]
+    return parts + [rect(28, 46, 44, 40, None, r=6), line(33, 60, 33, 80, "#FFFFFF", 2, opacity=0.6)]
 
 
 def hammer():
@@ -515,7 +517,7 @@ def final_key():
 ITEMS = {
     1: (stone(), 100), 2: (glass_shard(), 100), 3: (tab(), 100), 4: (pump(), 100), 5: (nozzle(), 100),
     6: (matchbox(), 140), 7: (matchstick(), 140), 8: (pipe(), 100), 9: (lever(), 140), 10: (coolant(), 100),
-    11: (torch(), 140), 12: (liquid_bottle(), 100), 13: (gel(), 100), 14: (hammer(), 140), 15: (coin(), 100),
+    11: (torch(), 140), 12: (liquid_bottle(), 100), 13: (gel_jar(), 100), 14: (hammer(), 140), 15: (coin(), 100),
     16: (kerosene(), 100), 17: (water_bowl(), 100), 18: (brush(), 140), 19: (brush(wet=True), 140),
     20: (watch_piece(), 100), 21: (screw(), 100), 22: (book(), 100), 23: (flower(), 100), 24: (cotton(), 100),
     25: (tool_roll(), 140), 26: (screwdriver(), 140), 27: (needle(), 140), 28: (wire(), 100),

@@ -130,15 +130,14 @@ def matchbox():
 
 
 def liquid():
-    def jar(level):
-        return [rect(158, 66, 44, 40, "#E0F2F1", r=6), rect(160, 104 - 26 * level, 40, 26 * level, items.GEL, None, r=4),
-                rect(158, 66, 44, 40, None, r=6), line(163, 72, 163, 100, "#FFFFFF", 2, opacity=0.6)]
+    def jar(level):  # where the product, the jar of gel, lies
+        return [at(items.gel_jar(level, glob=False), 130, 20)]
 
     cap = group(items.bottle_cap(12, 88))
     standing = at(items.liquid_bottle(cap=False), 40, 0, 1.2)
     # Tipped over the jar, mouth down: the bottle's mouth is at (50, 20) of its drawing.
     pouring = [at(items.held(items.liquid_bottle(cap=False, full=0)), 176, 48, 1.1, rotate=120, about=(50, 20)),
-               path("M176 48 Q180 60 180 94", None, items.GEL, 5)]
+               path("M176 48 Q180 60 180 92", None, items.GEL, 5)]
     c = Content("liq", 5, {"end": 5}, 240, 120)
     c.picture("shut", 1, 1, [at(items.liquid_bottle(), 40, 0, 1.2)] + jar(0), "Unscrew the bottle's cap.")
     c.picture("capped_off", 2, 2, [standing, cap] + jar(0), "Pouring out the gel...")
