@@ -555,8 +555,9 @@ def number(name):
     return None
 
 
-def item_look(name, w, h, x=0, y=0):
-    """An item lying in a scene or a close-up, by its name: the item's own drawing over a w x h box."""
+def item_look(name, w=110, h=48, x=0, y=0):
+    """An item lying in a scene or a close-up, by its name: the item's own drawing over a w x h box
+    (by default the kit's box for an item, whose place it takes)."""
     n = number(name)
     if n is None:
         raise KeyError(f"no level 3 item is called {name!r}")
