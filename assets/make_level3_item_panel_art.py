@@ -239,7 +239,7 @@ def iron():
 def torch():
     c = Content("torch", 3, {"s1": 2, "end": 3}, 180, 100)
     c.picture("shut", 1, 1, [at(items.torch(), 20, 0)], "Unscrew the torch's end cap.")
-    c.picture("open", 2, 2, [at(items.torch(cap=False), 20, 0), items.torch_cap(4, 64)], "Tip the torch to let it out.")
+    c.picture("open", 2, 2, [at(items.torch(cap=False), 20, 0), items.torch_cap(4, 64)], "Tip the torch over to let the battery out.")
     # Tipped with its open end down: the tail (26, 50 of its drawing) low on the left.
     tipped = items.held(items.torch(cap=False))
     c.picture("tipped", 3, 3, [ellipse(96, 80, 60, 5, "#000000", None, opacity=0.2),
