@@ -12,6 +12,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 from level1_pictures import ITEMS as LEVEL1_DRAWN, item_art  # noqa: E402
 import level2_items  # noqa: E402
+import level3_items  # noqa: E402
 from art_kit import LINE, Picture, poly, rect, save  # noqa: E402
 
 # Slots stand in two columns down the left edge; slot 0's centre is where the
@@ -61,22 +62,7 @@ LEVEL1_NAMES = {
     47: ("Knife", "Knife"), 48: ("Lit torch", "Lit torch"), 49: ("Soap box", "Soap box"),
     50: ("Stamp", "Stamp"), 51: ("Wet scrub", "Wet scrubber"), 52: ("Clue", "Clue note"),
 }
-# Level 3's items, named after the stems of their flags as the scenes show them.
-LEVEL3_NAMES = {
-    1: ("Stone", "Stone"), 2: ("Glass", "Glass shard"), 3: ("Tab", "Tab"), 4: ("Pump", "Pump"),
-    5: ("Nozzle", "Nozzle"), 6: ("Matchbox", "Matchbox"), 7: ("Match", "Matchstick"), 8: ("Pipe", "Pipe"),
-    9: ("Lever", "Lever"), 10: ("Coolant", "Coolant"), 11: ("Torch", "Torch"), 12: ("Liquid", "Liquid bottle"),
-    13: ("Gel", "Gel"), 14: ("Hammer", "Hammer"), 15: ("Coin", "Coin"), 16: ("Kerosene", "Kerosene"),
-    17: ("Water", "Water"), 18: ("Brush", "Brush"), 19: ("Wet brush", "Wet brush"), 20: ("Piece", "Watch piece"),
-    21: ("Screw", "Screw"), 22: ("Book", "Book"), 23: ("Flower", "Flower"), 24: ("Cotton", "Cotton"),
-    25: ("Tool roll", "Tool roll"), 26: ("Driver", "Screwdriver"), 27: ("Needle", "Needle"), 28: ("Wire", "Wire"),
-    29: ("Battery", "Battery"), 30: ("Fitting", "Fitting part"), 31: ("Key", "Key"), 32: ("Cutter", "Cutter"),
-    33: ("Steel", "Steel bar"), 34: ("Tool set", "Tool set"), 35: ("Hot bar", "Hot steel bar"), 36: ("Saw", "Saw"),
-    37: ("Red", "Red piece"), 38: ("Map", "Map"), 39: ("Iron", "Iron"), 40: ("Hot iron", "Heated iron"),
-    41: ("Knife", "Knife"), 42: ("Ladder", "Ladder"), 43: ("Gear", "Gear"), 44: ("Remote", "Remote"),
-    45: ("Final key", "Final key"),
-}
-NAMES = {1: LEVEL1_NAMES, 2: level2_items.NAMES, 3: LEVEL3_NAMES}
+NAMES = {1: LEVEL1_NAMES, 2: level2_items.NAMES, 3: level3_items.NAMES}
 ICON_LABEL_CHARS = 9  # at the icons' label size, what a 60-unit tile holds
 
 
@@ -87,14 +73,20 @@ def item_name(level, n, short=False):
     return names[0] if short else names[1]
 
 
+# The levels whose items are drawn: their drawings by number and how to draw one.
+DRAWINGS = {1: (LEVEL1_DRAWN, item_art), 2: (level2_items.ITEMS, level2_items.item_art),
+            3: (level3_items.ITEMS, level3_items.item_art)}
+
+
 def drawn(level, n):
-    return (level == 1 and n in LEVEL1_DRAWN) or (level == 2 and n in level2_items.ITEMS)
+    return level in DRAWINGS and n in DRAWINGS[level][0]
 
 
 def drawing(level, n, w, h, kind, badge=False):
+    """Level 2's icons leave a corner for a counted item's number (badge)."""
     if level == 2:
         return level2_items.item_art(n, w, h, kind, badge)
-    return item_art(n, w, h, kind)
+    return DRAWINGS[level][1](n, w, h, kind)
 
 
 def slot_place(k, spec):
@@ -211,7 +203,7 @@ def level_symbols(level, spec):
                  "outlineWidth": 2, "label": item_name(level, 1), "labelSize": 14},
         "frameLooks": {str(n): {"label": item_name(level, n)} for n in range(2, spec["icons"] + 1)},
     }
-    if level in (1, 2):  # the take's picture: the item drawn; the caption names it
+    if level in DRAWINGS:  # the take's picture: the item drawn; the caption names it
         picture = symbols[f"ItemPicture{level}"]
         for n in range(1, spec["icons"] + 1):
             if drawn(level, n):
