@@ -8,7 +8,7 @@
 #include <string>
 
 #include "engine/level_document.h"
-#include "engine/state/my_var1.h"
+#include "levels/level1/my_var1.h"
 #include "game/game.h"
 #include "runtime/device.h"
 #include "runtime/fake_ads.h"

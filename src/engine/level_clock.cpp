@@ -17,9 +17,9 @@ std::string twoDigits(int value) {
   return text.size() < 2 ? "0" + text : text;
 }
 
-// Levels 1 and 2 show the clock in the clip `tmt`, level 3 on the document itself.
+// The clock shows in the clip `tmt`, or on the document itself.
 TextField* clockText(LevelDocument& level) {
-  if (level.config().number == 3) return level.child<TextField>("timer_txt");
+  if (level.config().clockOnDocument) return level.child<TextField>("timer_txt");
   auto* holder = level.child<Container>("tmt");
   return holder ? holder->child<TextField>("timer_txt") : nullptr;
 }

@@ -6,6 +6,7 @@
 #include <variant>
 
 #include "display/stage.h"
+#include "engine/level_definition.h"
 #include "engine/level_host.h"
 #include "runtime/services.h"
 #include "runtime/sound.h"
@@ -27,12 +28,13 @@ std::optional<std::int64_t> wholeNumber(const std::optional<Value>& value) {
 
 }  // namespace
 
-LevelDocument::LevelDocument(std::shared_ptr<const Timeline> timeline, LevelConfig config)
+LevelDocument::LevelDocument(std::shared_ptr<const Timeline> timeline, const LevelDefinition& definition)
     : Clip(std::move(timeline)),
       gid(services().scheduler),
       tInt(services().scheduler),
-      total(config.documentTotal),
-      config_(std::move(config)) {
+      total(definition.document.documentTotal),
+      definition_(definition),
+      config_(definition.document) {
   addFrameScript(1, [this] { stop(); });
   addFrameScript(kStartPageFrame, [this] { startPage(); });
   addFrameScript(kEmptyPageFrame, [this] { stop(); });

@@ -16,30 +16,34 @@ class DocumentInventory;
 class Inventory;
 class LevelHost;
 class Store;
+struct LevelDefinition;
 
-// What differs between the three levels in the engine's pages and scenes.
+// What differs between the levels in the engine's pages and scenes.
 struct LevelConfig {
-  int number = 1;                 // 1 to 3
-  int endPageFrame = 10;          // "finalpages": 10 in levels 1 and 2, 11 in level 3
-  int documentTotal = 52;         // the document's own `total`: 52, 44, 44
-  bool hasUpArrow = true;         // levels 1 and 2
-  bool arrowsActOnPress = false;  // level 3: arrows act on the press only
+  int number = 1;                 // the level's place in the game's order (its menu button m<N>)
+  int endPageFrame = 10;          // "finalpages"
+  int documentTotal = 52;         // the document's own `total`
+  bool hasUpArrow = true;
+  bool arrowsActOnPress = false;  // arrows act on the press only
   std::string arrowSound = "Button";
-  bool startPageSettingsFirst = false;  // level 3: stage and run reset before the buttons
+  bool startPageSettingsFirst = false;  // stage and run reset before the buttons
+  bool clockOnDocument = false;   // the clock's `timer_txt` lies on the document, not in `tmt`
   const std::vector<SceneScript>* scenes = nullptr;  // frames 4..9
-  LevelStateAccess state;  // the level's state store; level 3 also keeps the scene's label
+  LevelStateAccess state;  // the level's state store
 };
 
 // One level: a clip whose frames are its pages and scenes (1 empty, 2
 // "playpage", 3 empty, 4..9 "main", "f1".."f5", then "finalpages"). The
 // shell creates it, adds it to its level container and drives it through the
 // operations below; props reach it through the shell's currentLevel().
-// Velloran1..Velloran3 configure this one engine.
+// Each level's definition (engine/level_definition.h) configures this one engine.
 class LevelDocument : public Clip {
  public:
-  LevelDocument(std::shared_ptr<const Timeline> timeline, LevelConfig config);
+  // The definition is the level's own and outlives every document made from it.
+  LevelDocument(std::shared_ptr<const Timeline> timeline, const LevelDefinition& definition);
   ~LevelDocument() override;
 
+  const LevelDefinition& definition() const { return definition_; }
   const LevelConfig& config() const { return config_; }
   void setHost(LevelHost* host) { host_ = host; }
   LevelHost* host() const { return host_; }
@@ -130,7 +134,8 @@ class LevelDocument : public Clip {
   void setUpBar();
   void captionToEnd();
 
-  LevelConfig config_;
+  const LevelDefinition& definition_;
+  const LevelConfig& config_;
   LevelHost* host_ = nullptr;
   bool musicMade_ = false;  // the first set-up made the music object
   // The open spot of a scene left while it was open, kept for that scene:

@@ -8,8 +8,8 @@
 
 #include "engine/inventory/held_list.h"
 #include "engine/inventory/inventory_rules.h"
+#include "engine/level_definition.h"
 #include "engine/level_document.h"
-#include "engine/state/my_var3.h"
 #include "engine/state/static_table.h"
 #include "runtime/store.h"
 #include "runtime/trace.h"
@@ -24,7 +24,7 @@ enum class Source {
   field,        // a field of the document, written and read back
   runTime,      // names a live object or timer of one run: written as null, never read back
   sceneRecord,  // the state store's lastFrame; the store's own load reads it back
-  heldItems,    // the held list: the document's in levels 1 and 2, the state store's in level 3
+  heldItems,    // the held list: the document's, or the state store's where the level keeps it there
 };
 
 struct DocumentKey {
@@ -69,7 +69,7 @@ StaticTarget targetIn(LevelDocument& level, const DocumentField& field) {
   return std::visit([&](auto member) -> StaticTarget { return &(level.*member); }, field);
 }
 
-bool heldInStateStore(const LevelDocument& level) { return level.config().number == 3; }
+bool heldInStateStore(const LevelDocument& level) { return level.config().state.heldItems != nullptr; }
 
 List asList(const std::vector<int>& numbers) {
   List list;
@@ -80,10 +80,10 @@ List asList(const std::vector<int>& numbers) {
 
 // A held list is item numbers that the bar has icons for, each held once:
 // anything else would send the bar's lay-out after icons that do not exist.
-std::optional<std::vector<int>> heldItemsIn(const Value& stored, int level) {
+std::optional<std::vector<int>> heldItemsIn(const Value& stored, const InventoryRules& rules) {
   auto* list = std::get_if<List>(&stored);
   if (!list) return std::nullopt;
-  const int icons = inventoryIconTotal(level);
+  const int icons = rules.iconTotal ? *rules.iconTotal : 0;
   std::vector<int> numbers;
   numbers.reserve(list->size());
   for (const Scalar& element : *list) {
@@ -100,12 +100,12 @@ Value storedValue(LevelDocument& level, const DocumentKey& key) {
     case Source::field: return storedForm(targetIn(level, key.field));
     case Source::runTime: return std::monostate{};
     case Source::sceneRecord: return static_cast<std::int64_t>(*level.config().state.lastFrame);
-    case Source::heldItems: return heldInStateStore(level) ? Value(MyVar3::array) : Value(asList(level.array));
+    case Source::heldItems: return heldInStateStore(level) ? Value(*level.config().state.heldItems) : Value(asList(level.array));
   }
   return std::monostate{};
 }
 
-std::string ownerName(const LevelDocument& level) { return "Velloran" + std::to_string(level.config().number); }
+std::string ownerName(const LevelDocument& level) { return level.definition().symbol; }
 
 void reportIgnored(const LevelDocument& level, const DocumentKey& key, const Value& stored, const char* wanted) {
   Trace::line("save", ownerName(level) + ": ignored stored \"" + key.name + "\": " + valueWord(stored) +
@@ -120,12 +120,12 @@ bool loadKey(LevelDocument& level, const Store& store, const DocumentKey& key) {
   std::optional<Value> stored = store.get(key.name);
   if (!stored) return true;  // a missing key leaves its field as it is
   if (key.source == Source::heldItems) {
-    std::optional<std::vector<int>> held = heldItemsIn(*stored, level.config().number);
+    std::optional<std::vector<int>> held = heldItemsIn(*stored, level.definition().inventory);
     if (!held) {
       reportIgnored(level, key, *stored, "list of item numbers");
       return false;
     }
-    // Level 3's list is a static: the state store's load takes it.
+    // A list kept in the store is a static: the state store's load takes it.
     if (!heldInStateStore(level)) level.array = std::move(*held);
     return true;
   }
@@ -154,11 +154,12 @@ void LevelDocument::loadFun() {
   bool heldRefused = false;
   for (const DocumentKey& key : kDocumentKeys)
     if (!loadKey(*this, store, key) && key.source == Source::heldItems) heldRefused = true;
-  // The statics' load checks only that level 3's held list is a list; one the
-  // document refused does not get in.
-  const List held = MyVar3::array;
+  // The statics' load checks only that a held list kept in the store is a
+  // list; one the document refused does not get in.
+  List* kept = config_.state.heldItems;
+  const List held = kept ? *kept : List();
   config_.state.loadStatics(store);
-  if (heldRefused && heldInStateStore(*this)) MyVar3::array = held;
+  if (heldRefused && kept) *kept = held;
 }
 
 }  // namespace vel

@@ -3,25 +3,28 @@
 #include <string>
 
 #include "runtime/store.h"
+#include "runtime/value.h"
 
 namespace vel {
 
 // What the level document reads and writes of its level's state store
-// (MyVar1..MyVar3), so one engine serves all three.
+// (MyVar1 ..), so one engine serves every level.
 struct LevelStateAccess {
   Store& (*so)() = nullptr;      // the level's persistent store
   void (*reset)() = nullptr;     // reset_fun
   int* lastFrame = nullptr;      // frame of the scene last entered
   int* topCount = nullptr;       // the open spot of the current scene, 0 for none
-  std::string* zoomCount = nullptr;  // label of the scene last entered; level 3 only
+  std::string* zoomCount = nullptr;  // label of the scene last entered, where the store keeps it
   void (*saveStatics)(Store&) = nullptr;  // the statics' part of the save
   void (*loadStatics)(const Store&) = nullptr;
+  // The held items, where the store keeps them; otherwise the document's `array`.
+  List* heldItems = nullptr;
 };
 
 template <class Store_>
 LevelStateAccess levelStateAccess() {
   return {&Store_::so, &Store_::reset_fun, &Store_::lastFrame, &Store_::TopCount, nullptr,
-          &Store_::saveStatics, &Store_::loadStatics};
+          &Store_::saveStatics, &Store_::loadStatics, nullptr};
 }
 
 }  // namespace vel

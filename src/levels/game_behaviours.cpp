@@ -1,6 +1,5 @@
 #include "levels/game_behaviours.h"
 
-#include "engine/engine_behaviours.h"
 #include "levels/level1/level1_behaviours.h"
 #include "levels/level2/level2_behaviours.h"
 #include "levels/level3/level3_behaviours.h"
@@ -11,8 +10,8 @@ namespace vel {
 
 void registerGameBehaviours(BehaviourRegistry& registry) {
   registerShellBehaviours(registry);
-  registerEngineBehaviours(registry);
   registerPropBehaviours(registry);
+  // The game's levels, in their order: each line is a level's folder.
   registerLevel1Behaviours(registry);
   registerLevel2Behaviours(registry);
   registerLevel3Behaviours(registry);

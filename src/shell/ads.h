@@ -30,7 +30,6 @@ class LevelEndOverlay;
 class Ads : public Clip, public LevelHost {
  public:
   static constexpr const char* kMainLabel = "main";
-  static constexpr int kLevelCount = LevelHosting::kLevelCount;
   static constexpr int kInputBlockMs = LevelHosting::kInputBlockMs;
   static constexpr double kCountdownStart = ShellTimers::kCountdownStart;
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/level_document.h"
+#include "engine/level_registry.h"
 #include "runtime/links.h"
 #include "runtime/services.h"
 #include "runtime/sound.h"
@@ -39,7 +40,7 @@ void Ads::playVideo() {
       MyVar::Hint_clicked = false;
       // Music and timers wait for the return from the browser.
       int number = hosting_.tmc() ? hosting_.tmc()->num : 0;
-      if (number >= 1 && number <= kLevelCount) services().links.open(pages_.walkthroughVideo(number));
+      if (levelDefinition(number)) services().links.open(pages_.walkthroughVideo(number));
     }
   }
   if (MyVar::no_Clicked) {

@@ -5,6 +5,7 @@
 #include "content/symbol_library.h"
 #include "display/buttons.h"
 #include "engine/level_document.h"
+#include "engine/level_registry.h"
 #include "runtime/scheduler.h"
 #include "runtime/services.h"
 #include "runtime/sound.h"
@@ -22,7 +23,6 @@ constexpr const char* kLevelName = "level";
 }  // namespace
 
 void LevelHosting::mainPage() {
-  nArr_ = {"", "Velloran1", "Velloran2", "Velloran3"};
   currentLevel_ = nullptr;
   tmc_ = nullptr;
 }
@@ -47,8 +47,9 @@ void LevelHosting::choose(LevelButton& button) {
 
 void LevelHosting::LoadCompleteFun() {
   Container* red = levelContainer();
-  if (!red || MyVar::ntmc < 1 || MyVar::ntmc > kLevelCount) return;
-  const std::string& symbol = nArr_[MyVar::ntmc];
+  const LevelDefinition* chosen = levelDefinition(MyVar::ntmc);
+  if (!red || !chosen) return;
+  const std::string& symbol = chosen->symbol;
   std::shared_ptr<Clip> made = library().create(symbol);
   auto level = std::dynamic_pointer_cast<LevelDocument>(made);
   if (!level) {
@@ -79,7 +80,7 @@ void LevelHosting::nextLevel() {
   if (!currentLevel_) return;
   dropLevel(false);
   int next = MyVar::ntmc + 1;
-  if (next > kLevelCount) return;
+  if (!levelDefinition(next)) return;
   Clip* menu = levelMenu();
   auto* button = menu ? menu->child<LevelButton>("m" + std::to_string(next)) : nullptr;
   if (!button) return;

@@ -1,8 +1,5 @@
 #pragma once
 
-#include <array>
-#include <string>
-
 namespace vel {
 
 class Ads;
@@ -16,7 +13,6 @@ class LevelDocument;
 // level), saving it and dropping it.
 class LevelHosting {
  public:
-  static constexpr int kLevelCount = 3;
   static constexpr int kInputBlockMs = 100;
 
   explicit LevelHosting(Ads& shell) : shell_(shell) {}
@@ -65,8 +61,6 @@ class LevelHosting {
   Ads& shell_;
   LevelDocument* currentLevel_ = nullptr;
   LevelButton* tmc_ = nullptr;
-  // Level document symbols by level number; index 0 names none. Filled on page 4.
-  std::array<std::string, kLevelCount + 1> nArr_;
   bool gameStarted_ = false;
   bool levelCompleted_ = false;
 };

@@ -1,6 +1,7 @@
 #include "shell/level_select_menu.h"
 
 #include "display/buttons.h"
+#include "engine/level_registry.h"
 #include "shell/ads.h"
 
 namespace vel {
@@ -8,7 +9,7 @@ namespace vel {
 LevelSelectMenu::LevelSelectMenu(std::shared_ptr<const Timeline> timeline) : Clip(std::move(timeline)) {
   addFrameScript(1, [this] {
     stop();
-    if (Ads* shell = Ads::of(this)) shell->startFun(1, Ads::kLevelCount);
+    if (Ads* shell = Ads::of(this)) shell->startFun(1, levelCount());
     wireButton(child("n1"), this, &LevelSelectMenu::n1_fun);
   });
 }

@@ -9,9 +9,9 @@
 
 #include "engine/level_document.h"
 #include "engine/level_host.h"
-#include "engine/state/my_var1.h"
-#include "engine/state/my_var2.h"
-#include "engine/state/my_var3.h"
+#include "levels/level1/my_var1.h"
+#include "levels/level2/my_var2.h"
+#include "levels/level3/my_var3.h"
 #include "support/game_driver.h"
 
 namespace vel::test {

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/velloran_levels.h"
+#include "levels/level2/level2_document.h"
 #include "level_fixture.h"
 #include "runtime/settings.h"
 

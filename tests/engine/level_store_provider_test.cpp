@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/state/level_store_provider.h"
-#include "engine/state/my_var1.h"
-#include "engine/state/my_var2.h"
-#include "engine/state/my_var3.h"
+#include "levels/level1/my_var1.h"
+#include "levels/level2/my_var2.h"
+#include "levels/level3/my_var3.h"
 #include "runtime/memory_store.h"
 
 namespace vel {

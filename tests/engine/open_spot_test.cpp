@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/state/my_var1.h"
-#include "engine/state/my_var2.h"
+#include "levels/level1/my_var1.h"
+#include "levels/level2/my_var2.h"
 #include "shell/shell_driver.h"
 
 namespace vel::test {

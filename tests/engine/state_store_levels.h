@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "display/display_object.h"
-#include "engine/state/my_var1.h"
-#include "engine/state/my_var2.h"
-#include "engine/state/my_var3.h"
+#include "levels/level1/my_var1.h"
+#include "levels/level2/my_var2.h"
+#include "levels/level3/my_var3.h"
 #include "runtime/trace.h"
 
 namespace vel::testing {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/state/my_var1.h"
+#include "levels/level1/my_var1.h"
 #include "inventory_fixture.h"
 
 namespace vel::test {

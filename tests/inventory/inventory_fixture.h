@@ -9,7 +9,8 @@
 #include "display/clip.h"
 #include "display/text_field.h"
 #include "engine/inventory/inventory.h"
-#include "engine/state/my_var3.h"
+#include "engine/level_registry.h"
+#include "levels/level3/my_var3.h"
 #include "support/game_driver.h"
 #include "runtime/services.h"
 #include "runtime/sound.h"
@@ -22,7 +23,7 @@ namespace vel::test {
 class InventoryFixture : public InventorySite {
  public:
   explicit InventoryFixture(int level)
-      : level(level), doc(makeDocument(driver, level)), inventory(*this, level) {}
+      : level(level), doc(makeDocument(driver, level)), inventory(*this, levelDefinition(level)->inventory) {}
 
   Clip& inventoryDocument() override { return *doc; }
   HeldList heldItems() override { return level == 3 ? HeldList(MyVar3::array) : HeldList(array); }

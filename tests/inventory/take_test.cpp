@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/state/my_var1.h"
-#include "engine/state/my_var2.h"
+#include "levels/level1/my_var1.h"
+#include "levels/level2/my_var2.h"
 #include "inventory_fixture.h"
 
 namespace vel::test {

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/inventory/inventory.h"
-#include "engine/state/my_var1.h"
+#include "levels/level1/my_var1.h"
 #include "props/item_pickup.h"
 #include "props_fixture.h"
 

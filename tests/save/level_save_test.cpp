@@ -11,9 +11,9 @@
 #include <variant>
 #include <vector>
 
-#include "engine/state/my_var1.h"
-#include "engine/state/my_var2.h"
-#include "engine/state/my_var3.h"
+#include "levels/level1/my_var1.h"
+#include "levels/level2/my_var2.h"
+#include "levels/level3/my_var3.h"
 #include "runtime/store_directory.h"
 #include "save_fixture.h"
 

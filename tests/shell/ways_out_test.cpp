@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-#include "engine/state/my_var1.h"
+#include "levels/level1/my_var1.h"
 #include "runtime/memory_store.h"
 #include "timers/timers_fixture.h"
 

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "engine/inventory/inventory.h"
-#include "engine/state/my_var3.h"
+#include "levels/level3/my_var3.h"
 #include "runtime/memory_store.h"
 #include "shell/shell_driver.h"
 

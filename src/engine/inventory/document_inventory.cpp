@@ -1,17 +1,18 @@
 #include "engine/inventory/document_inventory.h"
 
+#include "engine/level_definition.h"
 #include "engine/level_document.h"
-#include "engine/state/my_var3.h"
 
 namespace vel {
 
 DocumentInventory::DocumentInventory(LevelDocument& document)
-    : document_(document), inventory_(*this, document.config().number) {}
+    : document_(document), inventory_(*this, document.definition().inventory) {}
 
 Clip& DocumentInventory::inventoryDocument() { return document_; }
 
 HeldList DocumentInventory::heldItems() {
-  return document_.config().number == 3 ? HeldList(MyVar3::array) : HeldList(document_.array);
+  List* kept = document_.config().state.heldItems;
+  return kept ? HeldList(*kept) : HeldList(document_.array);
 }
 
 int& DocumentInventory::takeStageCount() { return document_.zm; }

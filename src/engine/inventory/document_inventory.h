@@ -6,8 +6,9 @@ namespace vel {
 
 class LevelDocument;
 
-// The inventory of a level document, with the document as its site: levels 1
-// and 2 hold their items in the document's `array`, level 3 in its store.
+// The inventory of a level document, with the document as its site: the held
+// items are in the store where the level keeps them there, else in the
+// document's `array`.
 class DocumentInventory : private InventorySite {
  public:
   explicit DocumentInventory(LevelDocument& document);

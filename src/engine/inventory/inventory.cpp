@@ -4,8 +4,8 @@
 
 namespace vel {
 
-Inventory::Inventory(InventorySite& site, int level)
-    : site_(site), document_(site.inventoryDocument()), bar_(document_, inventoryRules(level)) {}
+Inventory::Inventory(InventorySite& site, const InventoryRules& rules)
+    : site_(site), document_(site.inventoryDocument()), bar_(document_, rules) {}
 
 int Inventory::itemOf(const DisplayObject& icon) const {
   if (auto it = ids_.find(&icon); it != ids_.end()) return it->second;

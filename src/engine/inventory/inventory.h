@@ -11,16 +11,16 @@
 namespace vel {
 
 // A level's inventory bar: held items, the take and its animation, selection,
-// the item close-up panel, use and removal, and level 3's list helpers. The
-// level document owns one and forwards its operations of the same names.
+// the item close-up panel, use and removal, and the list helpers of a level
+// that keeps its lists in its store. The level document owns one and forwards
+// its operations of the same names; the rules are the level's own.
 class Inventory {
  public:
-  Inventory(InventorySite& site, int level);
+  Inventory(InventorySite& site, const InventoryRules& rules);
   Inventory(const Inventory&) = delete;
   Inventory& operator=(const Inventory&) = delete;
 
   const InventoryBar& bar() const { return bar_; }
-  int level() const { return bar_.rules().level; }
 
   // Wiring and the bar's set-up at the run's first scene.
   void inventrys();
@@ -57,11 +57,11 @@ class Inventory {
   bool runRemover(const std::string& name);
   void removeItems(const std::vector<int>& items);
 
-  // Level 3's list helpers.
+  // The list helpers of a level that keeps its lists in its store.
   void PanelSpliceFun(int item);
   void newloops() { relay(); }
   void panMdFun();
-  // Removes a spot from MArr<list> (1 to 6), searching from index 1.
+  // Removes a spot from the rules' spot list <list> (from 1; MArr1 ..), searching from index 1.
   void MarrSpliceFun(int list, int spot);
   void newcall();
 
@@ -81,6 +81,10 @@ class Inventory {
   void refreshCountsAfterTake();
   void refreshCountTexts();
   void countedLeaves(int item, int count);
+  void showShownCount(std::size_t index);
+  void countedLeaves(std::size_t index);
+  void showHeldCount(std::size_t index);
+  const InventoryRules& rules() const { return bar_.rules(); }
   void showCount(int item, double count, bool makeVisible);
   void pressSelects(Clip& icon, int item);
   void wirePanelButton();

@@ -6,8 +6,8 @@ namespace vel {
 
 InventoryBar::InventoryBar(Clip& document, const InventoryRules& rules) : document_(document), rules_(rules) {}
 
-int InventoryBar::iconTotal() const { return inventoryIconTotal(rules_.level); }
-int InventoryBar::lastSlot() const { return inventoryLastSlot(rules_.level); }
+int InventoryBar::iconTotal() const { return rules_.iconTotal ? *rules_.iconTotal : 0; }
+int InventoryBar::lastSlot() const { return rules_.lastSlot ? *rules_.lastSlot : -1; }
 
 Clip* InventoryBar::bar() const { return document_.child<Clip>("pannals"); }
 

@@ -4,9 +4,6 @@
 #include <sstream>
 
 #include "display/text_field.h"
-#include "engine/state/my_var1.h"
-#include "engine/state/my_var2.h"
-#include "engine/state/my_var3.h"
 
 namespace vel {
 namespace {
@@ -19,9 +16,6 @@ std::string decimalText(double value) {
   return out.str();
 }
 
-double& iconCount(int level) { return level == 2 ? MyVar2::IconCount : MyVar1::IconCount; }
-double& iconCount1(int level) { return level == 2 ? MyVar2::IconCount1 : MyVar1::IconCount1; }
-
 }  // namespace
 
 void Inventory::showCount(int item, double count, bool makeVisible) {
@@ -32,20 +26,25 @@ void Inventory::showCount(int item, double count, bool makeVisible) {
   text->text = decimalText(count);
 }
 
-void Inventory::icon_text() { showCount(5, iconCount(level()), false); }
-void Inventory::icon_text1() { showCount(7, iconCount1(level()), false); }
-
-void Inventory::same_obj_funs() {
-  icon_text();
-  icon_hitted_text();
-  if (level() == 1) {
-    icon_text1();
-    icon_hitted_text1();
-  }
+void Inventory::showShownCount(std::size_t index) {
+  const auto& counts = rules().shownCounts;
+  if (index < counts.size()) showCount(counts[index].item, *counts[index].count, false);
 }
 
-void Inventory::ntxt_fun() { showCount(20, MyVar3::peesCount, true); }
-void Inventory::ntxt_fun2() { showCount(21, MyVar3::srcCount, true); }
+void Inventory::icon_text() { showShownCount(0); }
+void Inventory::icon_text1() { showShownCount(1); }
+
+void Inventory::same_obj_funs() {
+  for (std::size_t i = 0; i < rules().shownCounts.size(); ++i) showShownCount(i);
+}
+
+void Inventory::showHeldCount(std::size_t index) {
+  const auto& counts = rules().heldCounts;
+  if (index < counts.size()) showCount(counts[index].item, *counts[index].count, true);
+}
+
+void Inventory::ntxt_fun() { showHeldCount(0); }
+void Inventory::ntxt_fun2() { showHeldCount(1); }
 
 void Inventory::countedLeaves(int item, int count) {
   if (count <= 0) {
@@ -57,27 +56,23 @@ void Inventory::countedLeaves(int item, int count) {
   showCount(item, count, true);
 }
 
-void Inventory::BtextFun() { countedLeaves(20, MyVar3::peesCount); }
-void Inventory::ytextFun() { countedLeaves(21, MyVar3::srcCount); }
+void Inventory::countedLeaves(std::size_t index) {
+  const auto& counts = rules().heldCounts;
+  if (index < counts.size()) countedLeaves(counts[index].item, *counts[index].count);
+}
 
+void Inventory::BtextFun() { countedLeaves(0); }
+void Inventory::ytextFun() { countedLeaves(1); }
+
+// A level has either shown counts or held counts; each refresh does what its kind needs.
 void Inventory::refreshCountsAfterTake() {
-  if (level() == 3) {
-    BtextFun();
-    ytextFun();
-  } else {
-    same_obj_funs();
-  }
+  same_obj_funs();
+  for (std::size_t i = 0; i < rules().heldCounts.size(); ++i) countedLeaves(i);
 }
 
 void Inventory::refreshCountTexts() {
-  if (level() == 3) {
-    BtextFun();
-    ytextFun();
-    ntxt_fun();
-    ntxt_fun2();
-  } else {
-    same_obj_funs();
-  }
+  refreshCountsAfterTake();
+  for (std::size_t i = 0; i < rules().heldCounts.size(); ++i) showHeldCount(i);
 }
 
 }  // namespace vel

@@ -1,7 +1,5 @@
 #include "engine/inventory/inventory.h"
 
-#include "engine/state/my_var3.h"
-
 namespace vel {
 
 void Inventory::PanelSpliceFun(int item) {
@@ -19,8 +17,8 @@ void Inventory::panMdFun() {
 }
 
 void Inventory::MarrSpliceFun(int list, int spot) {
-  List* lists[] = {&MyVar3::MArr1, &MyVar3::MArr2, &MyVar3::MArr3, &MyVar3::MArr4, &MyVar3::MArr5, &MyVar3::MArr6};
-  if (list < 1 || list > 6) return;
+  const std::vector<List*>& lists = rules().spotLists;
+  if (list < 1 || list > static_cast<int>(lists.size())) return;
   removeNumberFrom(*lists[list - 1], spot, 1);  // index 0 is never a spot
 }
 

@@ -3,7 +3,7 @@
 namespace vel {
 
 void Inventory::prev() {
-  if (level() != 3) bar_.captionFirst();
+  if (!rules().useLeavesNoCaption) bar_.captionFirst();
   bar_.clearIcons();
   bar_.clearHeldSlots(held());
 }
@@ -14,7 +14,7 @@ void Inventory::coomonremo() {
   if (!selected) return;  // nothing was pressed yet
   const int item = itemOf(*selected);
   HeldList list = held();
-  if (level() == 3) {
+  if (rules().useLeavesNoCaption) {
     const int heldBefore = list.size();  // the slot the list gives up may still be highlighted
     site_.playSound("Button");
     selected->gotoAndStop(1);
@@ -36,7 +36,7 @@ void Inventory::coomonremo() {
 }
 
 bool Inventory::runRemover(const std::string& name) {
-  const std::vector<int>& items = removerItems(level(), name);
+  const std::vector<int>& items = rules().removerItems(name);
   if (items.empty()) return false;
   removeItems(items);
   return true;

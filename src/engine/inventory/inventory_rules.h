@@ -1,12 +1,17 @@
 #pragma once
 
+#include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "display/geometry.h"
 #include "runtime/easing.h"
+#include "runtime/value.h"
 
 namespace vel {
+
+class Clip;
 
 // An item whose close-up the panel shows on a frame of its own.
 struct CloseupItem {
@@ -14,30 +19,64 @@ struct CloseupItem {
   int panelFrame;
 };
 
-// What differs between the three levels' inventory bars.
+// A count kept in the level's store and shown on its item's icon (`gtxt`),
+// refreshed whenever the bar changes (same_obj_funs).
+struct ShownCount {
+  int item;
+  double* count;
+};
+
+// An item held as a count: its icon leaves the bar when the count reaches 0.
+struct HeldCount {
+  int item;
+  int* count;
+};
+
+// An item whose icon grows in again when it is taken once more, though it is
+// already held and so not the newest of the list.
+struct RetakeGrowth {
+  int item;
+  double from;
+  Ease ease;
+};
+
+// What one level's inventory bar is made of and how it behaves. Each level's
+// definition fills one; the bar reads nothing else about the level.
 struct InventoryRules {
-  int level = 1;
   int captionOffset = 1;            // item N's caption shows on frame N + captionOffset
-  bool pressToggles = false;        // level 3: a press on the selected icon deselects it
-  bool parkKeepsY = false;          // level 3 parks at x -500 and keeps y
+  bool pressToggles = false;        // a press on the selected icon deselects it
+  bool useLeavesNoCaption = false;  // a use clicks, clears the caption and the freed slot
+  bool parkKeepsY = false;          // an icon parks at parking.x and keeps its y
   Point parking{1500, 1000};        // x (and y unless parkKeepsY) of an icon off the bar
-  bool panelMoves = true;           // levels 1 and 2: open at (0, 0), closed at (1000, 0), button `btn`
-  std::vector<CloseupItem> closeups;  // levels 1 and 2; level 3 reads its store's InwArr
+  bool panelMoves = true;           // the panel opens at (0, 0), closes at (1000, 0), button `btn`
+  std::vector<CloseupItem> closeups;
+  // Items whose close-up the panel shows on frame index + 1 (index 0 unused),
+  // from the level's store, where the level keeps such a list.
+  const List* examinable = nullptr;
+  // The level's own look at the panel when an icon is pressed, before the
+  // press toggles the icon.
+  std::function<void(Clip& panel, int item)> onPress;
+  // The store's `total` (the bar's loops run to it) and `Ntotal` (the last slot index).
+  const int* iconTotal = nullptr;
+  const int* lastSlot = nullptr;
   // The level's item numbers: 1 to lastItem but for the gaps. The bar's loops
   // run to the store's `total`, which can pass the last item; a number that is
   // no item of the level has no icon, and looking it up is no content error.
   int lastItem = 52;
   std::vector<int> gaps{};
+  // icon_text shows the first, icon_text1 the second.
+  std::vector<ShownCount> shownCounts{};
+  // BtextFun / ntxt_fun act on the first, ytextFun / ntxt_fun2 on the second.
+  std::vector<HeldCount> heldCounts{};
+  std::vector<RetakeGrowth> retakeGrowths{};
+  // The items each remover (keyfun, boxfun, ...) takes out of the bar.
+  std::map<std::string, std::vector<int>> removers{};
+  // The store's lists of spots that MarrSpliceFun(1 .. n) edits.
+  std::vector<List*> spotLists{};
+
   bool hasItem(int item) const;
+  // The items of a remover; empty for a name the level lacks.
+  const std::vector<int>& removerItems(const std::string& remover) const;
 };
-
-const InventoryRules& inventoryRules(int level);
-
-// The level's icon count (`total` of its store) and last slot index (`Ntotal`).
-int inventoryIconTotal(int level);
-int inventoryLastSlot(int level);
-
-// The items a level's remover takes out of the bar; empty for a name the level lacks.
-const std::vector<int>& removerItems(int level, const std::string& remover);
 
 }  // namespace vel

@@ -1,7 +1,5 @@
 #include "engine/inventory/inventory.h"
 
-#include "engine/state/my_var3.h"
-
 namespace vel {
 namespace {
 
@@ -57,12 +55,7 @@ void Inventory::pressToggles(Clip& icon, int item) {
   icon.alpha = 1;
   HeldList list = held();
   Clip* panel = bar_.panel();
-  // The torch's close-up opens once the torch has been used.
-  constexpr int kTorch = 11, kTorchFrame = 10, kFirstCloseup = 2, kLastCloseup = 11;
-  if (panel && item == kTorch && MyVar3::torch_hitted &&
-      (panel->currentFrame() < kFirstCloseup || panel->currentFrame() > kLastCloseup)) {
-    panel->gotoAndStop(kTorchFrame);
-  }
+  if (panel && rules().onPress) rules().onPress(*panel, item);
   if (icon.currentFrame() == 2) {
     icon.gotoAndStop(1);
     bar_.captionNone();
@@ -75,8 +68,8 @@ void Inventory::pressToggles(Clip& icon, int item) {
     bar_.captionItem(item);
     bar_.setHeldSlot(list, item, 2);
   }
-  if (panel && panel->currentFrame() == 1) {
-    const List& examinable = MyVar3::InwArr;
+  if (panel && panel->currentFrame() == 1 && rules().examinable) {
+    const List& examinable = *rules().examinable;
     for (std::size_t i = 1; i < examinable.size(); ++i) {
       int n = 0;
       if (scalarNumber(examinable[i], n) && n == item) {

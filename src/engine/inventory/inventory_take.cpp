@@ -102,7 +102,7 @@ void Inventory::subtakeInv1(int item) {
   bar_.clearIcons();
   bar_.clearHeldSlots(held());
   if (!placeTakePicture(item, kCentre, 1)) return;
-  if (level() != 3) same_obj_funs();
+  same_obj_funs();
   const unsigned take = takeSerial_;
   services().tweens.to(bar_.picture(), 0.4, {.scaleX = 1.8, .scaleY = 1.8},
                        {.onComplete = [this, take] { if (current(take)) zoomfun123(); },
@@ -134,11 +134,11 @@ void Inventory::funloop() {
   int grows = list.empty() ? 0 : list.at(0);
   double from = 0.8;
   Ease ease = Ease::BounceOut;
-  if (level() == 2 && takenItem_ == 5) grows = 5;
-  if (level() == 3 && (takenItem_ == 20 || takenItem_ == 21)) {
+  for (const RetakeGrowth& growth : rules().retakeGrowths) {
+    if (growth.item != takenItem_) continue;
     grows = takenItem_;
-    from = 0.4;
-    ease = Ease::QuadOut;
+    from = growth.from;
+    ease = growth.ease;
   }
   const unsigned take = takeSerial_;
   auto done = [this, take] {

@@ -3,7 +3,7 @@
 #include "content/behaviour_registry.h"
 #include "display/buttons.h"
 #include "display/stage.h"
-#include "engine/state/my_var1.h"
+#include "levels/level1/my_var1.h"
 #include "levels/level1/level1_behaviours.h"
 
 namespace vel {

@@ -3,7 +3,7 @@
 // state clips that show its progress on the spot's small picture.
 #include "content/behaviour_registry.h"
 #include "engine/inventory/inventory.h"
-#include "engine/state/my_var1.h"
+#include "levels/level1/my_var1.h"
 #include "levels/level1/level1_behaviours.h"
 #include "props/prop_behaviours.h"
 

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/inventory/inventory.h"
-#include "engine/state/my_var1.h"
+#include "levels/level1/my_var1.h"
 #include "levels/level1/level1_behaviours.h"
 #include "props/prop_behaviours.h"
 

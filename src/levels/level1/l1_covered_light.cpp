@@ -6,7 +6,7 @@
 
 #include "content/behaviour_registry.h"
 #include "display/clip.h"
-#include "engine/state/my_var1.h"
+#include "levels/level1/my_var1.h"
 #include "levels/level1/l1_hub4_parts.h"
 #include "props/buttons.h"
 #include "props/input_block.h"

@@ -1,6 +1,6 @@
 // Level 1's exit door, spot m4 of hub 1: item 6 turns in the keyhole and the
 // opening door ends the level.
-#include "engine/state/my_var1.h"
+#include "levels/level1/my_var1.h"
 #include "levels/level1/level1_behaviours.h"
 #include "props/prop_behaviours.h"
 

@@ -7,7 +7,7 @@
 #include "display/buttons.h"
 #include "engine/inventory/inventory.h"
 #include "engine/level_document.h"
-#include "engine/state/my_var1.h"
+#include "levels/level1/my_var1.h"
 #include "levels/level1/l1_dial_wheel.h"
 #include "levels/level1/l1_hub4_parts.h"
 #include "props/input_block.h"

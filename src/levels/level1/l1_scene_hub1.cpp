@@ -1,6 +1,6 @@
 // The spots of level 1's first scene: the bookshelf, the pot and the mat.
 // Its hub table is in l1_scenes.cpp, its heart lock in l1_code_locks.cpp.
-#include "engine/state/my_var1.h"
+#include "levels/level1/my_var1.h"
 #include "levels/level1/l1_bookshelf_puzzle.h"
 #include "levels/level1/level1_behaviours.h"
 #include "props/prop_behaviours.h"

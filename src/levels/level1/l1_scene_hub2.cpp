@@ -1,7 +1,7 @@
 // The spots of level 1's second scene: the chair, the cupboard with the
 // light, the screwed panel, the parcel and the high shelf. Its hub table is in
 // l1_scenes.cpp, its colour lock in l1_code_locks.cpp.
-#include "engine/state/my_var1.h"
+#include "levels/level1/my_var1.h"
 #include "levels/level1/level1_behaviours.h"
 #include "props/prop_behaviours.h"
 

@@ -2,7 +2,7 @@
 // the tile puzzle (m1), the broom cupboard (m2), the sink with its two stages
 // (m3), the bowl and candle table (m4), the trunk (m5) and the powder box
 // (m6). m1's and m4's own props are bound in their own files.
-#include "engine/state/my_var1.h"
+#include "levels/level1/my_var1.h"
 #include "levels/level1/level1_behaviours.h"
 #include "props/prop_behaviours.h"
 

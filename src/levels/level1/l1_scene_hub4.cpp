@@ -1,7 +1,7 @@
 // The spots of level 1's hub 4 (its hub table is in l1_scenes.cpp): the
 // blade target, the knife and coffee, the cutter box, the four-dial lock and
 // the covered light.
-#include "engine/state/my_var1.h"
+#include "levels/level1/my_var1.h"
 #include "levels/level1/l1_hub4_parts.h"
 #include "levels/level1/level1_behaviours.h"
 #include "props/prop_behaviours.h"

@@ -2,7 +2,7 @@
 // the scrub cabinet, the knife box and the brush nook, and the passage door to
 // the last scene. Its hub table is in l1_scenes.cpp, its candle lock in
 // l1_code_locks.cpp.
-#include "engine/state/my_var1.h"
+#include "levels/level1/my_var1.h"
 #include "levels/level1/level1_behaviours.h"
 #include "props/prop_behaviours.h"
 

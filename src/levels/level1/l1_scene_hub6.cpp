@@ -1,7 +1,7 @@
 // The spots of level 1's hub 6: the log the axe blade splits, the three
 // flaps, the wall panel, the soap box cabinet and the torch bracket. Its hub
 // table is in l1_scenes.cpp, its stamp lock in l1_code_locks.cpp.
-#include "engine/state/my_var1.h"
+#include "levels/level1/my_var1.h"
 #include "levels/level1/level1_behaviours.h"
 #include "props/prop_behaviours.h"
 

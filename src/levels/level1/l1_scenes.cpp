@@ -4,7 +4,7 @@
 // are bound in each hub's file.
 #include <vector>
 
-#include "engine/state/my_var1.h"
+#include "levels/level1/my_var1.h"
 #include "levels/level1/l1_item_panel.h"
 #include "levels/level1/level1_behaviours.h"
 #include "props/prop_behaviours.h"

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "engine/state/my_var1.h"
+#include "levels/level1/my_var1.h"
 #include "levels/level1/level1_behaviours.h"
 #include "props/buttons.h"
 #include "props/numbered.h"

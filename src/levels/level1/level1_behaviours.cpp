@@ -1,8 +1,12 @@
 #include "levels/level1/level1_behaviours.h"
 
+#include "engine/level_registry.h"
+#include "levels/level1/level1_definition.h"
+
 namespace vel {
 
 void registerLevel1Behaviours(BehaviourRegistry& registry) {
+  registerLevel(registry, level1Definition());
   registerL1Scenes(registry);
   registerL1SceneHub1(registry);
   registerL1SceneHub2(registry);

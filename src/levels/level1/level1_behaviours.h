@@ -4,7 +4,7 @@ namespace vel {
 
 class BehaviourRegistry;
 
-// Binds level 1's props: the scene wrappers, the hubs and their spots.
+// Lists level 1 among the game's levels and binds its document and its props: the scene wrappers, the hubs and their spots.
 void registerLevel1Behaviours(BehaviourRegistry& registry);
 
 // One per hub or puzzle.

@@ -1,7 +1,7 @@
 // Level 2's two button-order locks (hub 1 m4, hub 3 m2), their scene views and
 // the passage that the first one opens.
 #include "content/behaviour_registry.h"
-#include "engine/state/my_var2.h"
+#include "levels/level2/my_var2.h"
 #include "levels/level2/l2_reward_pickups.h"
 #include "levels/level2/level2_behaviours.h"
 #include "props/prop_behaviours.h"

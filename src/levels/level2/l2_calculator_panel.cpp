@@ -3,7 +3,7 @@
 #include <string>
 
 #include "display/text_field.h"
-#include "engine/state/my_var2.h"
+#include "levels/level2/my_var2.h"
 #include "levels/level2/l2_calculator_panel.h"
 #include "props/buttons.h"
 #include "runtime/scheduler.h"

@@ -1,6 +1,6 @@
 // Level 2's three clues: the swap clue (a spot of hub 3) and the two halves of
 // the boat clue (inside spot m3 of hub 4, and a spot of hub 5).
-#include "engine/state/my_var2.h"
+#include "levels/level2/my_var2.h"
 #include "levels/level2/level2_behaviours.h"
 #include "props/prop_behaviours.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/state/my_var2.h"
+#include "levels/level2/my_var2.h"
 #include "levels/level2/l2_reward_pickups.h"
 #include "levels/level2/level2_behaviours.h"
 #include "props/buttons.h"

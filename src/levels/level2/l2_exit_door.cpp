@@ -2,7 +2,7 @@
 // closed frame opens its cover, takes the final key and plays the door, which
 // starts the level-end overlay once open. The open frame is also "a3", where a
 // game resumed after the key's use lands and ends the level again.
-#include "engine/state/my_var2.h"
+#include "levels/level2/my_var2.h"
 #include "levels/level2/level2_behaviours.h"
 #include "props/prop_behaviours.h"
 

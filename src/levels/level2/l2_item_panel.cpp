@@ -2,7 +2,7 @@
 // lighter that open on a tap and turn into what they hold. The panel's frame 1
 // is empty, so a panel dismissed where it stands covers nothing: its close
 // button and dismiss clip lie beside the content, on its frames only.
-#include "engine/state/my_var2.h"
+#include "levels/level2/my_var2.h"
 #include "levels/level2/l2_calculator_panel.h"
 #include "levels/level2/level2_behaviours.h"
 #include "props/item_panel.h"

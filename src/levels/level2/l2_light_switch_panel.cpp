@@ -1,7 +1,7 @@
 #include "levels/level2/l2_light_switch_panel.h"
 
 #include "display/buttons.h"
-#include "engine/state/my_var2.h"
+#include "levels/level2/my_var2.h"
 
 namespace vel {
 

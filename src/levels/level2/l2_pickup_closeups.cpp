@@ -1,7 +1,7 @@
 // Level 2's close-ups that only give items: the pick-up panels, the blade in
 // hub 4's scene, and the drawer and token box that open on a plain tap.
 
-#include "engine/state/my_var2.h"
+#include "levels/level2/my_var2.h"
 #include "levels/level2/l2_reward_pickups.h"
 #include "levels/level2/level2_behaviours.h"
 #include "props/prop_behaviours.h"

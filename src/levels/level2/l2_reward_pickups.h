@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/inventory/inventory.h"
-#include "engine/state/my_var2.h"
+#include "levels/level2/my_var2.h"
 #include "props/pickups.h"
 
 namespace vel {

@@ -2,7 +2,7 @@
 // hub a table of its spots' finishing flags and the items lying in the open.
 #include <vector>
 
-#include "engine/state/my_var2.h"
+#include "levels/level2/my_var2.h"
 #include "levels/level2/l2_reward_pickups.h"
 #include "levels/level2/level2_behaviours.h"
 #include "props/prop_behaviours.h"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "content/behaviour_registry.h"
-#include "engine/state/my_var2.h"
+#include "levels/level2/my_var2.h"
 #include "levels/level2/l2_light_switch_panel.h"
 #include "levels/level2/level2_behaviours.h"
 #include "props/prop_behaviours.h"

@@ -1,8 +1,12 @@
 #include "levels/level2/level2_behaviours.h"
 
+#include "engine/level_registry.h"
+#include "levels/level2/level2_definition.h"
+
 namespace vel {
 
 void registerLevel2Behaviours(BehaviourRegistry& registry) {
+  registerLevel(registry, level2Definition());
   registerL2Scenes(registry);
   registerL2ClueMarkers(registry);
   registerL2ExitDoor(registry);

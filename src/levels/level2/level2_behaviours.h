@@ -4,7 +4,7 @@ namespace vel {
 
 class BehaviourRegistry;
 
-// Binds level 2's props: the scene wrappers, the hubs and their spots, the
+// Lists level 2 among the game's levels and binds its document and its props: the scene wrappers, the hubs and their spots, the
 // bar's scroller and the level's own widgets.
 void registerLevel2Behaviours(BehaviourRegistry& registry);
 

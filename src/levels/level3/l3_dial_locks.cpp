@@ -2,7 +2,7 @@
 // of their own, an opening played with input off, and rewards on "end" that
 // retire the spot once all are taken; with the views on their spots' small frames.
 #include "engine/inventory/inventory.h"
-#include "engine/state/my_var3.h"
+#include "levels/level3/my_var3.h"
 #include "levels/level3/level3_behaviours.h"
 #include "props/prop_behaviours.h"
 

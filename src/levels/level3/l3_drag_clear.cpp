@@ -5,7 +5,7 @@
 #include "content/behaviour_registry.h"
 #include "display/stage.h"
 #include "engine/level_document.h"
-#include "engine/state/my_var3.h"
+#include "levels/level3/my_var3.h"
 #include "levels/level3/level3_behaviours.h"
 #include "props/buttons.h"
 #include "props/level_link.h"

@@ -1,7 +1,7 @@
 #include "levels/level3/l3_final_door.h"
 
 #include "engine/level_document.h"
-#include "engine/state/my_var3.h"
+#include "levels/level3/my_var3.h"
 #include "props/level_link.h"
 #include "shell/ads.h"
 #include "shell/level_end_overlay.h"

@@ -1,7 +1,7 @@
 // Hub 1's flap and remote target, with the small views that show how far
 // they and the screw box got.
 #include "content/behaviour_registry.h"
-#include "engine/state/my_var3.h"
+#include "levels/level3/my_var3.h"
 #include "levels/level3/level3_behaviours.h"
 #include "props/prop_behaviours.h"
 

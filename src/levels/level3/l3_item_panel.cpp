@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "content/behaviour_registry.h"
-#include "engine/state/my_var3.h"
+#include "levels/level3/my_var3.h"
 #include "levels/level3/l3_twelve_point_sequence.h"
 #include "levels/level3/level3_behaviours.h"
 #include "props/item_panel.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/state/my_var3.h"
+#include "levels/level3/my_var3.h"
 #include "levels/level3/level3_behaviours.h"
 #include "props/prop_behaviours.h"
 

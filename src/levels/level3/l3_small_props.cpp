@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "content/behaviour_registry.h"
-#include "engine/state/my_var3.h"
+#include "levels/level3/my_var3.h"
 #include "levels/level3/l3_final_door.h"
 #include "levels/level3/l3_stage_rows.h"
 #include "levels/level3/level3_behaviours.h"

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "content/behaviour_registry.h"
-#include "engine/state/my_var3.h"
+#include "levels/level3/my_var3.h"
 #include "levels/level3/l3_stage_rows.h"
 #include "levels/level3/level3_behaviours.h"
 #include "props/prop_behaviours.h"

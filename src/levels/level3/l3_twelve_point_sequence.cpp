@@ -2,7 +2,7 @@
 
 #include "engine/inventory/inventory.h"
 #include "engine/level_document.h"
-#include "engine/state/my_var3.h"
+#include "levels/level3/my_var3.h"
 #include "props/buttons.h"
 #include "props/level_link.h"
 

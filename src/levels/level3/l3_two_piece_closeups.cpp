@@ -6,7 +6,7 @@
 
 #include "content/behaviour_registry.h"
 #include "engine/inventory/inventory.h"
-#include "engine/state/my_var3.h"
+#include "levels/level3/my_var3.h"
 #include "levels/level3/level3_behaviours.h"
 #include "props/prop_behaviours.h"
 

@@ -1,8 +1,12 @@
 #include "levels/level3/level3_behaviours.h"
 
+#include "engine/level_registry.h"
+#include "levels/level3/level3_definition.h"
+
 namespace vel {
 
 void registerLevel3Behaviours(BehaviourRegistry& registry) {
+  registerLevel(registry, level3Definition());
   registerL3Scenes(registry);
   registerL3Pickups(registry);
   registerL3ClueSpots(registry);

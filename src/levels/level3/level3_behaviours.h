@@ -4,7 +4,7 @@ namespace vel {
 
 class BehaviourRegistry;
 
-// Binds level 3's props: the scene wrappers, the hubs and their spots.
+// Lists level 3 among the game's levels and binds its document and its props: the scene wrappers, the hubs and their spots.
 void registerLevel3Behaviours(BehaviourRegistry& registry);
 
 // One per hub, family of small props or puzzle.

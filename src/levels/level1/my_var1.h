@@ -8,7 +8,7 @@ namespace vel {
 // engine statics that the document and the prop families share.
 #define VEL_LEVEL_STATE MyVar1
 #define VEL_LEVEL_STORE "VelLoran1"
-#define VEL_LEVEL_STATICS "engine/state/my_var1_statics.inc"
+#define VEL_LEVEL_STATICS "levels/level1/my_var1_statics.inc"
 #include "engine/state/level_state_class.inc"
 
 }  // namespace vel

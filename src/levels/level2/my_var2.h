@@ -8,7 +8,7 @@ namespace vel {
 // and the prop families share.
 #define VEL_LEVEL_STATE MyVar2
 #define VEL_LEVEL_STORE "VelLoran2"
-#define VEL_LEVEL_STATICS "engine/state/my_var2_statics.inc"
+#define VEL_LEVEL_STATICS "levels/level2/my_var2_statics.inc"
 #include "engine/state/level_state_class.inc"
 
 }  // namespace vel

@@ -8,7 +8,7 @@ namespace vel {
 // the hubs' live-spot lists and the engine statics that the document and the prop families share.
 #define VEL_LEVEL_STATE MyVar3
 #define VEL_LEVEL_STORE "VelLoran3"
-#define VEL_LEVEL_STATICS "engine/state/my_var3_statics.inc"
+#define VEL_LEVEL_STATICS "levels/level3/my_var3_statics.inc"
 #include "engine/state/level_state_class.inc"
 
 }  // namespace vel

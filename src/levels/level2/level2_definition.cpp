@@ -1,0 +1,35 @@
+#include "levels/level2/level2_definition.h"
+
+#include "engine/scene_scripts.h"
+#include "levels/level2/level2_document.h"
+#include "levels/level2/my_var2.h"
+
+namespace vel {
+
+const LevelDefinition& level2Definition() {
+  static const LevelDefinition level{
+      .symbol = "Velloran2",
+      .document = {.number = 2, .documentTotal = 44, .scenes = &levelOneAndTwoScenes(),
+                   .state = levelStateAccess<MyVar2>()},
+      .inventory = {.closeups = {{15, 2}, {25, 3}, {30, 4}},
+                    .iconTotal = &MyVar2::total,
+                    .lastSlot = &MyVar2::Ntotal,
+                    .lastItem = 37,
+                    .gaps = {7},
+                    .shownCounts = {{5, &MyVar2::IconCount}},
+                    // Item 5 is taken again while held: the icon grows in though it is not the newest.
+                    .retakeGrowths = {{5, 0.8, Ease::BounceOut}},
+                    .removers = {{"arrow_used_fun", {5}},
+                                 {"lighterfun", {30}},
+                                 {"tapefun", {25}},
+                                 {"calsfun", {15}},
+                                 {"scalefun", {26}},
+                                 {"boxfun", {10, 11, 12, 13}}}},
+      .make = [](std::shared_ptr<const Timeline> timeline) -> std::shared_ptr<Clip> {
+        return std::make_shared<Velloran2>(std::move(timeline));
+      },
+  };
+  return level;
+}
+
+}  // namespace vel

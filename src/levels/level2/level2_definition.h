@@ -1,0 +1,10 @@
+#pragma once
+
+#include "engine/level_definition.h"
+
+namespace vel {
+
+// Level 2 as the engine runs it: its document, its bar's rules and its hooks.
+const LevelDefinition& level2Definition();
+
+}  // namespace vel

@@ -1,0 +1,19 @@
+#include "levels/level2/level2_document.h"
+
+#include <string>
+
+#include "levels/level2/level2_definition.h"
+#include "runtime/links.h"
+#include "runtime/services.h"
+#include "runtime/settings.h"
+
+namespace vel {
+
+Velloran2::Velloran2(std::shared_ptr<const Timeline> timeline) : LevelDocument(std::move(timeline), level2Definition()) {}
+
+void Velloran2::walk(Event&) {
+  playSound("button");
+  services().links.open(std::string(settings::kLevel2WalkthroughPage));
+}
+
+}  // namespace vel
