@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "content/behaviour_registry.h"
 #include "engine/inventory/inventory_rules.h"
@@ -15,6 +16,7 @@ struct LevelDefinition {
   std::string symbol;  // the level document's symbol in the content ("Velloran1" ..)
   LevelConfig document;
   InventoryRules inventory;
+  std::string_view walkthroughVideo{};  // the link the walkthrough dialog opens
   // A document class of the level's own, built on the definition; a plain
   // LevelDocument when empty.
   BehaviourFactory make{};

@@ -64,7 +64,7 @@ class LevelDocument : public Clip {
   IntervalSlot tInt;   // the shell's countdown
 
   // Fields of the run.
-  std::vector<int> array;  // held items, newest first (levels 1 and 2)
+  std::vector<int> array;  // held items, newest first, unless the level keeps them in its store
   int timerunss = 0;       // seconds counted by the level clock
   int total = 52;          // highest item number the selection clearing visits
   int zm = 0;              // finished tweens of a take's first stage
@@ -94,13 +94,13 @@ class LevelDocument : public Clip {
   void Left_btnFun(Event& e);
   void Up_btnFun(Event& e);
   void Down_btnFun(Event& e);
-  // Clears the item selection in the bar (levels 1 and 2 also the caption).
+  // Clears the item selection in the bar (and the caption, unless the level's use leaves none).
   void prev();
   // A scene's hub opening or closing a spot: an open spot hides the arrows that
   // would leave the scene; a closed one shows the left and right arrows on
   // every scene, and the up arrow where the scene shows one.
   void showSceneArrows(bool spotOpen);
-  // The inventory bar (engine/inventory): takes, selection, drops, removers, level 3's lists.
+  // The inventory bar (engine/inventory): takes, selection, drops, removers, the store's lists.
   Inventory& inventory();
   void subtakeInv(int item);
   void subtakeInv1(int item);

@@ -22,15 +22,14 @@ struct SceneScript {
   bool looksOnlyWithoutSpot = false;
   std::vector<Arrow> shown;
   std::vector<Arrow> hidden;
-  // Wired to act on a tap: a click in levels 1 and 2, a press in level 3.
+  // Wired to act on a tap: a click, or a press where the level's arrows act on the press.
   std::vector<Arrow> tapped;
   // Targets the scene sets; a target it does not set keeps its value.
   std::optional<std::string> right, left, up;
 };
 
-// The six scenes in frame order, from frame kFirstSceneFrame on.
+// A level's six scenes lie in frame order from frame kFirstSceneFrame on; each
+// level's definition lists their scripts.
 inline constexpr int kFirstSceneFrame = 4;
-const std::vector<SceneScript>& levelOneAndTwoScenes();
-const std::vector<SceneScript>& levelThreeScenes();
 
 }  // namespace vel

@@ -3,6 +3,7 @@
 
 #include "display/buttons.h"
 #include "display/stage.h"
+#include "engine/level_registry.h"
 #include "runtime/links.h"
 #include "runtime/network.h"
 #include "runtime/services.h"
@@ -26,6 +27,11 @@ void hideIfPresent(const Container& in, const char* name) {
 
 }  // namespace
 
+const std::string& ShellPages::walkthroughVideo(int level) const {
+  static const std::string none;
+  return level >= 1 && level <= static_cast<int>(videos_.size()) ? videos_[level - 1] : none;
+}
+
 void ShellPages::splashPage() {
   hideIfPresent(shell_, "popUp");
   // The network outlives the shell; a change after the shell is gone finds it gone.
@@ -36,7 +42,11 @@ void ShellPages::splashPage() {
   });
   shell_.stop();
   shell_.advertising().preloadInterstitial();
-  for (size_t i = 0; i < videos_.size(); ++i) videos_[i] = std::string(settings::kWalkthroughVideos[i]);
+  videos_.clear();
+  for (int n = 1; n <= levelCount(); ++n) {
+    const LevelDefinition* level = levelDefinition(n);
+    videos_.push_back(level ? std::string(level->walkthroughVideo) : std::string());
+  }
   setUpStage(shell_.stage());
   shell_.exitDialog().reset();
   shell_.advertising().reset();

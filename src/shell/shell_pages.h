@@ -1,7 +1,7 @@
 #pragma once
 
-#include <array>
 #include <string>
+#include <vector>
 
 namespace vel {
 
@@ -18,14 +18,15 @@ class ShellPages {
   void instructionPage();
   void mainPage();
   void openMakerPage();
-  // The walkthrough video of a level (1 to 3), set by the splash page.
-  const std::string& walkthroughVideo(int level) const { return videos_[level - 1]; }
+  // The walkthrough video of a level (from 1), set by the splash page from the
+  // levels' definitions; empty for a level that has none.
+  const std::string& walkthroughVideo(int level) const;
 
  private:
   void wirePageButtons();
 
   Ads& shell_;
-  std::array<std::string, 3> videos_;
+  std::vector<std::string> videos_;
 };
 
 }  // namespace vel

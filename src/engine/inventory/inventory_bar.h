@@ -40,7 +40,7 @@ class InventoryBar {
   void setHeldSlot(const HeldList& held, int item, int frame) const;
   void captionItem(int item) const;
   void captionNone() const;  // "end"
-  void captionFirst() const;  // frame 1 (levels 1 and 2: no selection)
+  void captionFirst() const;  // frame 1 (no selection, where the caption has such a frame)
 
  private:
   Clip& document_;

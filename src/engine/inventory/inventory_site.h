@@ -22,7 +22,7 @@ class InventorySite {
   virtual void playSound(const std::string& name) = 0;
 };
 
-// Hub 1 of level 3 lays its spots out again from its list.
+// A hub that lays its spots out again from its store list (`dor` in `dor1`; newcall).
 class SpotLayout {
  public:
   virtual ~SpotLayout() = default;

@@ -1,7 +1,8 @@
 #include "levels/level1/level1_definition.h"
 
-#include "engine/scene_scripts.h"
+#include "levels/level1/l1_scene_routes.h"
 #include "levels/level1/my_var1.h"
+#include "runtime/settings.h"
 
 namespace vel {
 
@@ -21,6 +22,7 @@ const LevelDefinition& level1Definition() {
                         {"torchfun", {43}},      {"axefun", {45}},          {"knifefun", {2}},
                         {"soapfun", {49}},       {"letterfun", {44}},       {"cluefun", {52}},
                         {"platefun", {32}},      {"bananafun", {11}}}},
+      .walkthroughVideo = settings::kWalkthroughVideos[0],
   };
   return level;
 }

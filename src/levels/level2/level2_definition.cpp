@@ -1,8 +1,9 @@
 #include "levels/level2/level2_definition.h"
 
-#include "engine/scene_scripts.h"
+#include "levels/level1/l1_scene_routes.h"
 #include "levels/level2/level2_document.h"
 #include "levels/level2/my_var2.h"
+#include "runtime/settings.h"
 
 namespace vel {
 
@@ -25,6 +26,7 @@ const LevelDefinition& level2Definition() {
                                  {"calsfun", {15}},
                                  {"scalefun", {26}},
                                  {"boxfun", {10, 11, 12, 13}}}},
+      .walkthroughVideo = settings::kWalkthroughVideos[1],
       .make = [](std::shared_ptr<const Timeline> timeline) -> std::shared_ptr<Clip> {
         return std::make_shared<Velloran2>(std::move(timeline));
       },

@@ -1,8 +1,9 @@
 #include "levels/level3/level3_definition.h"
 
 #include "display/clip.h"
-#include "engine/scene_scripts.h"
+#include "levels/level3/l3_scene_routes.h"
 #include "levels/level3/my_var3.h"
+#include "runtime/settings.h"
 
 namespace vel {
 namespace {
@@ -53,6 +54,7 @@ const LevelDefinition& level3Definition() {
                     .retakeGrowths = {{20, 0.4, Ease::QuadOut}, {21, 0.4, Ease::QuadOut}},
                     .spotLists = {&MyVar3::MArr1, &MyVar3::MArr2, &MyVar3::MArr3, &MyVar3::MArr4,
                                   &MyVar3::MArr5, &MyVar3::MArr6}},
+      .walkthroughVideo = settings::kWalkthroughVideos[2],
   };
   return level;
 }
