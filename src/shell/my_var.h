@@ -6,7 +6,7 @@ namespace vel {
 // store: a new app start begins with all of them clear.
 struct MyVar {
   static inline bool onLoaderStart = false;  // the title page has been shown
-  static inline int ntmc = 0;                // number (1..3) of the level being played
+  static inline int ntmc = 0;                // number (from 1) of the level being played
   static inline bool monopen = false;        // a run was started on the held level
   static inline bool monVal = false;         // the network was lost on page 4 and is awaited
   static inline bool Hint_clicked = false;   // the walkthrough dialog is open

@@ -40,6 +40,14 @@ struct RetakeGrowth {
   Ease ease;
 };
 
+// Where a hub that lays its spots out from the store's lists stands: the
+// scene's label, the wrapper's name on the document and the hub's in it.
+struct ListedHubPlace {
+  std::string scene;
+  std::string wrapper;
+  std::string hub;
+};
+
 // What one level's inventory bar is made of and how it behaves. Each level's
 // definition fills one; the bar reads nothing else about the level.
 struct InventoryRules {
@@ -71,8 +79,10 @@ struct InventoryRules {
   std::vector<RetakeGrowth> retakeGrowths{};
   // The items each remover (keyfun, boxfun, ...) takes out of the bar.
   std::map<std::string, std::vector<int>> removers{};
-  // The store's lists of spots that MarrSpliceFun(1 .. n) edits.
+  // The store's lists of spots that MarrSpliceFun(1 .. n) edits, and the hub
+  // that newcall has lay its spots out again from them.
   std::vector<List*> spotLists{};
+  ListedHubPlace listedHub{};
 
   bool hasItem(int item) const;
   // The items of a remover; empty for a name the level lacks.

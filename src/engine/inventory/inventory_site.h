@@ -22,7 +22,7 @@ class InventorySite {
   virtual void playSound(const std::string& name) = 0;
 };
 
-// A hub that lays its spots out again from its store list (`dor` in `dor1`; newcall).
+// A hub that lays its spots out again from its store list (InventoryRules::listedHub).
 class SpotLayout {
  public:
   virtual ~SpotLayout() = default;

@@ -23,9 +23,10 @@ void Inventory::MarrSpliceFun(int list, int spot) {
 }
 
 void Inventory::newcall() {
-  if (document_.currentFrameLabel() != "main") return;
-  auto* wrapper = document_.child<Container>("dor1");
-  auto* hub = wrapper ? dynamic_cast<SpotLayout*>(wrapper->getChildByName("dor")) : nullptr;
+  const ListedHubPlace& place = rules().listedHub;
+  if (place.scene.empty() || document_.currentFrameLabel() != place.scene) return;
+  auto* wrapper = document_.child<Container>(place.wrapper);
+  auto* hub = wrapper ? dynamic_cast<SpotLayout*>(wrapper->getChildByName(place.hub)) : nullptr;
   if (hub) hub->MoveFun1();
 }
 

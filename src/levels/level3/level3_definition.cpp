@@ -53,7 +53,8 @@ const LevelDefinition& level3Definition() {
                     .heldCounts = {{20, &MyVar3::peesCount}, {21, &MyVar3::srcCount}},
                     .retakeGrowths = {{20, 0.4, Ease::QuadOut}, {21, 0.4, Ease::QuadOut}},
                     .spotLists = {&MyVar3::MArr1, &MyVar3::MArr2, &MyVar3::MArr3, &MyVar3::MArr4,
-                                  &MyVar3::MArr5, &MyVar3::MArr6}},
+                                  &MyVar3::MArr5, &MyVar3::MArr6},
+                    .listedHub = {"main", "dor1", "dor"}},
       .walkthroughVideo = settings::kWalkthroughVideos[2],
   };
   return level;
