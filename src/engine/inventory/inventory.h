@@ -80,10 +80,10 @@ class Inventory {
   void funloop();
   void refreshCountsAfterTake();
   void refreshCountTexts();
-  void countedLeaves(int item, int count);
+  // The rules' shown and held counts, by their index in the rules.
   void showShownCount(std::size_t index);
-  void countedLeaves(std::size_t index);
   void showHeldCount(std::size_t index);
+  void countedLeaves(std::size_t index);
   const InventoryRules& rules() const { return bar_.rules(); }
   void showCount(int item, double count, bool makeVisible);
   void pressSelects(Clip& icon, int item);

@@ -46,7 +46,12 @@ void Inventory::showHeldCount(std::size_t index) {
 void Inventory::ntxt_fun() { showHeldCount(0); }
 void Inventory::ntxt_fun2() { showHeldCount(1); }
 
-void Inventory::countedLeaves(int item, int count) {
+// A held count that fell to 0 takes its item out of the bar.
+void Inventory::countedLeaves(std::size_t index) {
+  const auto& counts = rules().heldCounts;
+  if (index >= counts.size()) return;
+  const int item = counts[index].item;
+  const int count = *counts[index].count;
   if (count <= 0) {
     bar_.park(item);
     HeldList list = held();
@@ -54,11 +59,6 @@ void Inventory::countedLeaves(int item, int count) {
     if (!list.empty()) relay();
   }
   showCount(item, count, true);
-}
-
-void Inventory::countedLeaves(std::size_t index) {
-  const auto& counts = rules().heldCounts;
-  if (index < counts.size()) countedLeaves(counts[index].item, *counts[index].count);
 }
 
 void Inventory::BtextFun() { countedLeaves(0); }
