@@ -61,8 +61,8 @@ struct InventoryRules {
   // Items whose close-up the panel shows on frame index + 1 (index 0 unused),
   // from the level's store, where the level keeps such a list.
   const List* examinable = nullptr;
-  // The level's own look at the panel when an icon is pressed, before the
-  // press toggles the icon.
+  // The level's own look at the panel when an icon of a toggling bar is
+  // pressed, before the press toggles it (level 3's torch).
   std::function<void(Clip& panel, int item)> onPress;
   // The store's `total` (the bar's loops run to it) and `Ntotal` (the last slot index).
   const int* iconTotal = nullptr;
