@@ -1,9 +1,6 @@
 #include "content/art_files.h"
 
-#include <fstream>
-#include <sstream>
-
-#include "content/svg_check.h"
+#include <system_error>
 
 namespace vel {
 namespace {
@@ -19,14 +16,15 @@ std::string pathProblem(const std::filesystem::path& art) {
   return {};
 }
 
+// Only whether the file is there: reading and parsing every picture would
+// cost each start more than all the rest of loading. Whether each one is a
+// drawable SVG is a test over all the content (see svg_check.h).
 std::string fileProblem(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return "no such file";
-  std::ostringstream text;
-  text << in.rdbuf();
-  if (!in && !in.eof()) return "cannot be read";
-  std::string why = svgProblem(text.str());
-  return why.empty() ? why : "not a drawable SVG file: " + why;
+  std::error_code ec;
+  std::filesystem::file_status status = std::filesystem::status(path, ec);
+  if (!std::filesystem::exists(status)) return "no such file";
+  if (!std::filesystem::is_regular_file(status)) return "not a file";
+  return {};
 }
 
 }  // namespace

@@ -7,8 +7,8 @@
 namespace vel {
 
 // The picture files that looks name. A look's `art` is a path relative to the
-// directory of the content file that names it; each file is read and checked
-// once per load however many looks share it.
+// directory of the content file that names it; each file is looked for once
+// per load however many looks share it.
 class ArtFiles {
  public:
   struct Checked {
