@@ -45,7 +45,9 @@ std::string unknownWord(const char* what, const std::string& got, const std::vec
 }
 
 ObjectReader::ObjectReader(const json& object, std::string path, Problems& problems)
-    : object_(object), path_(std::move(path)), problems_(problems) {}
+    : object_(object), path_(std::move(path)), problems_(problems) {
+  asked_.reserve(16);  // most objects are asked for fewer fields than this
+}
 
 std::string ObjectReader::field(const std::string& key) const {
   if (path_.empty()) return key;
@@ -53,16 +55,18 @@ std::string ObjectReader::field(const std::string& key) const {
   return path_ + "." + key;
 }
 
-bool ObjectReader::has(const std::string& key) {
-  asked_.insert(key);
-  return object_.contains(key);
+const nlohmann::json* ObjectReader::lookUp(const std::string& key) {
+  asked_.push_back(key);
+  auto it = object_.find(key);
+  if (it == object_.end()) return nullptr;
+  const json* value = &*it;
+  if (std::find(found_.begin(), found_.end(), value) == found_.end()) found_.push_back(value);
+  return value;
 }
 
-const nlohmann::json* ObjectReader::raw(const std::string& key) {
-  asked_.insert(key);
-  auto it = object_.find(key);
-  return it == object_.end() ? nullptr : &*it;
-}
+bool ObjectReader::has(const std::string& key) { return lookUp(key) != nullptr; }
+
+const nlohmann::json* ObjectReader::raw(const std::string& key) { return lookUp(key); }
 
 const nlohmann::json* ObjectReader::typed(const std::string& key, bool ok(const json&), const char* expected) {
   const json* value = raw(key);
@@ -104,10 +108,14 @@ const nlohmann::json* ObjectReader::object(const std::string& key) { return type
 const nlohmann::json* ObjectReader::array(const std::string& key) { return typed(key, isArray, "an array"); }
 
 void ObjectReader::finish() {
+  if (object_.is_object() && found_.size() == object_.size()) return;  // every field was asked for
+  std::vector<std::string> asked = asked_;
+  std::sort(asked.begin(), asked.end());
+  asked.erase(std::unique(asked.begin(), asked.end()), asked.end());
   for (const auto& [key, value] : object_.items()) {
-    if (asked_.contains(key)) continue;
+    if (std::binary_search(asked.begin(), asked.end(), key)) continue;
     std::string message = "unknown field";
-    for (const std::string& known : asked_) {
+    for (const std::string& known : asked) {
       if (editDistance(key, known) <= 2) {
         message += " (did you mean " + known + "?)";
         break;

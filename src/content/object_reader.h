@@ -2,7 +2,6 @@
 
 #include <initializer_list>
 #include <optional>
-#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -47,10 +46,16 @@ class ObjectReader {
  private:
   const json* typed(const std::string& key, bool ok(const json&), const char* expected);
 
+  // Notes a key asked for and finds it: every read goes through here.
+  const json* lookUp(const std::string& key);
+
   const json& object_;
   std::string path_;
   Problems& problems_;
-  std::set<std::string, std::less<>> asked_;
+  // A few keys per object: a list beats a tree, and finish() needs to look at
+  // the keys asked only when some field of the object was never asked for.
+  std::vector<std::string> asked_;
+  std::vector<const json*> found_;  // the distinct fields asked for that the object has
 };
 
 // "expected an integer, got string".
