@@ -1,9 +1,10 @@
 // One frame tick of a busy scene: a move, a press and a release queued by the
-// player (each hit-tested over the whole tree and dispatched along its path),
+// player (each hit-tested and dispatched along its path),
 // timers falling due, 50 live tweens, 100 playing clips whose frames add and
 // remove timeline children, and enter-frame handlers, over 2,000 to 32,000
 // objects (target: under 1 ms at 32,000, growing no faster than the count;
-// 2.21 ms there before hit tests skipped subtrees and enter-frame kept a list).
+// 2.21 ms there when every hit test visited every object and enter-frame asked
+// every object for a handler). bench/compare_with.sh runs it beside an older build.
 #include <benchmark/benchmark.h>
 
 #include <memory>
