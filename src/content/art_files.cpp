@@ -54,7 +54,7 @@ ArtFiles::Checked ArtFiles::resolve(const std::string& contentFile, const std::s
   std::string path;
   const std::string& folder = normalFolderOf(contentFile);
   if (folder.starts_with('/') && plainSvgName(art)) {
-    path = folder == "/" ? folder + art : folder + '/' + art;
+    path = folder.ends_with('/') ? folder + art : folder + '/' + art;
   } else {
     std::filesystem::path relative(art);
     if (std::string why = pathProblem(relative); !why.empty()) return {{}, art + ": " + why};
@@ -69,7 +69,8 @@ ArtFiles::Checked ArtFiles::resolve(const std::string& contentFile, const std::s
 const std::string& ArtFiles::normalFolderOf(const std::string& contentFile) {
   auto it = folders_.find(contentFile);
   if (it == folders_.end()) {
-    it = folders_.emplace(contentFile, std::filesystem::path(contentFile).parent_path().lexically_normal().string()).first;
+    std::string folder = std::filesystem::path(contentFile).parent_path().lexically_normal().string();
+    it = folders_.emplace(contentFile, std::move(folder)).first;
   }
   return it->second;
 }

@@ -16,8 +16,9 @@ bool isEmpty(const std::weak_ptr<const void>& w) {
 
 namespace {
 std::vector<DisplayObject*>& holders() {
-  static std::vector<DisplayObject*> all;
-  return all;
+  // Never destroyed: objects may outlive static destruction's order.
+  static auto* all = new std::vector<DisplayObject*>;
+  return *all;
 }
 
 std::uint64_t handlerRuns = 0;

@@ -184,7 +184,9 @@ void collectPlaying(const Container& container, std::uint64_t before, List& out)
 // in tree order, each before its own subtree.
 std::vector<int> treePosition(const DisplayObject& o) {
   std::vector<int> position;
-  for (const DisplayObject* at = &o; at->parent(); at = at->parent()) position.push_back(at->parent()->getChildIndex(at));
+  for (const DisplayObject* at = &o; at->parent(); at = at->parent()) {
+    position.push_back(at->parent()->getChildIndex(at));
+  }
   std::reverse(position.begin(), position.end());
   return position;
 }

@@ -56,6 +56,17 @@ TEST_F(ArtFolder, ArtResolvesBesideTheContentAndChangesByFrame) {
   EXPECT_EQ(drawer.children[0].look->art, art("shut.svg"));
 }
 
+TEST_F(ArtFolder, ArtPathsAreInNormalFormHoweverTheContentFileIsNamed) {
+  dir.write("c.json", withSymbols(R"("A": {"look": {"art": "art/shut.svg"}}, "B": {"look": {"art": "./art/open.svg"}})"));
+  for (const std::filesystem::path& named : {dir.path / "." / "c.json", dir.path / "art" / ".." / "c.json"}) {
+    SCOPED_TRACE(named.string());
+    SymbolLibrary fresh;
+    ASSERT_TRUE(fresh.loadFiles({named}).ok());
+    EXPECT_EQ(fresh.timeline("A")->look.art, art("shut.svg"));
+    EXPECT_EQ(fresh.timeline("B")->look.art, art("open.svg"));
+  }
+}
+
 TEST_F(ArtFolder, BadArtIsAnErrorNamingFileSymbolFieldAndArt) {
   struct Case {
     const char* look;
