@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <atomic>
+#include <exception>
 #include <fstream>
 #include <set>
 #include <sstream>
+#include <system_error>
 #include <thread>
 
 #include "content/art_files.h"
@@ -95,20 +97,34 @@ std::vector<ParsedContent> parseAll(const std::vector<ContentSource>& sources) {
   std::stable_sort(order.begin(), order.end(),
                    [&](std::size_t a, std::size_t b) { return sources[a].text.size() > sources[b].text.size(); });
   std::atomic<std::size_t> next = 0;
+  std::vector<std::exception_ptr> failures(sources.size());  // rethrown here, as a reading in turn would
   auto work = [&] {
     ArtFiles art;
     for (std::size_t k = next++; k < order.size(); k = next++) {
       const ContentSource& source = sources[order[k]];
-      parsed[order[k]] = parseContent(source.text, source.name, art);
+      try {
+        parsed[order[k]] = parseContent(source.text, source.name, art);
+      } catch (...) {
+        failures[order[k]] = std::current_exception();
+      }
     }
   };
   constexpr std::size_t kMostThreads = 8;
   std::size_t cores = std::max(1u, std::thread::hardware_concurrency());
   std::size_t helpers = std::min({cores, kMostThreads, sources.size()});
   std::vector<std::thread> threads;
-  for (std::size_t i = 1; i < helpers; ++i) threads.emplace_back(work);
+  for (std::size_t i = 1; i < helpers; ++i) {
+    try {
+      threads.emplace_back(work);
+    } catch (const std::system_error&) {
+      break;  // no more threads to be had: the ones there are read the rest
+    }
+  }
   work();
   for (std::thread& thread : threads) thread.join();
+  for (const std::exception_ptr& failure : failures) {
+    if (failure) std::rethrow_exception(failure);
+  }
   return parsed;
 }
 
