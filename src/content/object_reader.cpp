@@ -46,7 +46,9 @@ std::string unknownWord(const char* what, const std::string& got, const std::vec
 
 ObjectReader::ObjectReader(const json& object, std::string path, Problems& problems)
     : object_(object), path_(std::move(path)), problems_(problems) {
-  asked_.reserve(16);  // most objects are asked for fewer fields than this
+  if (!object_.is_object()) return;
+  fields_.reserve(object_.size());
+  for (auto it = object_.begin(); it != object_.end(); ++it) fields_.push_back({&it.key(), &it.value()});
 }
 
 std::string ObjectReader::field(const std::string& key) const {
@@ -56,12 +58,14 @@ std::string ObjectReader::field(const std::string& key) const {
 }
 
 const nlohmann::json* ObjectReader::lookUp(const std::string& key) {
-  asked_.push_back(key);
-  auto it = object_.find(key);
-  if (it == object_.end()) return nullptr;
-  const json* value = &*it;
-  if (std::find(found_.begin(), found_.end(), value) == found_.end()) found_.push_back(value);
-  return value;
+  for (Field& f : fields_) {
+    if (*f.key == key) {
+      f.asked = true;
+      return f.value;
+    }
+  }
+  missing_.push_back(key);
+  return nullptr;
 }
 
 bool ObjectReader::has(const std::string& key) { return lookUp(key) != nullptr; }
@@ -108,8 +112,14 @@ const nlohmann::json* ObjectReader::object(const std::string& key) { return type
 const nlohmann::json* ObjectReader::array(const std::string& key) { return typed(key, isArray, "an array"); }
 
 void ObjectReader::finish() {
-  if (object_.is_object() && found_.size() == object_.size()) return;  // every field was asked for
-  std::vector<std::string> asked = asked_;
+  if (std::all_of(fields_.begin(), fields_.end(), [](const Field& f) { return f.asked; }) &&
+      fields_.size() == object_.size()) {
+    return;  // every field was asked for
+  }
+  std::vector<std::string> asked = missing_;
+  for (const Field& f : fields_) {
+    if (f.asked) asked.push_back(*f.key);
+  }
   std::sort(asked.begin(), asked.end());
   asked.erase(std::unique(asked.begin(), asked.end()), asked.end());
   for (const auto& [key, value] : object_.items()) {

@@ -49,13 +49,20 @@ class ObjectReader {
   // Notes a key asked for and finds it: every read goes through here.
   const json* lookUp(const std::string& key);
 
+  // The object's fields, listed once: an object has a few, so a scan of the
+  // list finds one sooner than the object's own tree of keys.
+  struct Field {
+    const std::string* key;
+    const json* value;
+    bool asked = false;
+  };
+
   const json& object_;
   std::string path_;
   Problems& problems_;
-  // A few keys per object: a list beats a tree, and finish() needs to look at
-  // the keys asked only when some field of the object was never asked for.
-  std::vector<std::string> asked_;
-  std::vector<const json*> found_;  // the distinct fields asked for that the object has
+  std::vector<Field> fields_;
+  // Keys asked for that the object lacks: finish() suggests them for a typo.
+  std::vector<std::string> missing_;
 };
 
 // "expected an integer, got string".
