@@ -1,6 +1,8 @@
 #!/usr/bin/env python3
 """Writes the placeholder art of level 3's item close-up panel: the panel with
-its dismiss clip, and the contents of its frames (assets/level3_item_panel.json).
+its dismiss clip, and the contents of its frames (assets/level3_item_panel.json);
+the map's content, L3TwelvePointSequence, is drawn with the flap that holds its
+route (assets/level3_twelve_points.json).
 
 The panel stands at the stage's origin and never moves: frame 1 is the closed
 panel and draws nothing; every other frame shown covers the scenes (but not the
@@ -9,7 +11,6 @@ at CONTENT_X, CONTENT_Y and may use CONTENT_W x CONTENT_H units.
 
 Run from anywhere: python3 assets/make_level3_item_panel_art.py
 """
-import math
 import os
 
 from art_kit import box, child, item, note
@@ -21,7 +22,6 @@ PANEL_X, PANEL_Y, PANEL_W, PANEL_H = 150, 20, 646, 400  # over the right arrow t
 CONTENT_X, CONTENT_Y, CONTENT_W, CONTENT_H = 170, 80, 590, 320
 DISMISS = (668, 28, 118, 44)
 FRAMES = 11
-POINT = 48  # a map point, big enough for a finger
 
 # panel frame: (content symbol, what the player examines)
 SHOWN = {2: ("L3MatchboxPanel", "Matchbox"), 3: ("L3LiqPanel", "Liquid bottle"), 4: ("L3WaterPanel", "Water bowl"),
@@ -71,29 +71,7 @@ def contents():
     s["L3TorchPanel"] = staged(3, [
         target("mc", 1, "Tap to unscrew the torch"), target("mc1", 2, "Tap to tip it out"), product(3, "Battery")])
     s["L3TorchPanel"]["labels"] = {"s1": 2, "end": 3}
-    s.update(twelve_points())
     return s
-
-
-def twelve_points():
-    """The map: a cover, then twelve numbered points in a ring that the player taps in order."""
-    point = {"totalFrames": 2, "autoplay": False, "look": box(POINT, POINT, "#FFFFFF", "", 16),
-             "frameLooks": {"2": {"fill": "#E53935", "labelColour": "#FFFFFF"}}}
-    kids = [target("mc", 1, "Tap to unfold the map", w=300),
-            note("Tap the points in the right order", 35, 0, 2, 4, size=18),
-            note("The route is marked: solved", 35, 0, 5, 5, size=18)]
-    cx, cy, r = CONTENT_W // 2, 180, 120
-    for k in range(1, 13):
-        # point k where the hour k stands on a clock face
-        a = math.radians(k * 30 - 90)
-        x = round(cx + r * math.cos(a) * 1.5 - POINT / 2)
-        y = round(cy + r * math.sin(a) - POINT / 2)
-        kids.append(child(f"m{k}", x, y, 2, 5, symbol=f"L3MapPoint{k}"))
-    symbols = {"L3TwelvePointSequence": {"totalFrames": 5, "autoplay": False, "labels": {"end": 5},
-                                         "children": kids}}
-    for k in range(1, 13):
-        symbols[f"L3MapPoint{k}"] = dict(point, look=box(POINT, POINT, "#FFFFFF", str(k), 18))
-    return symbols
 
 
 def panel():
