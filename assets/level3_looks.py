@@ -5,6 +5,8 @@ puts the drawings in: the layout scripts name a box by what it is ("Stove
 A box whose label names an item is left to the item drawings; any other
 label this table does not know is an error, so no box is left showing words.
 """
+import math
+
 from art_kit import box, button_art, drawn
 from level3_pictures import thing_art
 
@@ -154,6 +156,31 @@ def dress_look(symbol, look, w, h, where):
         look["shape"] = "rect"
 
 
+MIN_TEXT = 10  # no shown word smaller
+
+
+def _fitted(words, size, width, where):
+    """The size at which `words` fit `width`, at about 0.6 of the size per character."""
+    fit = min(size, math.floor(width / (0.6 * max(1, len(words))) * 10) / 10)
+    if fit < MIN_TEXT:
+        raise ValueError(f"{where}: '{words}' cannot fit {width} units at {MIN_TEXT} or more")
+    return fit
+
+
+def _fit_words(name, symbol):
+    """Every word the symbol shows fits its box: a note's text, a box's label."""
+    looks = [symbol.get("look")] + list(symbol.get("frameLooks", {}).values())
+    looks += [c.get("look") for c in symbol.get("children", [])]
+    width = (symbol.get("look") or {}).get("width", 0)
+    for look in looks:
+        if look and look.get("label"):
+            look["labelSize"] = _fitted(look["label"], look.get("labelSize", 14), look.get("width", width), name)
+    for c in symbol.get("children", []):
+        t = c.get("text")
+        if t and t.get("text"):
+            t["size"] = _fitted(t["text"], t.get("size", 14), t.get("width", 100), name)
+
+
 def _is_piece(child):
     name = child.get("name", "")
     return name[:1] == "p" and name[1:].isdigit() and child["look"].get("label") == "Rubble"
@@ -183,4 +210,5 @@ def dress(symbols):
                 _drawn(look, "stone", c["name"][1:], look["width"], look["height"])
             else:
                 dress_look(name, look, look.get("width", 0), look.get("height", 0), c.get("name") or "child")
+        _fit_words(name, symbol)
     return symbols

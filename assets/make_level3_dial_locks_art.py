@@ -55,7 +55,8 @@ def closeup(lock, dials, end, rewards, kind):
 def view(rewards, kind):
     kids = [child("", 0, 0, 3, 3, look=thing(kind, "open", 110, 80))]
     for k, (name, label) in enumerate(rewards):
-        kids.append(child(name, 4 + k * 54, 46, 3, 3, look=box(48, 26, "#FFFFFF", label, 10, outline="#B03020")))
+        # the rewards lie in the open box, one above the other
+        kids.append(child(name, 5, 28 + k * 26, 3, 3, look=box(100, 24, "#FFFFFF", label, 12, outline="#B03020")))
     return {"totalFrames": 3, "autoplay": False, "labels": {"end": 3}, "children": kids}
 
 
