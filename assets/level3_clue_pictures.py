@@ -87,6 +87,6 @@ def route_clue(name, route, points, w, h):
     for i, n in enumerate(route):
         col, row = i % 4, i // 4
         cx, cy = left + step * (col + 0.5), h * (0.34 + row * 0.4)
-        pic.add(ellipse(cx, cy - DIGIT * 0.1, step * 0.42, DIGIT * 0.62, "#F4EEDC", LINE, 2))
+        pic.add(rect(cx - step * 0.46, cy - DIGIT * 0.72, step * 0.92, DIGIT * 1.2, "#F4EEDC", LINE, 2, r=DIGIT * 0.5))
         pic.add(text(cx, cy + DIGIT * 0.26, str(n), DIGIT, INK))
     return save(pic, f"level3/clues/{name}")

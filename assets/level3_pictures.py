@@ -249,9 +249,9 @@ def _safe(w, h, st, colour="#3F6E58", dials=4):
 
 def _watch_body(w, h, st):
     """The watch's brass case opened out: the face's rim on the left, the button plate on the right."""
-    return [rect(4, 6, w - 8, h - 8, "#000000", None, r=24, opacity=0.2), rect(0, 0, w - 8, h - 8, BRASS, LINE, 2.5, r=24),
+    return [rect(4, 6, w - 8, h - 8, "#000000", None, r=24, opacity=0.2), rect(0, 0, w - 4, h - 8, BRASS, LINE, 2.5, r=24),
             ellipse(w * 0.24, h * 0.5, h * 0.48, h * 0.48, tint(BRASS, -0.2), LINE, 2),
-            rect(w * 0.46, h * 0.06, w * 0.52, h * 0.84, tint(BRASS, 0.25), LINE, 1.5, r=12)]
+            rect(w * 0.44, h * 0.06, w * 0.545, h * 0.84, tint(BRASS, 0.25), LINE, 1.5, r=12)]
 
 
 def _watch_face(w, h, st):

@@ -216,8 +216,9 @@ def supports():
         for spot in hub["spots"]:
             w, h = spot.get("size", (SPOT_W, SPOT_H))
             rows.append((spot["on"], *spot["at"], w, h))
-        for _, _, (x, y) in hub["props"]:
-            rows.append(("floor", x, y, 100, 44))
+        for name, _, (x, y) in hub["props"]:
+            if name != "ladder":  # the ladder's place is the wall under the high shelf
+                rows.append(("floor", x, y, 100, 44))
         out[k] = rows
     return out
 

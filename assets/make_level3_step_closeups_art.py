@@ -39,18 +39,23 @@ def tap(frame, target, thing):
     return ("tap", frame, target, thing, None)
 
 
+# What each close-up's thing looks like on the frame that offers its items.
+TAKEN_FROM = {"Burner rig": ("burner", "done"), "Device": ("device", "done"), "Stove": ("stove", "done"),
+              "Pipe joint": ("pipe_joint", "done"), "Pump stand": ("pump_stand", "open")}
+
+
 def closeup(title, frames, labels, steps, stretches=(), rests=(), takes=None, more=()):
     """steps: the state frames; stretches: (first, last, text); rests: (frame,
     text) done looks; takes: (frame, [(name, label)]); more: children drawn on top.
     The title names the thing in the table; the picture says what it is."""
     x, y, w, h = TARGET
     kids = zoom_panel(title, frames, drawn=True)
-    for kind, frame, target, thing, item_name in steps:
+    for kind, frame, target, what, item_name in steps:
         if kind == "use":
-            label, hint = f"{thing}: use the {item_name}", f"Select the {item_name} in the bar, then tap the {thing.lower()}."
+            label, hint = f"{what}: use the {item_name}", f"Select the {item_name} in the bar, then tap the {what.lower()}."
             fill = "#FFE0B2"
         else:
-            label, hint, fill = f"{thing}: tap", f"Tap the {thing.lower()}.", "#BBDEFB"
+            label, hint, fill = f"{what}: tap", f"Tap the {what.lower()}.", "#BBDEFB"
         kids.append(child(target, x, y, frame, frame, look=box(w, h, fill, label, 16)))
         kids.append(note(hint, 25, HINT_Y, frame, frame))
     for first, last, text in stretches:
@@ -60,6 +65,8 @@ def closeup(title, frames, labels, steps, stretches=(), rests=(), takes=None, mo
         kids.append(child("", x, y, frame, frame, look=box(w, h, "#C8E6C9", text, 16)))
     if takes:
         frame, names = takes
+        if title in TAKEN_FROM:
+            kids.append(child("", x, y, frame, frame, look=thing(*TAKEN_FROM[title], w, h)))
         kids.append(note("Take what is ready.", 25, 8, frame, frame))
         for k, (name, label) in enumerate(names):
             kids.append(child(name, 60 + k * 140, TAKES_Y, frame, frame, look=item(label)))
@@ -179,7 +186,7 @@ def hubs5_6():
         "L3PumpView": view(3, {1: ("Pump stand", BEFORE), 2: ("", BEFORE), 3: ("Stand (open)", DONE)},
                            {"end": 3}, [("pt1", "Pump", 3)]),
     }
-    s["L3SrcBookCloseup"]["children"].insert(1, child("", 70, 20, 1, 1, look=thing("bookcase", "empty", 430, 300)))
+    s["L3SrcBookCloseup"]["children"].insert(1, child("", 70, 40, 1, 1, look=thing("bookcase", "empty", 430, 270)))
     return s
 
 

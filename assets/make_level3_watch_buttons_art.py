@@ -34,7 +34,7 @@ def watch_closeup():
     x, y, w, h = COVER
     kids = [
         child("mc", x, y, 1, 1, look=box(w, h, "#A1887F", "Watch (covered): tap to open", 17)),
-        child("", 20, 76, 2, WATCH_END, look=thing("watch_body", "open", 540, 220)),
+        child("", 14, 76, 2, WATCH_END, look=thing("watch_body", "open", 556, 220)),
         child("", fx, fy, 2, WATCH_END, look=thing("watch_face", "open", size, size)),
         child("watch", cx, cy, 2, WATCH_END, look=thing("watch_hand", "open", 10, 80, x=-5, y=-80)),
         note("Press the buttons: the hand swings each time", 35, 48, 2, 2),
