@@ -138,6 +138,13 @@ def cover_button():
                  keep_label=True)
 
 
+def wait_lamp():
+    """A lamp beside a step that waits: red while it waits, green (frame "free") once it can go on."""
+    return {"totalFrames": 2, "autoplay": False, "labels": {"free": 2},
+            "look": {"width": 44, "height": 44, "fill": None, "art": thing_art("lamp", "held", 44, 44)},
+            "frameLooks": {"2": {"art": thing_art("lamp", "free", 44, 44)}}}
+
+
 def _drawn(look, kind, state, w, h):
     look.update({"art": thing_art(kind, state, w, h), "fill": None, "outline": None})
     for k in ("outlineWidth", "label", "labelSize", "labelColour"):

@@ -628,6 +628,13 @@ def _shelf_top(w, h, st):
             rect(w * 0.06, h * 0.8, w * 0.04, h * 0.2, DARK_WOOD), rect(w * 0.9, h * 0.8, w * 0.04, h * 0.2, DARK_WOOD)]
 
 
+def _lamp(w, h, st):
+    on = st == "free"
+    return [ellipse(w / 2, h / 2, w * 0.46, h * 0.46, IRON, LINE, 2),
+            ellipse(w / 2, h / 2, w * 0.32, h * 0.32, LAMP_ON if on else "#C62828", LINE, 1.5),
+            ellipse(w * 0.42, h * 0.4, w * 0.1, h * 0.08, "#FFFFFF", None, opacity=0.6 if on else 0.3)]
+
+
 THINGS = {
     "plaster": _plaster, "hatch": _hatch, "screw_box": _screw_box, "remote_slot": _remote_slot,
     "money_box": _money_box, "high_shelf": _high_shelf, "jars": _jars, "burner": _burner, "cork_board": _cork_board,
@@ -637,7 +644,7 @@ THINGS = {
     "small_frame": _small_frame, "fitting": _fitting, "toolbox": _toolbox, "painted_panel": _painted_panel,
     "bars": _bars, "pipe_joint": _pipe_joint, "lever_slot": _lever_slot, "pump_stand": _pump_stand,
     "map_frame": _map_frame, "sconce": _sconce, "bookcase": _bookcase, "way_out": _way_out, "door_lock": _door_lock,
-    "dial_drum": _dial_drum, "watch_body": _watch_body, "watch_face": _watch_face, "watch_hand": _watch_hand,
+    "lamp": _lamp, "dial_drum": _dial_drum, "watch_body": _watch_body, "watch_face": _watch_face, "watch_hand": _watch_hand,
     "watch_button": lambda w, h, st: _round_button(w, h, st, "#F2D27A"),
     "panel_button": lambda w, h, st: _round_button(w, h, st, "#FFCA28"), "screw_hole": _screw_hole, "ladder_place": _ladder_place, "stone": _stone, "bin": _bin,
     "lever_lying": _lever_lying, "peg": _peg, "shelf_top": _shelf_top,

@@ -15,7 +15,7 @@ Run from anywhere: python3 assets/make_level3_step_closeups_art.py
 """
 from art_kit import art_box, box, child, item, note, write_content, zoom_panel
 from level3_clue_pictures import dial_clue, order_clue
-from level3_looks import dress
+from level3_looks import dress, wait_lamp
 from level3_pictures import thing
 
 TARGET = (70, 44, 430, 196)  # x, y, width, height of a stage's target: the thing itself
@@ -166,7 +166,8 @@ def hubs5_6():
                                      [use(1, "mc", "Pipe joint", "Pipe"), use(2, "mc1", "Pipe end", "Nozzle"),
                                       tap(3, "mc2", "Valve wheel")],
                                      [(4, 43, "Coolant runs down...")],
-                                     takes=(44, [("pt1", "Coolant")])),
+                                     takes=(44, [("pt1", "Coolant")]),
+                                     more=[child("lamp", 512, 50, 3, 3, symbol="L3ValveLamp")]),
         "L3PipeCoolView": view(6, {1: ("Pipe joint", BEFORE), 2: ("", BEFORE), 3: ("Pipe fitted", PART),
                                    4: ("Nozzle fitted", PART), 5: ("", BEFORE), 6: ("Coolant out", DONE)},
                                {"s1": 3, "s2": 4, "s3": 6}, [("pt1", "Coolant", 6)]),
@@ -186,6 +187,7 @@ def hubs5_6():
         "L3PumpView": view(3, {1: ("Pump stand", BEFORE), 2: ("", BEFORE), 3: ("Stand (open)", DONE)},
                            {"end": 3}, [("pt1", "Pump", 3)]),
     }
+    s["L3ValveLamp"] = wait_lamp()
     s["L3SrcBookCloseup"]["children"].insert(1, child("", 70, 40, 1, 1, look=thing("bookcase", "empty", 430, 270)))
     return s
 

@@ -11,7 +11,7 @@ Run from anywhere: python3 assets/make_level3_watch_buttons_art.py
 """
 from art_kit import art_box, box, child, drawn, item, note, write_content
 from level3_clue_pictures import order_clue
-from level3_looks import cover_button, dress
+from level3_looks import cover_button, dress, wait_lamp
 from level3_pictures import thing, thing_art
 
 BUTTON = 52  # a button, big enough for a finger
@@ -41,6 +41,7 @@ def watch_closeup():
         note("The watch opens...", 270, 270, 3, WATCH_END - 1, width=280),
         note("Watch (open)", 270, 48, WATCH_END, WATCH_END, width=280),
         child("Down_btn", 30, 296, 2, 2, look=cover_button()),
+        child("lamp", 512, 26, 2, WATCH_END - 1, symbol="L3WatchLamp"),
         child("pt1", 330, 230, WATCH_END, WATCH_END, look=item("Watch piece")),
     ]
     for k in range(1, 11):
@@ -56,6 +57,7 @@ def seven_closeup():
     kids = [
         child("mc", x, y, 1, 1, look=box(w, h, "#A1887F", "Button panel (covered)", 17)),
         note("Locked shut: the remote's slot in the hall works it.", 35, 296, 1, 1, width=400),
+        child("lamp", 512, 50, 1, 1, symbol="L3PanelLamp"),
         child("", 20, 36, 2, 2, look=thing("button_panel", "face", 530, 250)),
         child("clue", ox, oy, 2, 2, look=art_box(ow, oh, order_clue("panel_order", list(range(1, 8)), ow, oh,
                                                                      "#F4EEDC", "#FFCA28"))),
@@ -72,7 +74,8 @@ def view(frames, looks):
 
 
 def symbols():
-    s = {"L3WatchButtonsCloseup": watch_closeup(), "L3SevenButtonOrderCloseup": seven_closeup()}
+    s = {"L3WatchButtonsCloseup": watch_closeup(), "L3SevenButtonOrderCloseup": seven_closeup(),
+         "L3WatchLamp": wait_lamp(), "L3PanelLamp": wait_lamp()}
     for k in range(1, 11):
         s[f"L3WatchButton{k}"] = numbered_button(str(k), "watch_button")
     for k in range(1, 8):

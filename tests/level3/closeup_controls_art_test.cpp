@@ -78,5 +78,36 @@ TEST(L3CloseupArt, TheRubbleAndItsBinAreDrawnOnTheirOwnBoxes) {
   }
 }
 
+// A step that waits for progress elsewhere shows its lamp red, and green once free.
+TEST(L3CloseupArt, AStepThatWaitsShowsItsLampRedUntilItIsFree) {
+  struct Case {
+    int hub;
+    int spot;
+    std::vector<bool*> reached;  // the steps before, done
+    std::vector<std::string> before;
+    bool* frees;
+  };
+  const Case cases[] = {
+      {5, 4, {&V::pipe_hitted, &V::non_hitted}, {}, &V::open4},  // the valve, until the lever is pulled
+      {2, 5, {}, {"mc"}, &V::bruss1_hitted},                     // the watch, until the plate is brushed
+      {2, 7, {}, {}, &V::remote_hitted},                         // the panel, until the remote is in
+  };
+  for (const Case& c : cases) {
+    for (bool free : {false, true}) {
+      SCOPED_TRACE(::testing::Message() << "hub " << c.hub << " spot " << c.spot << (free ? " free" : " waiting"));
+      Level3Driver game;
+      game.play();
+      for (bool* flag : c.reached) *flag = true;
+      *c.frees = free;
+      game.walkTo(c.hub);
+      ASSERT_TRUE(game.open(c.hub, c.spot));
+      for (const std::string& part : c.before) ASSERT_TRUE(game.click(Level3Driver::in(c.hub, c.spot, part)));
+      const Clip* lamp = game.clip(Level3Driver::in(c.hub, c.spot, "lamp"));
+      ASSERT_NE(lamp, nullptr);
+      EXPECT_EQ(lamp->currentFrame(), free ? 2 : 1);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace vel::test
