@@ -29,12 +29,20 @@ def backdrop(at, first=2, last=2):
     return [dict(panel, x=ZOOM_X - sx, y=ZOOM_Y - sy, frames={"first": first, "last": last})]
 
 
+# Views that only add to the spot's own picture (an opened lid, a reward lying
+# in it); every other view draws its spot whole in each state, over nothing.
+VIEWS_OVER_THE_SPOT = {"L3DialLockAView", "L3DialLockBView", "L3DialLockCView", "L3DialLockDView",
+                       "L3WatchButtonsView", "L3SevenButtonOrderView", "L3GearMechanismView"}
+
+
 def zoom_clip(title, at, closeup=None, view=None, more=None, look=True):
     """A spot's zoom clip: frame 1 its small view, frame 2 its close-up. The
     places of `more` are in the zoom box's coordinates."""
     sx, sy = at
     s = {"totalFrames": 2, "autoplay": False, "children": []}
-    if look:
+    if look and view and view not in VIEWS_OVER_THE_SPOT:
+        s["look"] = {"shape": "none", "width": SPOT_W, "height": SPOT_H}
+    elif look:
         s["look"] = box(SPOT_W, SPOT_H, "#E8DCC0", title, 15)
         s["frameLooks"] = {"2": {"shape": "none", "label": ""}}
     if view:
