@@ -11,6 +11,7 @@ INK = "#1E1A18"
 # Each dial lock's colour, shared by the lock and its clue so the two pair up.
 LOCK_COLOURS = {"A": "#3F6E58", "B": "#8A5A2B", "C": "#9C2F2F", "D": "#2F4F8C"}
 DIGIT = 30  # the clue's digits: about 22 units from foot to top
+ROUTE_DIGIT = 24  # the route's numbers, two digits to a place: about 17 units high
 
 
 def _dial_row(digits, colour, x, y, w, h):
@@ -87,6 +88,7 @@ def route_clue(name, route, points, w, h):
     for i, n in enumerate(route):
         col, row = i % 4, i // 4
         cx, cy = left + step * (col + 0.5), h * (0.34 + row * 0.4)
-        pic.add(rect(cx - step * 0.46, cy - DIGIT * 0.72, step * 0.92, DIGIT * 1.2, "#F4EEDC", LINE, 2, r=DIGIT * 0.5))
-        pic.add(text(cx, cy + DIGIT * 0.26, str(n), DIGIT, INK))
+        size = ROUTE_DIGIT
+        pic.add(rect(cx - step * 0.46, cy - size * 0.72, step * 0.92, size * 1.2, "#F4EEDC", LINE, 2, r=size * 0.5))
+        pic.add(text(cx, cy + size * 0.26, str(n), size, INK))
     return save(pic, f"level3/clues/{name}")

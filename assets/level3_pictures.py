@@ -111,7 +111,8 @@ def _screw_box(w, h, st):
         if st != "holes":
             parts += _screw_head(w * cx, h * 0.5, r * 0.9, st in ("tight", "busy"))
     if st == "busy":
-        parts += [line(w * 0.7, h * 0.5, w * 0.86, h * 0.12, "#FBC02D", 5), line(w * 0.7, h * 0.5, w * 0.78, h * 0.3, METAL, 3)]
+        parts += [line(w * 0.7, h * 0.5, w * 0.86, h * 0.12, "#FBC02D", 5), line(w * 0.7, h * 0.5, w * 0.78, h * 0.3,
+                                                                                 METAL, 3)]
     return parts
 
 
@@ -127,7 +128,8 @@ def _ladder_place(w, h, st):
     if st == "shut":
         return parts + [line(w * 0.15, h * 0.96, w * 0.85, h * 0.96, "#000000", 2, opacity=0.3)]
     lean = 25 if st == "busy" else 0
-    rails = [rect(-w * 0.28, -h * 0.92, w * 0.06, h * 0.92, "#C8A165"), rect(w * 0.22, -h * 0.92, w * 0.06, h * 0.92, "#C8A165")]
+    rails = [rect(-w * 0.28, -h * 0.92, w * 0.06, h * 0.92, "#C8A165"), rect(w * 0.22, -h * 0.92, w * 0.06, h * 0.92,
+                                                                             "#C8A165")]
     rungs = [rect(-w * 0.24, -h * (0.15 + k * 0.2), w * 0.48, h * 0.05, "#A07840") for k in range(4)]
     return parts + [group(rails + rungs, w * 0.5, h * 0.98, rotate=lean)]
 
@@ -154,7 +156,8 @@ def _money_box(w, h, st):
     parts += [ellipse(w * 0.5, h * 0.52, w * 0.36, h * 0.32, clay), rect(w * 0.42, h * 0.22, w * 0.16, h * 0.04, DARK),
               ellipse(w * 0.5, h * 0.5, w * 0.12, h * 0.1, None, tint(clay, -0.3), 2)]
     if st == "busy":
-        parts += [line(w * 0.3, h * 0.4, w * 0.45, h * 0.6, LINE, 2), line(w * 0.6, h * 0.35, w * 0.55, h * 0.7, LINE, 2)]
+        parts += [line(w * 0.3, h * 0.4, w * 0.45, h * 0.6, LINE, 2), line(w * 0.6, h * 0.35, w * 0.55, h * 0.7, LINE,
+                                                                           2)]
     return parts
 
 
@@ -164,7 +167,8 @@ def _money_box(w, h, st):
 def _high_shelf(w, h, st):
     parts = [rect(w * 0.02, h * 0.6, w * 0.96, h * 0.12, WOOD), rect(w * 0.1, h * 0.72, w * 0.06, h * 0.2, DARK_WOOD),
              rect(w * 0.84, h * 0.72, w * 0.06, h * 0.2, DARK_WOOD)]
-    parts += wood(w * 0.3, h * 0.3, w * 0.4, h * 0.3, "#8E6A45", planks=2)  # a dusty crate: what it holds shows up close
+    parts += wood(w * 0.3, h * 0.3, w * 0.4, h * 0.3, "#8E6A45",
+                  planks=2)  # a dusty crate: what it holds shows up close
     return parts
 
 
@@ -197,7 +201,8 @@ def _burner(w, h, st):
 
 
 def _cork_board(w, h, st):
-    parts = [rect(w * 0.05, h * 0.05, w * 0.9, h * 0.9, "#8D5B34", r=3), rect(w * 0.1, h * 0.12, w * 0.8, h * 0.76, "#C89B6A")]
+    parts = [rect(w * 0.05, h * 0.05, w * 0.9, h * 0.9, "#8D5B34", r=3), rect(w * 0.1, h * 0.12, w * 0.8, h * 0.76,
+                                                                              "#C89B6A")]
     parts += paper(w * 0.3, h * 0.22, w * 0.42, h * 0.56, 3)
     parts.append(ellipse(w * 0.51, h * 0.24, min(w, h) * 0.04, min(w, h) * 0.04, RED))
     return parts
@@ -225,8 +230,10 @@ def _lock_face(w, h, colour):
 
 def _dial_drum(w, h, st):
     """A dial: a brass drum, the digit read in its light window."""
-    return [rect(2, 2, w - 4, h - 4, BRASS, LINE, 2, r=8), rect(w * 0.14, h * 0.18, w * 0.72, h * 0.64, "#FFF8E6", LINE, 1.5, r=4),
-            line(w * 0.1, h * 0.1, w * 0.9, h * 0.1, tint(BRASS, 0.4), 2), line(w * 0.1, h * 0.9, w * 0.9, h * 0.9, tint(BRASS, -0.4), 2)]
+    return [rect(2, 2, w - 4, h - 4, BRASS, LINE, 2, r=8), rect(w * 0.14, h * 0.18, w * 0.72, h * 0.64, "#FFF8E6",
+                                                                LINE, 1.5, r=4),
+            line(w * 0.1, h * 0.1, w * 0.9, h * 0.1, tint(BRASS, 0.4), 2), line(w * 0.1, h * 0.9, w * 0.9, h * 0.9,
+                                                                                tint(BRASS, -0.4), 2)]
 
 
 def _safe(w, h, st, colour="#3F6E58", dials=4):
@@ -249,7 +256,8 @@ def _safe(w, h, st, colour="#3F6E58", dials=4):
 
 def _watch_body(w, h, st):
     """The watch's brass case opened out: the face's rim on the left, the button plate on the right."""
-    return [rect(4, 6, w - 8, h - 8, "#000000", None, r=24, opacity=0.2), rect(0, 0, w - 4, h - 8, BRASS, LINE, 2.5, r=24),
+    return [rect(4, 6, w - 8, h - 8, "#000000", None, r=24, opacity=0.2), rect(0, 0, w - 4, h - 8, BRASS, LINE, 2.5,
+                                                                               r=24),
             ellipse(w * 0.24, h * 0.5, h * 0.48, h * 0.48, tint(BRASS, -0.2), LINE, 2),
             rect(w * 0.44, h * 0.06, w * 0.545, h * 0.84, tint(BRASS, 0.25), LINE, 1.5, r=12)]
 
@@ -302,7 +310,8 @@ def _rope(w, h, st):
                   line(w * 0.46, h * 0.3, w * 0.54, h * 0.26, "#C8A165", 2),
                   path(f"M{w*0.2} {h*0.7} L{w*0.8} {h*0.66} L{w*0.86} {h*0.94} L{w*0.14} {h*0.96} Z", "#A1887F")]
     if st == "busy":
-        parts += [rect(w * 0.36, h * 0.26, w * 0.3, h * 0.06, METAL), line(w * 0.4, h * 0.22, w * 0.6, h * 0.2, LINE, 2)]
+        parts += [rect(w * 0.36, h * 0.26, w * 0.3, h * 0.06, METAL), line(w * 0.4, h * 0.22, w * 0.6, h * 0.2, LINE,
+                                                                           2)]
     return parts
 
 
@@ -312,7 +321,8 @@ def _chest(w, h, st):
     parts = wood(w * 0.06, h * 0.2, w * 0.88, h * 0.72, "#8A5A2B", planks=3)
     parts += [rect(w * 0.06, h * 0.2, w * 0.88, h * 0.08, BRASS)]
     if st == "open":
-        parts += [rect(w * 0.1, h * 0.28, w * 0.8, h * 0.4, DARK, None), rect(w * 0.06, 0, w * 0.88, h * 0.2, "#8A5A2B")]
+        parts += [rect(w * 0.1, h * 0.28, w * 0.8, h * 0.4, DARK, None), rect(w * 0.06, 0, w * 0.88, h * 0.2,
+                                                                              "#8A5A2B")]
         return parts
     for k in range(4):
         parts.append(ellipse(w * (0.22 + k * 0.19), h * 0.58, min(w, h) * 0.09, min(w, h) * 0.09, BRASS, LINE, 1.5))
@@ -322,8 +332,8 @@ def _chest(w, h, st):
 def _rubble(w, h, st):
     parts = [ellipse(w * 0.5, h * 0.9, w * 0.46, h * 0.08, "#000000", None, opacity=0.2)]
     if st == "shut":
-        return parts + [path(f"M{w*0.06} {h*0.9} Q{w*0.2} {h*0.2} {w*0.5} {h*0.25} Q{w*0.85} {h*0.2} {w*0.94} {h*0.9} Z",
-                             "#5D7C8A")] + [line(w * 0.3, h * 0.4, w * 0.4, h * 0.85, tint("#5D7C8A", -0.3), 2)]
+        tarpaulin = f"M{w*0.06} {h*0.9} Q{w*0.2} {h*0.2} {w*0.5} {h*0.25} Q{w*0.85} {h*0.2} {w*0.94} {h*0.9} Z"
+        return parts + [path(tarpaulin, "#5D7C8A"), line(w * 0.3, h * 0.4, w * 0.4, h * 0.85, tint("#5D7C8A", -0.3), 2)]
     if st == "done":
         return parts + [rect(w * 0.25, h * 0.72, w * 0.5, h * 0.1, "#A0A0A0", r=3)]
     for k, (fx, fy, r) in enumerate(((0.25, 0.7, 0.16), (0.5, 0.62, 0.2), (0.74, 0.72, 0.15), (0.4, 0.45, 0.12),
@@ -333,7 +343,8 @@ def _rubble(w, h, st):
 
 
 def _glass_case(w, h, st):
-    parts = [rect(w * 0.1, h * 0.82, w * 0.8, h * 0.12, DARK_WOOD), rect(w * 0.14, h * 0.1, w * 0.72, h * 0.72, "#D9F0F7", LINE, 2)]
+    parts = [rect(w * 0.1, h * 0.82, w * 0.8, h * 0.12, DARK_WOOD), rect(w * 0.14, h * 0.1, w * 0.72, h * 0.72,
+                                                                         "#D9F0F7", LINE, 2)]
     parts.append(poly([(w * 0.4, h * 0.7), (w * 0.6, h * 0.55), (w * 0.62, h * 0.74)], "#E0F7FA"))
     if st == "shut":
         parts += [line(w * 0.2, h * 0.2, w * 0.35, h * 0.4, "#FFFFFF", 3)]
@@ -379,7 +390,8 @@ def _plate(w, h, st):
     if st == "shut":
         parts.append(rect(w * 0.12, h * 0.16, w * 0.76, h * 0.68, "#9E9078", None, opacity=0.85))
         for k in range(6):
-            parts.append(ellipse(w * (0.2 + k * 0.12), h * (0.35 + (k % 2) * 0.25), w * 0.05, h * 0.04, "#7E7260", None))
+            parts.append(ellipse(w * (0.2 + k * 0.12), h * (0.35 + (k % 2) * 0.25), w * 0.05, h * 0.04, "#7E7260",
+                                 None))
     elif st == "busy":
         parts.append(rect(w * 0.5, h * 0.16, w * 0.38, h * 0.68, "#9E9078", None, opacity=0.85))
     return parts
@@ -423,7 +435,8 @@ def _press_board(w, h, st):
 
 
 def _stove(w, h, st):
-    parts = [rect(w * 0.14, h * 0.22, w * 0.72, h * 0.68, SOOT, r=6), rect(w * 0.08, h * 0.16, w * 0.84, h * 0.08, IRON),
+    parts = [rect(w * 0.14, h * 0.22, w * 0.72, h * 0.68, SOOT, r=6), rect(w * 0.08, h * 0.16, w * 0.84, h * 0.08,
+                                                                           IRON),
              rect(w * 0.26, h * 0.48, w * 0.48, h * 0.3, DARK, r=4), rect(w * 0.2, h * 0.9, w * 0.08, h * 0.08, IRON),
              rect(w * 0.72, h * 0.9, w * 0.08, h * 0.08, IRON)]
     if st in ("lit", "set", "done", "busy"):
@@ -437,7 +450,8 @@ def _stove(w, h, st):
 
 def _coin_machine(w, h, st):
     parts = _box(w * 0.2, h * 0.04, w * 0.6, h * 0.9, "#A33B32")
-    parts += [rect(w * 0.46, h * 0.2, w * 0.08, h * 0.12, DARK, None, r=1), rect(w * 0.3, h * 0.58, w * 0.4, h * 0.28, DARK)]
+    parts += [rect(w * 0.46, h * 0.2, w * 0.08, h * 0.12, DARK, None, r=1), rect(w * 0.3, h * 0.58, w * 0.4, h * 0.28,
+                                                                                 DARK)]
     if st != "done":
         parts.append(ellipse(w * 0.5, h * 0.44, min(w, h) * 0.05, min(w, h) * 0.05, LAMP_OFF))
     else:
@@ -446,7 +460,8 @@ def _coin_machine(w, h, st):
 
 
 def _small_frame(w, h, st):
-    parts = [rect(w * 0.2, h * 0.08, w * 0.6, h * 0.84, "#5E4B8B", r=2), rect(w * 0.27, h * 0.17, w * 0.46, h * 0.66, "#E8EAF6")]
+    parts = [rect(w * 0.2, h * 0.08, w * 0.6, h * 0.84, "#5E4B8B", r=2), rect(w * 0.27, h * 0.17, w * 0.46, h * 0.66,
+                                                                              "#E8EAF6")]
     parts.append(path(f"M{w*0.3} {h*0.7} L{w*0.45} {h*0.45} L{w*0.55} {h*0.6} L{w*0.62} {h*0.5} L{w*0.7} {h*0.7} Z",
                       "#7986CB", None))
     if st == "open":
@@ -473,12 +488,14 @@ def _toolbox(w, h, st):
              rect(w * 0.44, h * 0.46, w * 0.12, h * 0.1, METAL, r=2)]
     if st == "open":
         parts += [rect(w * 0.12, h * 0.3, w * 0.76, h * 0.12, DARK, None),
-                  line(w * 0.3, h * 0.34, w * 0.5, h * 0.1, IRON, 4), rect(w * 0.5, h * 0.06, w * 0.06, h * 0.1, "#FBC02D")]
+                  line(w * 0.3, h * 0.34, w * 0.5, h * 0.1, IRON, 4), rect(w * 0.5, h * 0.06, w * 0.06, h * 0.1,
+                                                                           "#FBC02D")]
     return parts
 
 
 def _painted_panel(w, h, st):
-    parts = [rect(w * 0.06, h * 0.08, w * 0.88, h * 0.84, "#7A8C99", r=3)] + _bolts(w * 0.06, h * 0.08, w * 0.88, h * 0.84)
+    parts = [rect(w * 0.06, h * 0.08, w * 0.88, h * 0.84, "#7A8C99", r=3)] + _bolts(w * 0.06, h * 0.08, w * 0.88,
+                                                                                    h * 0.84)
     if st in ("shut", "busy"):
         parts.append(rect(w * 0.18, h * 0.24, w * (0.64 if st == "shut" else 0.3), h * 0.52, "#2E6B8A", None, r=2))
     return parts
@@ -509,10 +526,12 @@ def _pipe_joint(w, h, st):
 
 
 def _lever_slot(w, h, st):
-    parts = [rect(w * 0.2, h * 0.06, w * 0.6, h * 0.88, "#546E7A", r=4), rect(w * 0.46, h * 0.2, w * 0.08, h * 0.6, DARK, None, r=2)]
+    parts = [rect(w * 0.2, h * 0.06, w * 0.6, h * 0.88, "#546E7A", r=4),
+             rect(w * 0.46, h * 0.2, w * 0.08, h * 0.6, DARK, None, r=2)]
     if st in ("in", "done", "busy"):
         y = h * (0.74 if st == "done" else 0.26)
-        parts += [line(w * 0.5, h * 0.5, w * 0.5, y, METAL, 5), ellipse(w * 0.5, y, min(w, h) * 0.08, min(w, h) * 0.08, RED)]
+        knob = min(w, h) * 0.08
+        parts += [line(w * 0.5, h * 0.5, w * 0.5, y, METAL, 5), ellipse(w * 0.5, y, knob, knob, RED)]
     parts.append(ellipse(w * 0.3, h * 0.14, min(w, h) * 0.04, min(w, h) * 0.04, LAMP_ON if st == "done" else LAMP_OFF))
     return parts
 
@@ -532,7 +551,8 @@ def _pump_stand(w, h, st):
 
 
 def _map_frame(w, h, st):
-    parts = [rect(w * 0.1, h * 0.08, w * 0.8, h * 0.84, "#6B3E26", r=3), rect(w * 0.18, h * 0.18, w * 0.64, h * 0.64, "#EFE3C0")]
+    parts = [rect(w * 0.1, h * 0.08, w * 0.8, h * 0.84, "#6B3E26", r=3), rect(w * 0.18, h * 0.18, w * 0.64, h * 0.64,
+                                                                              "#EFE3C0")]
     parts.append(path(f"M{w*0.24} {h*0.6} q{w*0.15} {-h*0.3} {w*0.3} {-h*0.1} t{w*0.2} {-h*0.1}", None, "#8D6E63", 2))
     if st == "shut":
         parts.append(rect(w * 0.44, h * 0.82, w * 0.12, h * 0.1, DARK))  # the gap the red piece fills
@@ -544,10 +564,12 @@ def _map_frame(w, h, st):
 
 
 def _sconce(w, h, st):
-    parts = [rect(w * 0.42, h * 0.3, w * 0.16, h * 0.5, BRASS, r=3), path(f"M{w*0.3} {h*0.3} h{w*0.4} l{-w*0.06} {h*0.12} h{-w*0.28} Z",
+    parts = [rect(w * 0.42, h * 0.3, w * 0.16, h * 0.5, BRASS, r=3),
+             path(f"M{w*0.3} {h*0.3} h{w*0.4} l{-w*0.06} {h*0.12} h{-w*0.28} Z",
                                                                        BRASS)]
     if st == "lit":
-        parts += [ellipse(w * 0.5, h * 0.2, w * 0.22, h * 0.2, "#FFF59D", None, opacity=0.7), rect(w * 0.1, h * 0.72, w * 0.2, h * 0.2,
+        parts += [ellipse(w * 0.5, h * 0.2, w * 0.22, h * 0.2, "#FFF59D", None, opacity=0.7), rect(w * 0.1, h * 0.72,
+                                                                                                   w * 0.2, h * 0.2,
                                                                                                  "#6D4C41", r=2)]
     return parts
 
@@ -574,7 +596,8 @@ def _way_out(w, h, st):
     parts += wood(w * 0.14, h * 0.06, w * 0.72, h * 0.94, "#6B4226", vertical=True, planks=3)
     if st == "busy":
         parts.append(rect(w * 0.7, h * 0.06, w * 0.16, h * 0.94, "#FFF1B8", None))
-    parts += [rect(w * 0.7, h * 0.48, w * 0.1, h * 0.12, BRASS, r=2), ellipse(w * 0.75, h * 0.53, w * 0.02, h * 0.02, DARK)]
+    parts += [rect(w * 0.7, h * 0.48, w * 0.1, h * 0.12, BRASS, r=2), ellipse(w * 0.75, h * 0.53, w * 0.02, h * 0.02,
+                                                                              DARK)]
     return parts
 
 
@@ -605,12 +628,15 @@ def _bin(w, h, st):
     return [ellipse(w * 0.5, h * 0.94, w * 0.46, h * 0.05, "#000000", None, opacity=0.25),
             poly([(w * 0.04, h * 0.1), (w * 0.96, h * 0.1), (w * 0.86, h * 0.96), (w * 0.14, h * 0.96)], "#607D8B"),
             ellipse(w * 0.5, h * 0.1, w * 0.46, h * 0.07, DARK)] + [
-        line(w * (0.25 + k * 0.17), h * 0.22, w * (0.28 + k * 0.14), h * 0.88, tint("#607D8B", -0.25), 2) for k in range(4)]
+        line(w * (0.25 + k * 0.17), h * 0.22, w * (0.28 + k * 0.14), h * 0.88, tint("#607D8B", -0.25),
+             2) for k in range(4)]
 
 
 def _lever_lying(w, h, st):
-    return [line(w * 0.1, h * 0.7, w * 0.8, h * 0.35, METAL, max(4, h * 0.08)), line(w * 0.1, h * 0.7, w * 0.8, h * 0.35, LINE, 1),
-            ellipse(w * 0.84, h * 0.32, min(w, h) * 0.14, min(w, h) * 0.14, RED), rect(w * 0.04, h * 0.64, w * 0.14, h * 0.14, IRON, r=2)]
+    return [line(w * 0.1, h * 0.7, w * 0.8, h * 0.35, METAL, max(4, h * 0.08)), line(w * 0.1, h * 0.7, w * 0.8,
+                                                                                     h * 0.35, LINE, 1),
+            ellipse(w * 0.84, h * 0.32, min(w, h) * 0.14, min(w, h) * 0.14, RED), rect(w * 0.04, h * 0.64, w * 0.14,
+                                                                                       h * 0.14, IRON, r=2)]
 
 
 def _peg(w, h, st):
@@ -644,9 +670,10 @@ THINGS = {
     "small_frame": _small_frame, "fitting": _fitting, "toolbox": _toolbox, "painted_panel": _painted_panel,
     "bars": _bars, "pipe_joint": _pipe_joint, "lever_slot": _lever_slot, "pump_stand": _pump_stand,
     "map_frame": _map_frame, "sconce": _sconce, "bookcase": _bookcase, "way_out": _way_out, "door_lock": _door_lock,
-    "lamp": _lamp, "dial_drum": _dial_drum, "watch_body": _watch_body, "watch_face": _watch_face, "watch_hand": _watch_hand,
-    "watch_button": lambda w, h, st: _round_button(w, h, st, "#F2D27A"),
-    "panel_button": lambda w, h, st: _round_button(w, h, st, "#FFCA28"), "screw_hole": _screw_hole, "ladder_place": _ladder_place, "stone": _stone, "bin": _bin,
+    "lamp": _lamp, "dial_drum": _dial_drum, "watch_body": _watch_body, "watch_face": _watch_face,
+    "watch_hand": _watch_hand, "watch_button": lambda w, h, st: _round_button(w, h, st, "#F2D27A"),
+    "panel_button": lambda w, h, st: _round_button(w, h, st, "#FFCA28"), "screw_hole": _screw_hole,
+    "ladder_place": _ladder_place, "stone": _stone, "bin": _bin,
     "lever_lying": _lever_lying, "peg": _peg, "shelf_top": _shelf_top,
     "box_c": lambda w, h, st: _safe(w, h, st, "#9C2F2F", 3), "box_d": lambda w, h, st: _safe(w, h, st, "#2F4F8C", 4),
 }

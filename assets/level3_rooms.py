@@ -39,7 +39,8 @@ def _back_wall(r):
 def _support(kind, x, y, w, h):
     """What holds a spot in its room: drawn around the spot's box, never over it."""
     if kind == "shelf":
-        return [rect(x - 10, y + h, w + 20, 10, WOOD), rect(x - 10, y + h + 10, w + 20, 4, "#000000", None, opacity=0.25),
+        return [rect(x - 10, y + h, w + 20, 10, WOOD), rect(x - 10, y + h + 10, w + 20, 4, "#000000", None,
+                                                            opacity=0.25),
                 poly([(x, y + h + 10), (x + 14, y + h + 10), (x, y + h + 30)], DARK_WOOD),
                 poly([(x + w, y + h + 10), (x + w - 14, y + h + 10), (x + w, y + h + 30)], DARK_WOOD)]
     if kind == "table":
@@ -57,7 +58,8 @@ def _support(kind, x, y, w, h):
 def _plaque(x, y, w, h):
     """A light enamel sign, so the words over it read on any wall."""
     return [rect(x + 2, y + 3, w, h, "#000000", None, r=6, opacity=0.25), rect(x, y, w, h, "#F4EEDC", LINE, 2, r=6),
-            ellipse(x + 8, y + h / 2, 2.5, 2.5, "#8A8070", None), ellipse(x + w - 8, y + h / 2, 2.5, 2.5, "#8A8070", None)]
+            ellipse(x + 8, y + h / 2, 2.5, 2.5, "#8A8070", None), ellipse(x + w - 8, y + h / 2, 2.5, 2.5, "#8A8070",
+                                                                          None)]
 
 
 def room_art(n, supports):

@@ -52,7 +52,8 @@ def closeup(title, frames, labels, steps, stretches=(), rests=(), takes=None, mo
     kids = zoom_panel(title, frames, drawn=True)
     for kind, frame, target, what, item_name in steps:
         if kind == "use":
-            label, hint = f"{what}: use the {item_name}", f"Select the {item_name} in the bar, then tap the {what.lower()}."
+            label = f"{what}: use the {item_name}"
+            hint = f"Select the {item_name} in the bar, then tap the {what.lower()}."
             fill = "#FFE0B2"
         else:
             label, hint, fill = f"{what}: tap", f"Tap the {what.lower()}.", "#BBDEFB"

@@ -331,7 +331,9 @@ void watchGearPanelAndDoor(Walk& w) {
   ASSERT_NO_FATAL_FAILURE(w.walkTo(2));
   ASSERT_NO_FATAL_FAILURE(w.openSpot(2, 5));  // the watch, from the dusty plate's clue
   ASSERT_NO_FATAL_FAILURE(w.tap(Walk::in(2, 5, "mc")));
-  for (int k : noted("L3Bruss1ClueCloseup")) ASSERT_NO_FATAL_FAILURE(w.tap(Walk::in(2, 5, "m" + std::to_string(k))));
+  for (int k : noted("L3Bruss1ClueCloseup")) {
+    ASSERT_NO_FATAL_FAILURE(w.tap(Walk::in(2, 5, "m" + std::to_string(k))));
+  }
   ASSERT_TRUE(V::puzzlesolved2);
   ASSERT_NO_FATAL_FAILURE(w.take(Walk::in(2, 5, "pt1"), V::pees1_taken));
   ASSERT_EQ(V::peesCount, 2);

@@ -84,7 +84,9 @@ void registerL3WaitLamps(BehaviourRegistry& registry) {
       {"L3ValveLamp", &V::open4},           // the pipe's valve, until the lever is pulled
       {"L3WatchLamp", &V::bruss1_hitted},   // the watch, until the plate's order is brushed clean
       {"L3PanelLamp", &V::remote_hitted}};  // the button panel's cover, until the remote is in its slot
-  for (const auto& [symbol, free] : lamps) bindFlagView(registry, symbol, {.frames = {{.flag = free, .frame = "free"}}});
+  for (const auto& [symbol, free] : lamps) {
+    bindFlagView(registry, symbol, {.frames = {{.flag = free, .frame = "free"}}});
+  }
 }
 
 }  // namespace vel
