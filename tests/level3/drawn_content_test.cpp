@@ -4,12 +4,17 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "content/symbol_library.h"
 #include "level3_driver.h"
+#include "levels/level3/level3_clues.h"
 
 namespace vel::test {
 namespace {
@@ -72,6 +77,37 @@ TEST(L3DrawnContent, EveryLabelAndNoteFitsItsBox) {
       EXPECT_TRUE(fits(c.text->text, c.text->size, c.text->width)) << symbol << ": " << c.text->text;
       EXPECT_GE(c.text->size, 10) << symbol << ": " << c.text->text;
     }
+  }
+}
+
+// A drawn clue's digits stand at least 14 units high on the stage: the
+// picture's smallest text, scaled from its own units to its box, with a
+// digit about 0.73 of the font's size.
+TEST(L3DrawnContent, EveryDrawnClueIsLargeEnoughToRead) {
+  constexpr double kDigitHeight = 0.73;
+  Level3Driver game;
+  const SymbolLibrary& library = game.game().library();
+  for (const ClueRow& row : level3Clues()) {
+    SCOPED_TRACE(row.symbol + " " + row.child);
+    auto timeline = library.timeline(row.symbol);
+    ASSERT_TRUE(timeline);
+    const Look* look = nullptr;
+    for (const ChildPlacement& c : timeline->children)
+      if (c.name == row.child && c.look) look = &*c.look;
+    ASSERT_NE(look, nullptr);
+    std::ifstream in(look->art);
+    std::stringstream svg;
+    svg << in.rdbuf();
+    const std::string text = svg.str();
+    std::smatch box;
+    ASSERT_TRUE(std::regex_search(text, box, std::regex(R"re(viewBox="0 0 ([0-9.]+) ([0-9.]+)")re")));
+    const double scale = std::min(look->width / std::stod(box[1]), look->height / std::stod(box[2]));
+    double smallest = 1e9;
+    const std::regex size(R"re(font-size="([0-9.]+)")re");
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), size); it != std::sregex_iterator(); ++it)
+      smallest = std::min(smallest, std::stod((*it)[1]));
+    ASSERT_LT(smallest, 1e9) << "the clue draws no digits";
+    EXPECT_GE(smallest * kDigitHeight * scale, 14);
   }
 }
 
