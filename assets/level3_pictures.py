@@ -125,12 +125,13 @@ def _screw_hole(w, h, st):
 def _ladder_place(w, h, st):
     """The bare wall under the high shelf, two hooks waiting; then the ladder leaned up and stood."""
     parts = [rect(w * 0.2, h * 0.04, w * 0.08, h * 0.06, IRON), rect(w * 0.72, h * 0.04, w * 0.08, h * 0.06, IRON)]
-    if st == "shut":
-        return parts + [line(w * 0.15, h * 0.96, w * 0.85, h * 0.96, "#000000", 2, opacity=0.3)]
+    if st == "shut":  # where a ladder would stand: its feet's scuffs on the skirting, the hooks above
+        return parts + [rect(w * 0.2, h * 0.93, w * 0.1, h * 0.04, "#000000", None, opacity=0.25),
+                        rect(w * 0.7, h * 0.93, w * 0.1, h * 0.04, "#000000", None, opacity=0.25)]
     lean = 25 if st == "busy" else 0
     rails = [rect(-w * 0.28, -h * 0.92, w * 0.06, h * 0.92, "#C8A165"), rect(w * 0.22, -h * 0.92, w * 0.06, h * 0.92,
                                                                              "#C8A165")]
-    rungs = [rect(-w * 0.24, -h * (0.15 + k * 0.2), w * 0.48, h * 0.05, "#A07840") for k in range(4)]
+    rungs = [rect(-w * 0.24, -h * (0.12 + k * 0.14), w * 0.48, h * 0.03, "#A07840") for k in range(6)]
     return parts + [group(rails + rungs, w * 0.5, h * 0.98, rotate=lean)]
 
 

@@ -55,6 +55,29 @@ def _support(kind, x, y, w, h):
     return []  # hung on the wall: the thing draws its own edge
 
 
+def _rug(cx, cy, rx, ry, colour, border):
+    return [ellipse(cx, cy, rx, ry, colour, LINE, 2), ellipse(cx, cy, rx * 0.82, ry * 0.7, None, border, 3)]
+
+
+def _decor(n):
+    """What makes each room its own besides its spots, kept clear of them and of the arrows."""
+    if n == 1:  # a runner on the hall's flags
+        return _rug(470, 440, 190, 26, "#7A3B3B", "#D9B36A")
+    if n == 2:  # a lamp over the workbench
+        return [line(575, 0, 575, 40, LINE, 2), poly([(557, 60), (593, 60), (583, 40), (567, 40)], "#2E7D5B"),
+                ellipse(575, 62, 8, 4, "#FFF59D", None)]
+    if n == 3:  # a sack slumped in the corner
+        return [poly([(156, 340), (160, 300), (176, 292), (196, 296), (208, 340)], "#B08A5A"),
+                line(172, 300, 190, 300, LINE, 2)]
+    if n == 4:  # the boiler's pressure gauge
+        return [ellipse(672, 196, 20, 20, "#E8E0C8", LINE, 3), line(672, 196, 684, 186, "#B03020", 2.5),
+                rect(668, 216, 8, 24, "#7A5040")]
+    if n == 5:  # a drain in the cellar floor
+        return [rect(440, 426, 90, 30, "#2E3438", LINE, 2, r=4)] + [
+            line(450 + k * 14, 430, 450 + k * 14, 452, "#607D8B", 3) for k in range(6)]
+    return _rug(470, 444, 200, 24, "#5E4B8B", "#E8C862")  # the study's rug
+
+
 def _plaque(x, y, w, h):
     """A light enamel sign, so the words over it read on any wall."""
     return [rect(x + 2, y + 3, w, h, "#000000", None, r=6, opacity=0.25), rect(x, y, w, h, "#F4EEDC", LINE, 2, r=6),
@@ -75,6 +98,7 @@ def room_art(n, supports):
     if n == 5:
         for y in (40, 300):
             pic.add(rect(0, y, 800, 18, "#607D8B"), line(0, y + 4, 800, y + 4, "#90A4AE", 2))
+    pic.add(_decor(n))
     for kind, x, y, w, h in supports:
         pic.add(_support(kind, x, y, w, h))
     pic.add(light(pic, 460, 0, 360, r["lamp"], 0.4))

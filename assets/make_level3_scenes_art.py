@@ -84,11 +84,11 @@ HUBS = {
         {"title": "Pinned note", "symbol": "L3ClueSpot2", "at": (600, 86), "on": "frame"},
         {"title": "Watch", "closeup": "L3WatchButtonsCloseup", "view": "L3WatchButtonsView", "at": (372, 226),
          "on": "table"},
-        {"title": "Dial box", "closeup": "L3DialLockACloseup", "view": "L3DialLockAView", "at": (240, 256),
+        {"title": "Dial box", "closeup": "L3DialLockACloseup", "view": "L3DialLockAView", "at": (612, 274),
          "on": "floor"},
         {"title": "Button panel", "closeup": "L3SevenButtonOrderCloseup", "view": "L3SevenButtonOrderView",
          "at": (612, 186), "on": "frame"},
-    ], "props": [("ladder", "L3LadderSpot", (236, 158)),
+    ], "props": [("ladder", "L3LadderSpot", (236, 156)),
                  ("non", "L3NonPickup", (380, 366)),
                  ("cotton", "L3CottonPickup", (500, 366))]},
     3: {"spots": [
@@ -137,7 +137,7 @@ HUBS = {
         {"title": "Map frame", "closeup": "L3RedMapCloseup", "at": (376, 70), "on": "frame"},
         {"title": "Torch holder", "closeup": "L3TorchHammerCloseup", "at": (236, 70), "on": "frame"},
         {"title": "Bookcase", "closeup": "L3SrcBookCloseup", "view": "L3SrcBookView", "at": (500, 70),
-         "on": "floor"},
+         "on": "frame"},
         {"title": "Exit door", "symbol": "L3Hub6ExitDoor", "at": (612, 150), "size": (DOOR_W, DOOR_H),
          "on": "floor"},
         {"title": "Dial box", "closeup": "L3DialLockDCloseup", "view": "L3DialLockDView", "at": (372, 256),
@@ -174,13 +174,16 @@ def clue_spot(symbol, title, at):
                                                                        "art": art})])
 
 
+LADDER_H = 184  # the wall from under the high shelf down to the floor, where the ladder stands
+
+
 def ladder_spot():
     looks = {"2": {"label": "Setting up the ladder...", "fill": "#FFF3B0"},
              "3": {"label": "Setting up the ladder...", "fill": "#FFF3B0"},
              "4": {"label": "Ladder up to the high shelf", "fill": "#C8E6C9"}}
     return {"totalFrames": 4, "labels": {"end": 4},
-            "look": box(SPOT_W, SPOT_H, "#ECEFF1", "Use a ladder here", 13), "frameLooks": looks,
-            "children": [child("mc", 0, 0, 1, 1, look=box(SPOT_W, SPOT_H, "#ECEFF1", "Use a ladder here", 13))]}
+            "look": box(SPOT_W, LADDER_H, "#ECEFF1", "Use a ladder here", 13), "frameLooks": looks,
+            "children": [child("mc", 0, 0, 1, 1, look=box(SPOT_W, LADDER_H, "#ECEFF1", "Use a ladder here", 13))]}
 
 
 def scene_symbols():
