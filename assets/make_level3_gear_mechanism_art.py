@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes the placeholder art of level 3's gear mechanism in the fourth scene,
+"""Writes the art of level 3's gear mechanism in the fourth scene,
 its close-up and its view on the spot's small frame (assets/level3_gear_mechanism.json).
 
 A close-up stands at the zoom box's corner and uses its 570 x 360 units; the
@@ -8,13 +8,10 @@ right corner (x 460..560, y 304..354). A view lies on the 110 x 80 spot.
 
 Run from anywhere: python3 assets/make_level3_gear_mechanism_art.py
 """
-import json
-import os
+from art_kit import box, child, piece_place, two_piece_frames, write_content
+from level3_looks import dress
 
-from art_kit import box, child, piece_place, two_piece_frames
-
-HERE = os.path.dirname(os.path.abspath(__file__))
-TARGET = (170, 70, 230, 120)  # x, y, width, height of the main target
+TARGET = (70, 40, 430, 200)  # x, y, width, height of the main target: the gear box itself
 NOTE_Y = 250
 END = 7
 
@@ -45,7 +42,5 @@ if __name__ == "__main__":
     symbols = {"L3GearMechanismCloseup": closeup(), "L3GearPlace1": piece_place("Peg 1", "piece in"),
                "L3GearPlace2": piece_place("Peg 2", "piece in"),
                "L3GearMechanismView": view()}
-    with open(os.path.join(HERE, "level3_gear_mechanism.json"), "w") as f:
-        f.write("// Level 3's gear mechanism: its close-up and view. Made by make_level3_gear_mechanism_art.py.\n")
-        json.dump({"format": "velloran-content", "version": 1, "symbols": symbols}, f, indent=1)
-        f.write("\n")
+    write_content(__file__, "level3_gear_mechanism.json", "Level 3's gear mechanism: its close-up and view.",
+                  dress(symbols))

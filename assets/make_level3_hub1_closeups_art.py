@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-"""Writes the placeholder art of level 3's first scene's flap, screw box and
-remote target, with their small views (assets/level3_hub1_closeups.json).
+"""Writes the art of level 3's first scene's flap, screw box and remote target,
+with their small views (assets/level3_hub1_closeups.json), and the map that
+the flap's scratched route is for (assets/level3_twelve_points.json).
 
 A close-up's origin is the zoom box's corner, so everything stays inside
 570 x 360 units and clear of the back button over the lower right corner. A
@@ -8,15 +9,15 @@ view is 110 x 80 units, the size of the spot in the scene.
 
 Run from anywhere: python3 assets/make_level3_hub1_closeups_art.py
 """
-import json
-import os
+from art_kit import box, child, note, piece_place, two_piece_frames, write_content
+from level3_clue_pictures import route_clue
+from level3_looks import dress
+import level3_map
 
-from art_kit import box, child, note, piece_place, two_piece_frames
-
-HERE = os.path.dirname(os.path.abspath(__file__))
-
-TARGET = (170, 70, 230, 120)  # x, y, width, height of the main target
+TARGET = (70, 40, 430, 200)  # x, y, width, height of the main target: the thing itself
 NOTE_Y = 250
+# Inside the opened hatch, where the route is scratched.
+ROUTE_BOX = (130, 72, 310, 140)
 
 
 def stretch_closeup(before, tap_note, playing, after, input_on, stop):
@@ -66,8 +67,11 @@ def symbols():
     box_view["labels"] = {"s1": 2}
     flap = stretch_closeup("Flap (closed): tap to open", "Tap the flap to lift it.", "The flap lifts...",
                            "Flap (open): marks behind it", 3, 4)
-    # The route that the map in the item panel wants.
-    flap["children"].append(note("Scratched behind it: 11, 1, 9, 4, 6, 5, 3, 7", 25, NOTE_Y, 3, 5))
+    # The route that the map in the item panel wants, scratched behind the hatch.
+    x, y, w, h = ROUTE_BOX
+    flap["children"].append(child("clue", x, y, 3, 5, look={
+        "width": w, "height": h, "fill": None, "art": route_clue("flap_route", level3_map.ROUTE, level3_map.POINTS,
+                                                                 w, h)}))
     return {
         "L3FlapClueCloseup": flap,
         "L3FlapClueView": flap_view,
@@ -83,8 +87,7 @@ def symbols():
 
 
 if __name__ == "__main__":
-    with open(os.path.join(HERE, "level3_hub1_closeups.json"), "w") as f:
-        f.write("// Level 3's first scene's flap, screw box and remote target. "
-                "Made by make_level3_hub1_closeups_art.py.\n")
-        json.dump({"format": "velloran-content", "version": 1, "symbols": symbols()}, f, indent=1)
-        f.write("\n")
+    write_content(__file__, "level3_hub1_closeups.json",
+                  "Level 3's first scene's flap, screw box and remote target.", dress(symbols()))
+    write_content(__file__, "level3_twelve_points.json", "Level 3's map: its twelve points and the route solved.",
+                  level3_map.symbols())

@@ -1,6 +1,8 @@
 #!/usr/bin/env python3
 """Writes level 3's item close-up panel: the panel's card with its dismiss
-button, and the contents of its frames (assets/level3_item_panel.json).
+button, and the contents of its frames (assets/level3_item_panel.json); the
+map's content, L3TwelvePointSequence, is drawn with the flap that holds its
+route (assets/level3_twelve_points.json).
 
 The panel stands at the stage's origin and never moves: frame 1 is the closed
 panel and draws nothing; every other frame shown covers the scenes (but not the
@@ -12,7 +14,6 @@ is happening. A product is the drawing the bar shows for it (level3_items).
 
 Run from anywhere: python3 assets/make_level3_item_panel_art.py
 """
-import math
 import os
 import sys
 
@@ -27,7 +28,6 @@ PANEL_X, PANEL_Y, PANEL_W, PANEL_H = 150, 20, 646, 400  # over the right arrow t
 CONTENT_X, CONTENT_Y, CONTENT_W, CONTENT_H = 170, 80, 590, 320
 DISMISS = (668, 28, 118, 44)
 FRAMES = 11
-POINT = 48  # a map point, big enough for a finger
 FINGER = 44  # the shorter side of anything to tap, at least
 CARD = "#334455"
 
@@ -40,9 +40,6 @@ SHOWN = {2: ("L3MatchboxPanel", "Matchbox"), 3: ("L3LiqPanel", "Liquid bottle"),
          5: ("L3BookPanel", "Book"), 6: ("L3TwelvePointSequence", "Map"), 7: ("L3IronPanel", "Iron"),
          10: ("L3TorchPanel", "Torch")}
 
-
-def target(name, frame, label, last=None, w=260, h=120, x=165, y=70):
-    return child(name, x, y, frame, last, look=box(w, h, "#FFE08A", label, 17))
 
 
 class Content:
@@ -256,29 +253,8 @@ def contents():
     for stem, made in (("L3MatchboxPanel", matchbox), ("L3LiqPanel", liquid), ("L3WaterPanel", water),
                        ("L3BookPanel", book), ("L3IronPanel", iron), ("L3TorchPanel", torch)):
         s[stem] = made().symbol()
-    s.update(twelve_points())
     return s
 
-
-def twelve_points():
-    """The map: a cover, then twelve numbered points in a ring that the player taps in order."""
-    point = {"totalFrames": 2, "autoplay": False, "look": box(POINT, POINT, "#FFFFFF", "", 16),
-             "frameLooks": {"2": {"fill": "#E53935", "labelColour": "#FFFFFF"}}}
-    kids = [target("mc", 1, "Tap to unfold the map", w=300),
-            note("Tap the points in the right order", 35, 0, 2, 4, size=18),
-            note("The route is marked: solved", 35, 0, 5, 5, size=18)]
-    cx, cy, r = CONTENT_W // 2, 180, 120
-    for k in range(1, 13):
-        # point k where the hour k stands on a clock face
-        a = math.radians(k * 30 - 90)
-        x = round(cx + r * math.cos(a) * 1.5 - POINT / 2)
-        y = round(cy + r * math.sin(a) - POINT / 2)
-        kids.append(child(f"m{k}", x, y, 2, 5, symbol=f"L3MapPoint{k}"))
-    symbols = {"L3TwelvePointSequence": {"totalFrames": 5, "autoplay": False, "labels": {"end": 5},
-                                         "children": kids}}
-    for k in range(1, 13):
-        symbols[f"L3MapPoint{k}"] = dict(point, look=box(POINT, POINT, "#FFFFFF", str(k), 18))
-    return symbols
 
 
 def panel():

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes the placeholder art of level 3's item-use close-ups and their small
+"""Writes the art of level 3's item-use close-ups and their small
 views (assets/level3_item_use_closeups.json).
 
 Each close-up waits on frame 1 with its target `mc`, plays frames 2 to N (its
@@ -11,12 +11,8 @@ a picture of the reward until it is taken.
 
 Run from anywhere: python3 assets/make_level3_item_use_art.py
 """
-import json
-import os
-
-from make_level3_scenes_art import box, child, item, note
-
-HERE = os.path.dirname(os.path.abspath(__file__))
+from art_kit import box, child, item, note, write_content, zoom_panel
+from level3_looks import dress
 
 # symbol stem: (target before, item used, stretch text, target after, reward, N, has a view)
 MEMBERS = {
@@ -34,20 +30,22 @@ MEMBERS = {
     "L3RedMap": ("Map frame", "Red piece", "Fitting the red piece...", "Map frame (open)", "Map", 5, False),
 }
 
-TARGET = (170, 80, 230, 110)  # x, y, width, height in the close-up
-REWARD = (235, 220)
+TARGET = (70, 40, 430, 200)  # x, y, width, height in the close-up: the thing itself
+REWARD = (235, 190)  # the reward lies in or before the opened thing
+NOTE_Y = 250
 
 
 def closeup(before, used, stretch, after, reward, n):
     x, y, w, h = TARGET
-    return {"totalFrames": n + 1, "autoplay": False, "labels": {"end": n + 1}, "children": [
+    kids = zoom_panel(before, n + 1, drawn=True) + [
         child("mc", x, y, 1, 1, look=box(w, h, "#FFE0B2", f"{before}: use the {used}", 16)),
-        note(f"Select the {used} in the bar, then tap the {before.lower()}.", 25, 220, 1, 1),
+        note(f"Select the {used} in the bar, then tap the {before.lower()}.", 25, NOTE_Y, 1, 1),
         child("", x, y, 2, n, look=box(w, h, "#FFF3B0", before, 16)),
-        note(stretch, 25, 220, 2, n),
+        note(stretch, 25, NOTE_Y, 2, n),
         child("", x, y, n + 1, n + 1, look=box(w, h, "#C8E6C9", after, 16)),
         child("pt1", *REWARD, n + 1, n + 1, look=item(reward)),
-    ]}
+    ]
+    return {"totalFrames": n + 1, "autoplay": False, "labels": {"end": n + 1}, "children": kids}
 
 
 def view(before, after, reward):
@@ -68,7 +66,5 @@ def symbols():
 
 
 if __name__ == "__main__":
-    with open(os.path.join(HERE, "level3_item_use_closeups.json"), "w") as f:
-        f.write("// Level 3's item-use close-ups and their small views. Made by make_level3_item_use_art.py.\n")
-        json.dump({"format": "velloran-content", "version": 1, "symbols": symbols()}, f, indent=1)
-        f.write("\n")
+    write_content(__file__, "level3_item_use_closeups.json", "Level 3's item-use close-ups and their small views.",
+                  dress(symbols()))

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes the placeholder art of level 3's close-ups in steps and their small
+"""Writes the art of level 3's close-ups in steps and their small
 views: the burner rig (level3_burner_rig.json), the saw and the four-step
 device (level3_four_step_device.json), hub 4's clues and heating
 (level3_hub4_closeups.json), hubs 5 and 6's close-ups
@@ -13,16 +13,22 @@ the size of the spot in the scene.
 
 Run from anywhere: python3 assets/make_level3_step_closeups_art.py
 """
-import os
+from art_kit import art_box, box, child, item, note, write_content, zoom_panel
+from level3_clue_pictures import dial_clue, order_clue
+from level3_looks import dress, wait_lamp
+from level3_pictures import thing
 
-from art_kit import ZOOM_H, ZOOM_W, box, child, item, note
-from art_kit import write_content  # noqa: E402
-
-HERE = os.path.dirname(os.path.abspath(__file__))
-
-TARGET = (170, 100, 230, 110)  # x, y, width, height of a stage's target
+TARGET = (70, 44, 430, 196)  # x, y, width, height of a stage's target: the thing itself
+HINT_Y = 250
 TAKES_Y = 236
 SPOT_W, SPOT_H = 110, 80
+# Where a clue shows on its thing, in the close-up's units.
+CLUE_BOX = (110, 74, 350, 136)
+
+
+def clue(frame, art):
+    x, y, w, h = CLUE_BOX
+    return child("clue", x, y, frame, frame, look=art_box(w, h, art))
 
 
 def use(frame, target, thing, item_name):
@@ -33,29 +39,39 @@ def tap(frame, target, thing):
     return ("tap", frame, target, thing, None)
 
 
-def closeup(title, frames, labels, steps, stretches=(), rests=(), takes=None):
+# What each close-up's thing looks like on the frame that offers its items.
+TAKEN_FROM = {"Burner rig": ("burner", "done"), "Device": ("device", "done"), "Stove": ("stove", "done"),
+              "Pipe joint": ("pipe_joint", "done"), "Pump stand": ("pump_stand", "open")}
+
+
+def closeup(title, frames, labels, steps, stretches=(), rests=(), takes=None, more=()):
     """steps: the state frames; stretches: (first, last, text); rests: (frame,
-    text) done looks; takes: (frame, [(name, label)])."""
+    text) done looks; takes: (frame, [(name, label)]); more: children drawn on top.
+    The title names the thing in the table; the picture says what it is."""
     x, y, w, h = TARGET
-    kids = [child("bg", 0, 0, 1, frames, look=box(ZOOM_W, ZOOM_H, "#F6EEDC", "", outline="#5A4A30")),
-            note(title, 25, 12, 1, frames, size=22)]
-    for kind, frame, target, thing, item_name in steps:
+    kids = zoom_panel(title, frames, drawn=True)
+    for kind, frame, target, what, item_name in steps:
         if kind == "use":
-            label, hint = f"{thing}: use the {item_name}", f"Select the {item_name} in the bar, then tap the {thing.lower()}."
+            label = f"{what}: use the {item_name}"
+            hint = f"Select the {item_name} in the bar, then tap the {what.lower()}."
             fill = "#FFE0B2"
         else:
-            label, hint, fill = f"{thing}: tap", f"Tap the {thing.lower()}.", "#BBDEFB"
+            label, hint, fill = f"{what}: tap", f"Tap the {what.lower()}.", "#BBDEFB"
         kids.append(child(target, x, y, frame, frame, look=box(w, h, fill, label, 16)))
-        kids.append(note(hint, 25, 60, frame, frame))
+        kids.append(note(hint, 25, HINT_Y, frame, frame))
     for first, last, text in stretches:
         kids.append(child("", x, y, first, last, look=box(w, h, "#FFF3B0", text, 16)))
+        kids.append(note(text, 25, HINT_Y, first, last))
     for frame, text in rests:
         kids.append(child("", x, y, frame, frame, look=box(w, h, "#C8E6C9", text, 16)))
     if takes:
         frame, names = takes
-        kids.append(note("Take what is ready.", 25, 60, frame, frame))
+        if title in TAKEN_FROM:
+            kids.append(child("", x, y, frame, frame, look=thing(*TAKEN_FROM[title], w, h)))
+        kids.append(note("Take what is ready.", 25, 8, frame, frame))
         for k, (name, label) in enumerate(names):
             kids.append(child(name, 60 + k * 140, TAKES_Y, frame, frame, look=item(label)))
+    kids += list(more)
     return {"totalFrames": frames, "autoplay": False, "labels": labels, "children": kids}
 
 
@@ -113,14 +129,18 @@ def hub4():
     return {
         "L3Bruss1ClueCloseup": closeup("Dusty plate", 15, {"end": 15}, [use(1, "mc", "Dusty plate", "Wet brush")],
                                        [(2, 14, "Brushing the dust off...")],
-                                       [(15, "Under the dust: watch buttons 7, 5, 3, 9")]),
+                                       [(15, "Plate (clean)")],
+                                       more=[clue(15, order_clue("plate_watch_order", [7, 5, 3, 9], *CLUE_BOX[2:],
+                                                                 "#E8C862", "#F2D27A"))]),
         "L3Bruss1ClueView": view(3, {1: ("Dusty plate", BEFORE), 2: ("", BEFORE), 3: ("Plate (clean)", DONE)},
                                  {"end": 3}),
         "L3Seen3ClueCloseup": closeup("Clue board", 9, {"s1": 2, "s2": 3, "gg": 4, "end": 8, "end1": 9},
                                       [use(1, "mc", "Clue board", "Cotton"), use(2, "mc1", "Cotton pad", "Flower"),
                                        use(3, "mc2", "Flower print", "Heated iron"), tap(8, "mc3", "Clue")],
                                       [(4, 7, "Pressing the print...")],
-                                      [(9, "Pressed in: 8 4 2 1")]),
+                                      [(9, "Board (print)")],
+                                      more=[clue(9, dial_clue("board_print", "D", [8, 4, 2, 1], *CLUE_BOX[2:],
+                                                              "#F4EEDC", scratched=False))]),
         "L3Seen3ClueView": view(4, {1: ("Clue board", BEFORE), 2: ("", BEFORE), 3: ("Board (cotton)", PART),
                                     4: ("Board (print)", DONE)}),
         "L3HeatingCloseup": closeup("Stove", 84, {"s1": 2, "s2": 31, "s3": 32, "s4": 77, "dd": 78, "ds": 79,
@@ -137,7 +157,7 @@ def hub4():
 
 
 def hubs5_6():
-    return {
+    s = {
         "L3LiverCloseup": closeup("Lever slot", 5, {"s1": 2, "end": 5},
                                   [use(1, "mc", "Lever slot", "Lever"), tap(2, "mc1", "Lever")],
                                   [(3, 4, "Pulling the lever...")], [(5, "Lever pulled: a valve opened")]),
@@ -147,23 +167,30 @@ def hubs5_6():
                                      [use(1, "mc", "Pipe joint", "Pipe"), use(2, "mc1", "Pipe end", "Nozzle"),
                                       tap(3, "mc2", "Valve wheel")],
                                      [(4, 43, "Coolant runs down...")],
-                                     takes=(44, [("pt1", "Coolant")])),
+                                     takes=(44, [("pt1", "Coolant")]),
+                                     more=[child("lamp", 512, 50, 3, 3, symbol="L3ValveLamp")]),
         "L3PipeCoolView": view(6, {1: ("Pipe joint", BEFORE), 2: ("", BEFORE), 3: ("Pipe fitted", PART),
                                    4: ("Nozzle fitted", PART), 5: ("", BEFORE), 6: ("Coolant out", DONE)},
                                {"s1": 3, "s2": 4, "s3": 6}, [("pt1", "Coolant", 6)]),
         "L3NifeClueCloseup": closeup("Marked panel", 21, {"end": 21}, [use(1, "mc", "Marked panel", "Knife")],
                                      [(2, 20, "Scraping the paint off...")],
-                                     [(21, "Scratched in: 7 6 5")]),
+                                     [(21, "Panel (scraped)")],
+                                     more=[clue(21, dial_clue("panel_scratch", "C", [7, 6, 5], *CLUE_BOX[2:],
+                                                              "#C9D3DA"))]),
         "L3NifeClueView": view(3, {1: ("Marked panel", BEFORE), 2: ("", BEFORE), 3: ("Panel (scraped)", DONE)},
                                {"end": 3}),
         "L3SrcBookCloseup": closeup("Bookcase", 1, {}, [], takes=(1, [("pt1", "Screw"), ("pt2", "Screw"),
                                                                       ("pt3", "Book")])),
+
         "L3SrcBookView": view(1, {1: ("Bookcase", BEFORE)}, items=[("pt3", "Book", 1)]),
         "L3PumpCloseup": closeup("Pump stand", 4, {"end": 4}, [tap(1, "mc", "Pump cover")],
                                  [(2, 3, "The cover swings open...")], takes=(4, [("pt1", "Pump")])),
         "L3PumpView": view(3, {1: ("Pump stand", BEFORE), 2: ("", BEFORE), 3: ("Stand (open)", DONE)},
                            {"end": 3}, [("pt1", "Pump", 3)]),
     }
+    s["L3ValveLamp"] = wait_lamp()
+    s["L3SrcBookCloseup"]["children"].insert(1, child("", 70, 40, 1, 1, look=thing("bookcase", "empty", 430, 270)))
+    return s
 
 
 # The drag-clear puzzle: seven pieces over the lever, the clearing zone at the
@@ -176,15 +203,14 @@ PIECES = [(40, 100, 80, 60), (110, 100, 80, 60), (40, 160, 80, 80), (110, 170, 9
 
 
 def drag_clear():
-    kids = [child("bg", 0, 0, 1, 2, look=box(ZOOM_W, ZOOM_H, "#F6EEDC", "", outline="#5A4A30")),
-            note("Rubble", 25, 12, 1, 2, size=22),
-            child("mc", 170, 100, 1, 1, look=box(230, 110, "#BBDEFB", "Rubble cover: tap", 16)),
-            note("Tap the cover.", 25, 60, 1, 1),
+    kids = zoom_panel("Rubble", 2, drawn=True) + [
+            child("mc", 70, 44, 1, 1, look=box(430, 196, "#BBDEFB", "Rubble cover: tap", 16)),
+            note("Tap the cover.", 25, HINT_Y, 1, 1),
             note("Drag the rubble into the bin; take the lever.", 25, 60, 2, 2)]
     x, y, w, h = ZONE
     kids.append(child("hit1", x, y, 2, 2, look=box(w, h, "#CFD8DC", "Bin", 16)))
     x, y, w, h = LEVER
-    kids.append(child("pt1", x, y, 2, 2, look=box(w, h, "#FFFFFF", "Lever", 16, outline="#B03020")))
+    kids.append(child("pt1", x, y, 2, 2, look=thing("lever_lying", "shut", w, h)))
     for k, (x, y, w, h) in enumerate(PIECES, start=1):
         kids.append(child(f"p{k}", x, y, 2, 2, look=box(w, h, "#8D6E63", "Rubble", 13)))
     closeup_symbol = {"totalFrames": 2, "autoplay": False, "children": kids}
@@ -195,7 +221,7 @@ def drag_clear():
 
 
 def write(name, comment, symbols):
-    write_content(__file__, name, comment, symbols)
+    write_content(__file__, name, comment, dress(symbols))
 
 
 if __name__ == "__main__":

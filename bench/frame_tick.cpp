@@ -1,7 +1,10 @@
 // One frame tick of a busy scene: a move, a press and a release queued by the
-// player (each hit-tested over the whole tree and dispatched along its path),
+// player (each hit-tested and dispatched along its path),
 // timers falling due, 50 live tweens, 100 playing clips whose frames add and
-// remove timeline children, and enter-frame handlers, over 2,000 objects.
+// remove timeline children, and enter-frame handlers, over 2,000 to 32,000
+// objects (target: under 1 ms at 32,000, growing no faster than the count;
+// 2.21 ms there when every hit test visited every object and enter-frame asked
+// every object for a handler). bench/compare_with.sh runs it beside an older build.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -17,7 +20,6 @@ namespace {
 
 using namespace vel;
 
-constexpr int kObjects = 2000;
 constexpr int kRooms = 20;
 constexpr int kGroupsPerRoom = 10;
 constexpr int kClips = 100;
@@ -60,7 +62,7 @@ struct Scene {
   int count = 0;
   int tick = 0;
 
-  Scene() {
+  explicit Scene(int objects) {
     auto timeline = clipTimeline();
     auto root = std::make_shared<Container>();
     stage->addChild(root);
@@ -90,7 +92,7 @@ struct Scene {
       groups[c % groups.size()]->addChild(clip);
       count += 1 + clip->numChildren();
     }
-    for (int i = 0; count < kObjects; ++i, ++count) {
+    for (int i = 0; count < objects; ++i, ++count) {
       auto leaf = std::make_shared<DisplayObject>(box(12, 12, 0x88aa44));
       leaf->x = (i % 2) * 14;
       leaf->y = (i / 2 % 3) * 14;
@@ -125,7 +127,7 @@ struct Scene {
 };
 
 void BM_FrameTick(benchmark::State& state) {
-  Scene scene;
+  Scene scene(static_cast<int>(state.range(0)));
   for (auto _ : state) {
     scene.queueInput();
     scene.loop.step();
@@ -136,6 +138,14 @@ void BM_FrameTick(benchmark::State& state) {
   state.counters["tweens"] = static_cast<double>(scene.tweens.count());
 }
 
-BENCHMARK(BM_FrameTick)->Unit(benchmark::kMicrosecond)->Repetitions(10)->ReportAggregatesOnly(true);
+BENCHMARK(BM_FrameTick)
+    ->Arg(2000)
+    ->Arg(4000)
+    ->Arg(8000)
+    ->Arg(16000)
+    ->Arg(32000)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 }  // namespace

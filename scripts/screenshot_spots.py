@@ -21,6 +21,13 @@ def load(assets):
     return symbols
 
 
+def hotspot_look(symbols, hub, zoom_name):
+    for c in hub.get("children", []):
+        if c.get("name") == "d" + zoom_name[1:] and "symbol" in c:
+            return symbols.get(c["symbol"], {}).get("look", {})
+    return {}
+
+
 def main():
     assets, level = sys.argv[1], sys.argv[2]
     symbols = load(assets)
@@ -29,7 +36,8 @@ def main():
         for c in hub.get("children", []):
             if not re.fullmatch(r"m\d", c.get("name", "")) or "symbol" not in c:
                 continue
-            look = symbols.get(c["symbol"], {}).get("look", {})
+            # A spot drawn by its children alone is tapped where its hotspot is.
+            look = symbols.get(c["symbol"], {}).get("look") or hotspot_look(symbols, hub, c["name"])
             x = c.get("x", 0) + look.get("x", 0) + look.get("width", 0) / 2
             y = c.get("y", 0) + look.get("y", 0) + look.get("height", 0) / 2
             print(scene, c["name"], round(x), round(y))

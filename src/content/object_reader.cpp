@@ -45,7 +45,11 @@ std::string unknownWord(const char* what, const std::string& got, const std::vec
 }
 
 ObjectReader::ObjectReader(const json& object, std::string path, Problems& problems)
-    : object_(object), path_(std::move(path)), problems_(problems) {}
+    : object_(object), path_(std::move(path)), problems_(problems) {
+  if (!object_.is_object()) return;
+  fields_.reserve(object_.size());
+  for (auto it = object_.begin(); it != object_.end(); ++it) fields_.push_back({&it.key(), &it.value()});
+}
 
 std::string ObjectReader::field(const std::string& key) const {
   if (path_.empty()) return key;
@@ -53,16 +57,20 @@ std::string ObjectReader::field(const std::string& key) const {
   return path_ + "." + key;
 }
 
-bool ObjectReader::has(const std::string& key) {
-  asked_.insert(key);
-  return object_.contains(key);
+const nlohmann::json* ObjectReader::lookUp(const std::string& key) {
+  for (Field& f : fields_) {
+    if (*f.key == key) {
+      f.asked = true;
+      return f.value;
+    }
+  }
+  missing_.push_back(key);
+  return nullptr;
 }
 
-const nlohmann::json* ObjectReader::raw(const std::string& key) {
-  asked_.insert(key);
-  auto it = object_.find(key);
-  return it == object_.end() ? nullptr : &*it;
-}
+bool ObjectReader::has(const std::string& key) { return lookUp(key) != nullptr; }
+
+const nlohmann::json* ObjectReader::raw(const std::string& key) { return lookUp(key); }
 
 const nlohmann::json* ObjectReader::typed(const std::string& key, bool ok(const json&), const char* expected) {
   const json* value = raw(key);
@@ -104,10 +112,20 @@ const nlohmann::json* ObjectReader::object(const std::string& key) { return type
 const nlohmann::json* ObjectReader::array(const std::string& key) { return typed(key, isArray, "an array"); }
 
 void ObjectReader::finish() {
+  if (std::all_of(fields_.begin(), fields_.end(), [](const Field& f) { return f.asked; }) &&
+      fields_.size() == object_.size()) {
+    return;  // every field was asked for
+  }
+  std::vector<std::string> asked = missing_;
+  for (const Field& f : fields_) {
+    if (f.asked) asked.push_back(*f.key);
+  }
+  std::sort(asked.begin(), asked.end());
+  asked.erase(std::unique(asked.begin(), asked.end()), asked.end());
   for (const auto& [key, value] : object_.items()) {
-    if (asked_.contains(key)) continue;
+    if (std::binary_search(asked.begin(), asked.end(), key)) continue;
     std::string message = "unknown field";
-    for (const std::string& known : asked_) {
+    for (const std::string& known : asked) {
       if (editDistance(key, known) <= 2) {
         message += " (did you mean " + known + "?)";
         break;

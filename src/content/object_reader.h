@@ -2,7 +2,6 @@
 
 #include <initializer_list>
 #include <optional>
-#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -47,10 +46,23 @@ class ObjectReader {
  private:
   const json* typed(const std::string& key, bool ok(const json&), const char* expected);
 
+  // Notes a key asked for and finds it: every read goes through here.
+  const json* lookUp(const std::string& key);
+
+  // The object's fields, listed once: an object has a few, so a scan of the
+  // list finds one sooner than the object's own tree of keys.
+  struct Field {
+    const std::string* key;
+    const json* value;
+    bool asked = false;
+  };
+
   const json& object_;
   std::string path_;
   Problems& problems_;
-  std::set<std::string, std::less<>> asked_;
+  std::vector<Field> fields_;
+  // Keys asked for that the object lacks: finish() suggests them for a typo.
+  std::vector<std::string> missing_;
 };
 
 // "expected an integer, got string".

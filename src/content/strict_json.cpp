@@ -25,13 +25,13 @@ class StrictBuilder {
 
   bool key(json::string_t& k) {
     Open& top = stack_.back();
-    auto [it, inserted] = top.value->get_ref<json::object_t&>().try_emplace(k);
+    auto [it, inserted] = top.value->get_ref<json::object_t&>().try_emplace(std::move(k));
     if (!inserted) {
       std::vector<std::string> path = currentPath();
-      path.push_back(k);
+      path.push_back(it->first);
       out_.repeatedKeys.push_back(std::move(path));
     }
-    top.key = k;
+    top.key = &it->first;
     top.slot = &it->second;
     return true;
   }
@@ -49,7 +49,7 @@ class StrictBuilder {
  private:
   struct Open {
     json* value;
-    std::string key;       // objects: the key being read
+    const std::string* key = nullptr;  // objects: the key being read (the map's own)
     json* slot = nullptr;  // objects: where that key's value goes
   };
 
@@ -69,7 +69,7 @@ class StrictBuilder {
 
   bool open(json v) {
     json* where = put(std::move(v));
-    stack_.push_back({where, {}, nullptr});
+    stack_.push_back({where, nullptr, nullptr});
     return true;
   }
 
@@ -85,7 +85,7 @@ class StrictBuilder {
       if (o.value->is_array()) {
         path.push_back("[" + std::to_string(o.value->size() - 1) + "]");
       } else {
-        path.push_back(o.key);
+        path.push_back(*o.key);
       }
     }
     return path;

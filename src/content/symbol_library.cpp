@@ -1,9 +1,13 @@
 #include "content/symbol_library.h"
 
 #include <algorithm>
+#include <atomic>
+#include <exception>
 #include <fstream>
 #include <set>
 #include <sstream>
+#include <system_error>
+#include <thread>
 
 #include "content/art_files.h"
 #include "content/content_parser.h"
@@ -12,8 +16,10 @@
 namespace vel {
 namespace {
 
+// Timelines are shared by every clip of every game made from the library:
+// once loaded, nothing changes them.
 struct Entry {
-  std::shared_ptr<Timeline> timeline;
+  std::shared_ptr<const Timeline> timeline;
   std::string file;
 };
 
@@ -81,6 +87,47 @@ class CycleFinder {
   std::set<std::string> done_;
 };
 
+// Files read on their own, so they are read side by side (most of a start's
+// loading); what they define is then taken in file order, as if read in turn.
+std::vector<ParsedContent> parseAll(const std::vector<ContentSource>& sources) {
+  std::vector<ParsedContent> parsed(sources.size());
+  // The largest first, so that no reader is left with a long file at the end.
+  std::vector<std::size_t> order(sources.size());
+  for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+  std::stable_sort(order.begin(), order.end(),
+                   [&](std::size_t a, std::size_t b) { return sources[a].text.size() > sources[b].text.size(); });
+  std::atomic<std::size_t> next = 0;
+  std::vector<std::exception_ptr> failures(sources.size());  // rethrown here, as a reading in turn would
+  auto work = [&] {
+    ArtFiles art;
+    for (std::size_t k = next++; k < order.size(); k = next++) {
+      const ContentSource& source = sources[order[k]];
+      try {
+        parsed[order[k]] = parseContent(source.text, source.name, art);
+      } catch (...) {
+        failures[order[k]] = std::current_exception();
+      }
+    }
+  };
+  constexpr std::size_t kMostThreads = 8;
+  std::size_t cores = std::max(1u, std::thread::hardware_concurrency());
+  std::size_t helpers = std::min({cores, kMostThreads, sources.size()});
+  std::vector<std::thread> threads;
+  for (std::size_t i = 1; i < helpers; ++i) {
+    try {
+      threads.emplace_back(work);
+    } catch (const std::system_error&) {
+      break;  // no more threads to be had: the ones there are read the rest
+    }
+  }
+  work();
+  for (std::thread& thread : threads) thread.join();
+  for (const std::exception_ptr& failure : failures) {
+    if (failure) std::rethrow_exception(failure);
+  }
+  return parsed;
+}
+
 }  // namespace
 
 SymbolLibrary::SymbolLibrary(std::shared_ptr<const BehaviourRegistry> behaviours)
@@ -131,9 +178,19 @@ LoadResult SymbolLibrary::loadSources(const std::vector<ContentSource>& sources)
   State& s = *state_;
   LoadResult result;
   std::vector<std::string> added;
-  ArtFiles art;
-  for (const ContentSource& source : sources) {
-    ParsedContent parsed = parseContent(source.text, source.name, art);
+  std::weak_ptr<State> weak = state_;
+  ChildFactory factory = [weak](const ChildPlacement& p) -> std::shared_ptr<DisplayObject> {
+    auto state = weak.lock();
+    if (!state) {
+      Trace::contentError("child " + p.name + ": symbol " + p.symbol + " asked for after its library was gone");
+      return nullptr;
+    }
+    return state->create(p.symbol);  // the clip applies the placement
+  };
+  std::vector<ParsedContent> parsedFiles = parseAll(sources);
+  for (std::size_t file = 0; file < sources.size(); ++file) {
+    const ContentSource& source = sources[file];
+    ParsedContent& parsed = parsedFiles[file];
     result.errors.insert(result.errors.end(), parsed.errors.begin(), parsed.errors.end());
     std::set<std::string> repeated;
     for (const std::string& name : parsed.defined) {
@@ -147,19 +204,11 @@ LoadResult SymbolLibrary::loadSources(const std::vector<ContentSource>& sources)
       if (repeated.contains(timeline->symbol)) continue;
       const std::string name = timeline->symbol;
       added.push_back(name);
+      timeline->factory = factory;
       s.symbols[name] = {std::move(timeline), source.name};
     }
   }
 
-  std::weak_ptr<State> weak = state_;
-  ChildFactory factory = [weak](const ChildPlacement& p) -> std::shared_ptr<DisplayObject> {
-    auto state = weak.lock();
-    if (!state) {
-      Trace::contentError("child " + p.name + ": symbol " + p.symbol + " asked for after its library was gone");
-      return nullptr;
-    }
-    return state->create(p.symbol);  // the clip applies the placement
-  };
   CycleFinder cycles(s.symbols, result);
   for (const std::string& name : added) {
     const Entry& entry = s.symbols.at(name);
@@ -172,7 +221,6 @@ LoadResult SymbolLibrary::loadSources(const std::vector<ContentSource>& sources)
       }
     }
     cycles.visit(name);
-    entry.timeline->factory = factory;
   }
   for (const std::string& name : cycles.closers) s.symbols.erase(name);
   return result;

@@ -14,7 +14,40 @@ bool isEmpty(const std::weak_ptr<const void>& w) {
 }
 }  // namespace
 
-DisplayObject::~DisplayObject() = default;
+namespace {
+std::vector<DisplayObject*>& holders() {
+  // Never destroyed: objects may outlive static destruction's order.
+  static auto* all = new std::vector<DisplayObject*>;
+  return *all;
+}
+
+std::uint64_t handlerRuns = 0;
+}  // namespace
+
+DisplayObject::~DisplayObject() {
+  listeners_.clear();
+  noteEnterFrameHandlers();
+}
+
+const std::vector<DisplayObject*>& DisplayObject::enterFrameHolders() { return holders(); }
+
+std::uint64_t DisplayObject::handlersRun() { return handlerRuns; }
+
+void DisplayObject::noteEnterFrameHandlers() {
+  bool holds = std::any_of(listeners_.begin(), listeners_.end(),
+                           [](const Listener& l) { return l.type == EventType::EnterFrame; });
+  std::vector<DisplayObject*>& all = holders();
+  if (holds && enterFrameSlot_ < 0) {
+    enterFrameSlot_ = static_cast<int>(all.size());
+    all.push_back(this);
+  } else if (!holds && enterFrameSlot_ >= 0) {
+    // The last holder takes this one's place.
+    all[enterFrameSlot_] = all.back();
+    all[enterFrameSlot_]->enterFrameSlot_ = enterFrameSlot_;
+    all.pop_back();
+    enterFrameSlot_ = -1;
+  }
+}
 
 Stage* DisplayObject::stage() const {
   const DisplayObject* top = this;
@@ -100,10 +133,12 @@ void DisplayObject::addEventListener(EventType type, HandlerId id, Handler handl
     if (l.type == type && l.id == id) return;
   }
   listeners_.push_back({type, std::move(id), std::make_shared<Handler>(std::move(handler)), std::move(guard), guarded});
+  noteEnterFrameHandlers();
 }
 
 void DisplayObject::removeEventListener(EventType type, const HandlerId& id) {
   std::erase_if(listeners_, [&](const Listener& l) { return !live(l) || (l.type == type && l.id == id); });
+  noteEnterFrameHandlers();
 }
 
 bool DisplayObject::hasEventListener(EventType type) const {
@@ -137,6 +172,7 @@ void DisplayObject::handleEvent(Event& e) {
                            [&](const Listener& l) { return l.handler == handler; });
     if (it == listeners_.end() || !live(*it)) return;
     e.currentTarget = this;
+    ++handlerRuns;
     (*handler)(e);
   };
   if (first) run(first);

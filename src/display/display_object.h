@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -96,6 +97,9 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
   }
   // Runs this object's handlers for e.type with e.currentTarget set to this.
   void handleEvent(Event& e);
+  // How many handlers have run in this process so far: while it stays the
+  // same, no handler can have changed anything.
+  static std::uint64_t handlersRun();
 
   // Expires when this object is destroyed; valid from construction on (unlike
   // weak_from_this), so owners can bind handlers, timers and tweens to it.
@@ -127,6 +131,7 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
  private:
   friend class Container;
   friend class Clip;
+  friend class Stage;
   template <class T>
   static std::weak_ptr<const void> guardOf(T* owner) {
     if constexpr (std::is_base_of_v<DisplayObject, T>) {
@@ -146,7 +151,12 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
   // Box of this subtree through `toSpace` (this object's space -> the target space).
   Rect boundsThrough(const Matrix& toSpace) const;
   static bool live(const Listener& l) { return !l.guarded || !l.guard.expired(); }
+  // Every object that holds an enter-frame handler, in no order, kept as
+  // handlers come and go so that a tick need not visit every object to ask.
+  static const std::vector<DisplayObject*>& enterFrameHolders();
+  void noteEnterFrameHandlers();
   std::vector<Listener> listeners_;
+  int enterFrameSlot_ = -1;  // index in the enter-frame holders; -1 when not there
   Container* parent_ = nullptr;
   // Index of the parent clip's timeline placement that created this object; -1
   // for objects added by code.

@@ -1,5 +1,7 @@
 #include "display/stage.h"
 
+#include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "display/clip.h"
@@ -7,6 +9,31 @@
 namespace vel {
 
 namespace {
+bool hasChildren(const DisplayObject& o) {
+  const Container* container = o.asContainer();
+  return container && container->numChildren() > 0;
+}
+
+// Whether a point in the parent's space may lie on a childless object: within
+// its box mapped forward into that space. No matrix is inverted for the many
+// objects the point misses. The box is widened by a hair so that rounding never
+// skips a point the exact test in the object's own space would take.
+bool mayCover(const DisplayObject& o, Point p) {
+  Rect box = o.ownBounds();
+  if (box.empty) return false;
+  Rect mapped;
+  if (o.rotation == 0) {  // most objects: no trigonometry
+    double x1 = o.x + o.scaleX * box.x, x2 = o.x + o.scaleX * box.right();
+    double y1 = o.y + o.scaleY * box.y, y2 = o.y + o.scaleY * box.bottom();
+    mapped = Rect::of(std::min(x1, x2), std::min(y1, y2), std::abs(x2 - x1), std::abs(y2 - y1));
+  } else {
+    mapped = o.matrix().mapRect(box);
+  }
+  double slack = 1e-9 * (1 + std::abs(mapped.x) + std::abs(mapped.y) + mapped.width + mapped.height);
+  return p.x >= mapped.x - slack && p.x <= mapped.right() + slack && p.y >= mapped.y - slack &&
+         p.y <= mapped.bottom() + slack;
+}
+
 // Whether a point in the parent's coordinates lies where the child may take it.
 bool admits(const DisplayObject& child, Point inParent) {
   const Container* container = child.asContainer();
@@ -26,7 +53,7 @@ DisplayObject* pick(DisplayObject& o, Point p, bool& covered) {
     const auto& children = container->children();
     for (auto it = children.rbegin(); it != children.rend(); ++it) {
       DisplayObject& child = **it;
-      if (!child.visible || !admits(child, p)) continue;
+      if (!child.visible || !admits(child, p) || (!hasChildren(child) && !mayCover(child, p))) continue;
       bool childCovered = false;
       if (DisplayObject* target = pick(child, child.matrix().inverted().apply(p), childCovered)) return target;
       covered = covered || childCovered;
@@ -69,12 +96,18 @@ void Stage::dispatchQueuedInput() {
   // Input queued by handlers waits for the next call.
   std::deque<QueuedPointer> now;
   now.swap(queue_);
+  bool outer = !sharingPicks_;
+  sharingPicks_ = true;
   for (const QueuedPointer& q : now) {
     switch (q.action) {
       case PointerAction::Down: pointerDown(q.point.x, q.point.y, q.pointerId); break;
       case PointerAction::Up: pointerUp(q.point.x, q.point.y, q.pointerId); break;
       case PointerAction::Move: pointerMove(q.point.x, q.point.y, q.pointerId); break;
     }
+  }
+  if (outer) {
+    sharingPicks_ = false;
+    sharedPick_.reset();
   }
 }
 
@@ -84,10 +117,19 @@ DisplayObject* Stage::hitTarget(Point stagePoint) {
   return target == this ? nullptr : target;
 }
 
+DisplayObject* Stage::targetAt(Point stagePoint) {
+  if (!sharingPicks_) return hitTarget(stagePoint);
+  const std::uint64_t runs = handlersRun();
+  if (!sharedPick_ || sharedPick_->point != stagePoint || sharedPick_->handlersRun != runs) {
+    sharedPick_ = SharedPick{stagePoint, runs, hitTarget(stagePoint)};
+  }
+  return sharedPick_->target;
+}
+
 void Stage::pointerDown(double stageX, double stageY, int pointerId) {
   if (!acceptPointer(PointerAction::Down, pointerId)) return;
   pointer_ = {stageX, stageY};
-  DisplayObject* target = hitTarget(pointer_);
+  DisplayObject* target = targetAt(pointer_);
   pressTarget_ = target ? target->weak_from_this() : std::weak_ptr<DisplayObject>();
   pressOnNothing_ = target == nullptr;
   dispatchAlongPath(EventType::Press, target, pointer_);
@@ -97,7 +139,7 @@ void Stage::pointerUp(double stageX, double stageY, int pointerId) {
   if (!acceptPointer(PointerAction::Up, pointerId)) return;
   pointer_ = {stageX, stageY};
   std::shared_ptr<DisplayObject> target;
-  if (DisplayObject* hit = hitTarget(pointer_)) target = hit->weak_from_this().lock();
+  if (DisplayObject* hit = targetAt(pointer_)) target = hit->weak_from_this().lock();
   std::shared_ptr<DisplayObject> pressed = pressTarget_.lock();
   bool clicked = target ? pressed == target : pressOnNothing_;
   pressTarget_.reset();
@@ -111,7 +153,7 @@ void Stage::pointerUp(double stageX, double stageY, int pointerId) {
 void Stage::pointerMove(double stageX, double stageY, int pointerId) {
   if (!acceptPointer(PointerAction::Move, pointerId)) return;
   pointer_ = {stageX, stageY};
-  dispatchAlongPath(EventType::Move, hitTarget(pointer_), pointer_);
+  dispatchAlongPath(EventType::Move, targetAt(pointer_), pointer_);
 }
 
 void Stage::dispatchAlongPath(EventType type, DisplayObject* target, Point point) {
@@ -144,11 +186,15 @@ void collectPlaying(const Container& container, std::uint64_t before, List& out)
   }
 }
 
-void collectEnterFrame(const Container& container, List& out) {
-  for (const auto& child : container.children()) {
-    if (child->hasEventListener(EventType::EnterFrame)) out.emplace_back(child);
-    if (const Container* inner = child->asContainer()) collectEnterFrame(*inner, out);
+// The child indices from the stage down to `o`: sorting by them puts objects
+// in tree order, each before its own subtree.
+std::vector<int> treePosition(const DisplayObject& o) {
+  std::vector<int> position;
+  for (const DisplayObject* at = &o; at->parent(); at = at->parent()) {
+    position.push_back(at->parent()->getChildIndex(at));
   }
+  std::reverse(position.begin(), position.end());
+  return position;
 }
 }  // namespace
 
@@ -171,7 +217,14 @@ void Stage::advanceClips() {
 void Stage::dispatchEnterFrame() {
   List list = std::move(enterFrameList_);
   list.clear();
-  collectEnterFrame(*this, list);
+  std::vector<std::pair<std::vector<int>, DisplayObject*>> holders;
+  for (DisplayObject* o : enterFrameHolders()) {
+    if (o != this && o->hasEventListener(EventType::EnterFrame) && o->stage() == this) {
+      holders.emplace_back(treePosition(*o), o);
+    }
+  }
+  std::sort(holders.begin(), holders.end());
+  for (const auto& [position, o] : holders) list.emplace_back(o->weak_from_this());
   if (hasEventListener(EventType::EnterFrame)) {
     Event e{EventType::EnterFrame, this, this, pointer_};
     handleEvent(e);

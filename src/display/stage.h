@@ -66,6 +66,18 @@ class Stage : public Container {
   // the stage; the path is fixed now and members destroyed meanwhile are skipped.
   void dispatchAlongPath(EventType type, DisplayObject* target, Point point);
   bool acceptPointer(PointerAction action, int pointerId);
+  // hitTarget, shared by the queued events at one point while no handler has
+  // run in between (nothing can have changed what lies under the point).
+  DisplayObject* targetAt(Point stagePoint);
+
+  struct SharedPick {
+    Point point;
+    std::uint64_t handlersRun = 0;
+    DisplayObject* target = nullptr;
+  };
+  // Set only while queued input is dispatched.
+  std::optional<SharedPick> sharedPick_;
+  bool sharingPicks_ = false;
 
   std::deque<QueuedPointer> queue_;
   Point pointer_;

@@ -1,8 +1,6 @@
 #include "game/game.h"
 
-#include "content/behaviour_needs.h"
 #include "engine/state/level_store_provider.h"
-#include "levels/game_behaviours.h"
 #include "runtime/trace.h"
 #include "shell/ads.h"
 
@@ -12,12 +10,6 @@ namespace {
 // The shell's root document symbol.
 constexpr const char* kRootSymbol = "Ads";
 
-std::shared_ptr<const BehaviourRegistry> gameRegistry() {
-  auto registry = std::make_shared<BehaviourRegistry>();
-  registerGameBehaviours(*registry);
-  return registry;
-}
-
 }  // namespace
 
 Game::Game(Platform platform, const std::filesystem::path& assetsDirectory)
@@ -26,16 +18,14 @@ Game::Game(Platform platform, const std::filesystem::path& assetsDirectory)
       services_{platform, clock_, scheduler_, tweens_},
       servicesScope_(services_),
       previousLevelStores_(setLevelStoreFactory(&platform.stores)),
-      library_(gameRegistry()),
-      libraryScope_(library_),
+      content_(sharedGameContent(assetsDirectory)),
+      libraryScope_(content_->library),
       stage_(std::make_shared<Stage>()),
       frameLoop_(*stage_, scheduler_, tweens_) {
   Trace::install();
-  LoadResult result = library_.loadDirectory(assetsDirectory);
-  loadErrors_ = result.errors;
   // A prop whose table names a frame, label or child its art lacks is a
-  // content error as the content loads, not when a player reaches it.
-  for (const std::string& unmet : checkLoadedBehaviourNeeds(library_, *gameRegistry())) Trace::contentError(unmet);
+  // content error as each game starts, not when a player reaches it.
+  for (const std::string& unmet : content_->unmetNeeds) Trace::contentError(unmet);
 }
 
 Game::~Game() {
@@ -46,7 +36,8 @@ Game::~Game() {
 
 void Game::start() {
   if (root_) return;
-  std::shared_ptr<Clip> root = library_.has(kRootSymbol) ? library_.create(kRootSymbol) : std::make_shared<Clip>();
+  const SymbolLibrary& symbols = content_->library;
+  std::shared_ptr<Clip> root = symbols.has(kRootSymbol) ? symbols.create(kRootSymbol) : std::make_shared<Clip>();
   if (!root) root = std::make_shared<Clip>();
   root->name = "root";
   root_ = root.get();

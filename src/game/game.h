@@ -7,6 +7,7 @@
 
 #include "content/current_library.h"
 #include "content/symbol_library.h"
+#include "game/game_content.h"
 #include "display/stage.h"
 #include "runtime/clock.h"
 #include "runtime/frame_loop.h"
@@ -18,7 +19,9 @@ namespace vel {
 
 // The composition root: time, tweens, the stage, the content library and the
 // shell's root document, with the services installed for the game's life.
-// The app and the test driver both build the game through it.
+// The app and the test driver both build the game through it. The library is
+// the process's shared one (see sharedGameContent): building a second Game
+// reads no content again.
 class Game {
  public:
   Game(Platform platform, const std::filesystem::path& assetsDirectory);
@@ -27,8 +30,8 @@ class Game {
   Game& operator=(const Game&) = delete;
 
   // False when a content file failed to load; the messages say why.
-  bool loaded() const { return loadErrors_.empty(); }
-  const std::vector<std::string>& loadErrors() const { return loadErrors_; }
+  bool loaded() const { return content_->loadErrors.empty(); }
+  const std::vector<std::string>& loadErrors() const { return content_->loadErrors; }
 
   // Creates the shell's root document and puts it on the stage (its first
   // page script runs). Separate from construction so a front end can install
@@ -44,7 +47,7 @@ class Game {
   Clock& clock() { return clock_; }
   Scheduler& scheduler() { return scheduler_; }
   Tweens& tweens() { return tweens_; }
-  const SymbolLibrary& library() const { return library_; }
+  const SymbolLibrary& library() const { return content_->library; }
   // The shell's root document (nullptr before start()).
   Clip* rootDocument() const { return root_; }
 
@@ -57,9 +60,8 @@ class Game {
   Services services_;
   ServicesScope servicesScope_;
   StoreFactory* previousLevelStores_;
-  SymbolLibrary library_;
+  std::shared_ptr<const GameContent> content_;
   LibraryScope libraryScope_;
-  std::vector<std::string> loadErrors_;
   std::shared_ptr<Stage> stage_;
   FrameLoop frameLoop_;
   Clip* root_ = nullptr;

@@ -1,5 +1,6 @@
-// A look's art: an SVG file beside the content file, resolved and checked when
-// the content loads, without any drawing library.
+// A look's art: an SVG file beside the content file, resolved and looked for
+// when the content loads; whether it is a drawable SVG is checked without any
+// drawing library, over all the game's content, in project_content_test.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -28,6 +29,7 @@ class ArtFolder : public ::testing::Test {
     dir.write("art/open.svg", kDrawer);
     dir.write("art/torn.svg", "<svg viewBox='0 0 1 1'><rect></svg>");
     dir.write("art/page.svg", "<html></html>");
+    std::filesystem::create_directories(dir.path / "art" / "folder.svg");
   }
   LoadResult load(const std::string& symbols) {
     dir.write("c.json", withSymbols(symbols));
@@ -54,6 +56,17 @@ TEST_F(ArtFolder, ArtResolvesBesideTheContentAndChangesByFrame) {
   EXPECT_EQ(drawer.children[0].look->art, art("shut.svg"));
 }
 
+TEST_F(ArtFolder, ArtPathsAreInNormalFormHoweverTheContentFileIsNamed) {
+  dir.write("c.json", withSymbols(R"("A": {"look": {"art": "art/shut.svg"}}, "B": {"look": {"art": "./art/open.svg"}})"));
+  for (const std::filesystem::path& named : {dir.path / "." / "c.json", dir.path / "art" / ".." / "c.json"}) {
+    SCOPED_TRACE(named.string());
+    SymbolLibrary fresh;
+    ASSERT_TRUE(fresh.loadFiles({named}).ok());
+    EXPECT_EQ(fresh.timeline("A")->look.art, art("shut.svg"));
+    EXPECT_EQ(fresh.timeline("B")->look.art, art("open.svg"));
+  }
+}
+
 TEST_F(ArtFolder, BadArtIsAnErrorNamingFileSymbolFieldAndArt) {
   struct Case {
     const char* look;
@@ -61,8 +74,7 @@ TEST_F(ArtFolder, BadArtIsAnErrorNamingFileSymbolFieldAndArt) {
   };
   const Case cases[] = {
       {R"({"art": "art/gone.svg"})", "look.art: art/gone.svg: no such file"},
-      {R"({"art": "art/torn.svg"})", "look.art: art/torn.svg: not a drawable SVG file: line 1: </svg> does not close <rect>"},
-      {R"({"art": "art/page.svg"})", "look.art: art/page.svg: not a drawable SVG file: the root element is <html>, not <svg>"},
+      {R"({"art": "art/folder.svg"})", "look.art: art/folder.svg: not a file"},
       {R"({"art": "c.json"})", "look.art: c.json: not an .svg file"},
       {R"({"art": "../art/shut.svg"})", "look.art: ../art/shut.svg: must not leave the content file's folder"},
       {R"({"art": "/etc/shut.svg"})", "look.art: /etc/shut.svg: must be relative to the content file"},
@@ -82,11 +94,20 @@ TEST_F(ArtFolder, BadArtIsAnErrorNamingFileSymbolFieldAndArt) {
 
 TEST_F(ArtFolder, FrameLooksAndChildrenAreCheckedToo) {
   LoadResult result = load(R"("A": {"totalFrames": 2, "frameLooks": {"2": {"art": "art/gone.svg"}},
-      "children": [{"look": {"art": "art/torn.svg"}}, {"look": {"art": "art/gone.svg"}}]})");
+      "children": [{"look": {"art": "art/folder.svg"}}, {"look": {"art": "art/gone.svg"}}]})");
   EXPECT_THAT(result.errors,
               ElementsAre(file() + ": symbol A: frameLooks.2.art: art/gone.svg: no such file",
-                          ::testing::StartsWith(file() + ": symbol A: children[0].look.art: art/torn.svg: not a"),
+                          file() + ": symbol A: children[0].look.art: art/folder.svg: not a file",
                           file() + ": symbol A: children[1].look.art: art/gone.svg: no such file"));
+}
+
+// Loading only looks for each file: parsing every picture is the drawing
+// check's job (below), not each start's.
+TEST_F(ArtFolder, AFileThatIsThereLoadsWhateverItHolds) {
+  LoadResult result = load(R"("A": {"look": {"art": "art/torn.svg"}}, "B": {"look": {"art": "art/page.svg"}})");
+  ASSERT_TRUE(result.ok()) << result.text();
+  EXPECT_EQ(library.timeline("A")->look.art, art("torn.svg"));
+  EXPECT_EQ(library.timeline("B")->look.art, art("page.svg"));
 }
 
 TEST(SvgCheck, AcceptsWellFormedSvgAndNamesTheFirstFault) {

@@ -198,6 +198,49 @@ TEST_F(DisplayPointer, EventsGoToTheTargetItsAncestorsAndTheStage) {
   }
 }
 
+// Hit tests pass over objects whose box misses the point without working out
+// the point in their own space; a turned or mirrored box must still be found
+// exactly, edges included.
+TEST_F(DisplayPointer, TransformedObjectsAreHitOnTheirOwnBoxes) {
+  struct Case {
+    const char* what;
+    std::function<void(Board&)> change;
+    Point at;
+    std::string target;
+  };
+  const std::vector<Case> cases = {
+      {"a mirrored object, on its box", [](Board& b) { b.btn->scaleX = -1; }, {50, 150}, "btn"},
+      {"a mirrored object, where it was", [](Board& b) { b.btn->scaleX = -1; }, Board::onBtn, "back"},
+      {"a turned object, on its box", [](Board& b) { b.btn->rotation = 45; }, {100, 170}, "btn"},
+      {"a turned object, inside its bounds but off its box", [](Board& b) { b.btn->rotation = 45; }, {190, 110},
+       "back"},
+      {"a stretched object, on its far edge", [](Board& b) { b.label->scaleX = 2.5; }, {200, 130}, "label"},
+      {"a stretched object, just past its far edge", [](Board& b) { b.label->scaleX = 2.5; }, {200.001, 130},
+       "back"},
+      {"an object scaled to nothing is not hit", [](Board& b) { b.cover->scaleY = 0; }, {350, 0}, "back"},
+  };
+  for (const Case& c : cases) {
+    Board b;
+    c.change(b);
+    EXPECT_EQ(b.targetName(c.at), c.target) << c.what;
+  }
+}
+
+// Queued events at one point may share a hit test, but never past a handler
+// that changed what lies there.
+TEST_F(DisplayPointer, QueuedEventsSeeWhatAnEarlierHandlerChanged) {
+  Board b;
+  b.listenAll();
+  b.label->addEventListener(EventType::Press, HandlerId{nullptr, "hide"}, [&b](Event&) { b.label->visible = false; });
+  for (auto action : {Stage::PointerAction::Move, Stage::PointerAction::Down, Stage::PointerAction::Up}) {
+    b.stage.queuePointer(action, Board::onLabel.x, Board::onLabel.y);
+  }
+  b.stage.dispatchQueuedInput();
+  EXPECT_EQ(b.log, (Log{"move label@label", "move label@panel", "move label@stage", "press label@label",
+                        "press label@panel", "press label@stage", "release btn@btn", "release btn@panel",
+                        "release btn@stage"}));
+}
+
 TEST_F(DisplayPointer, ChangesDuringDispatch) {
   struct Case {
     const char* what;

@@ -108,5 +108,19 @@ TEST_F(DriverTaps, DragPressesOnTheObjectAndReleasesAtTheTarget) {
   EXPECT_EQ(log, (std::vector<std::string>{"b:press"})) << "released away from b: no release or click on it";
 }
 
+// A second game reuses the first one's library, and builds its own state:
+// what code changed in the first game's tree is not in the second's.
+TEST(DriverRestart, AnotherGameSharesTheLibraryButNotTheState) {
+  auto first = std::make_unique<GameDriver>();
+  const SymbolLibrary* library = &first->game().library();
+  first->root()->name = "changed";
+  first->root()->addChild(box("extra", 0, 0, 10, 10));
+  first.reset();
+  GameDriver second;
+  EXPECT_EQ(&second.game().library(), library);
+  EXPECT_EQ(second.root()->name, "root");
+  EXPECT_FALSE(second.exists("extra"));
+}
+
 }  // namespace
 }  // namespace vel::test

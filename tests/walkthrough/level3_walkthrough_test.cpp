@@ -1,12 +1,14 @@
 // Level 3 played from the level select to its end page by a player's taps,
 // presses, drags and waiting alone: every item taken and used, every lock and
-// puzzle solved by its answer, the scenes walked with the arrows, the game
+// puzzle solved by the answer its clue shows on screen, read when it shows, the scenes walked with the arrows, the game
 // saved from the home dialog and resumed after an app restart at two points,
 // and only the final key left in the bar at the door.
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -14,7 +16,9 @@
 #include "engine/inventory/held_list.h"
 #include "level3/level3_driver.h"
 #include "levels/level3/l3_drag_clear.h"
+#include "levels/level3/level3_clues.h"
 #include "support/app_run.h"
+#include "support/clue_reader.h"
 #include "support/walkthrough.h"
 
 namespace vel::test {
@@ -25,6 +29,29 @@ constexpr int kHoldFrames = 60;  // a dragged piece reaches the bin within this
 using V = MyVar3;
 using Walk = Walkthrough<Level3Driver>;
 constexpr Clock::Ms kStepMs = Walk::kStepMs;
+
+// What the player has read off the clues, by the thing that shows it; kept
+// over the app's restarts as a player keeps it in mind.
+std::map<std::string, std::vector<int>>& notes() {
+  static std::map<std::string, std::vector<int>> read;
+  return read;
+}
+
+// Reads the clue that `symbol` shows now, as a player would, into the notes.
+void read(Walk& w, const std::string& symbol) {
+  for (const ClueRow& row : level3Clues()) {
+    if (row.symbol != symbol) continue;
+    std::stringstream words(shownClue(w, row));
+    std::vector<int>& numbers = notes()[symbol];
+    numbers.clear();
+    for (int n; words >> n;) numbers.push_back(n);
+    ASSERT_FALSE(numbers.empty()) << "the clue on " << symbol << " shows no numbers";
+    return;
+  }
+  FAIL() << "no clue shows on " << symbol;
+}
+
+std::vector<int> noted(const std::string& symbol) { return notes()[symbol]; }
 
 // A dial lock: its cover, each dial tapped onto its answer, the opening waited out.
 void dials(Walk& w, int hub, int spot, const std::vector<int>& answer) {
@@ -38,10 +65,12 @@ void firstLook(Walk& w) {
   ASSERT_NO_FATAL_FAILURE(w.take(Walk::lying(1, "sets"), V::sets_taken));
   ASSERT_NO_FATAL_FAILURE(w.openSpot(1, 1));  // the wall note
   ASSERT_TRUE(V::seen_1);
+  ASSERT_NO_FATAL_FAILURE(read(w, "L3ClueSpot1"));
   ASSERT_NO_FATAL_FAILURE(w.closeSpot(1));
   ASSERT_NO_FATAL_FAILURE(w.openSpot(1, 2));  // the flap
   ASSERT_NO_FATAL_FAILURE(w.tap(Walk::in(1, 2, "mc")));
   ASSERT_TRUE(V::open17);
+  ASSERT_NO_FATAL_FAILURE(read(w, "L3FlapClueCloseup"));  // the map's route, scratched behind it
   ASSERT_NO_FATAL_FAILURE(w.closeSpot(1));
   ASSERT_NO_FATAL_FAILURE(w.openSpot(1, 3));  // the screw box, opened for later
   ASSERT_NO_FATAL_FAILURE(w.tap(Walk::in(1, 3, "mc")));
@@ -52,12 +81,15 @@ void firstLook(Walk& w) {
   ASSERT_NO_FATAL_FAILURE(w.take(Walk::lying(2, "cotton"), V::cotton_taken));
   ASSERT_NO_FATAL_FAILURE(w.openSpot(2, 4));  // the pinned note
   ASSERT_TRUE(V::seen_2);
+  ASSERT_NO_FATAL_FAILURE(read(w, "L3ClueSpot2"));
   ASSERT_NO_FATAL_FAILURE(w.closeSpot(2));
 
   ASSERT_NO_FATAL_FAILURE(w.walkTo(3));
   ASSERT_NO_FATAL_FAILURE(w.take(Walk::lying(3, "bruss"), V::bruss_taken));
   ASSERT_NO_FATAL_FAILURE(w.openSpot(3, 2));  // dial lock B, from the two clues
-  ASSERT_NO_FATAL_FAILURE(dials(w, 3, 2, {3, 1, 4, 2}));
+  std::vector<int> lockB = noted("L3ClueSpot1");  // its first two dials, then its last two
+  for (int n : noted("L3ClueSpot2")) lockB.push_back(n);
+  ASSERT_NO_FATAL_FAILURE(dials(w, 3, 2, lockB));
   ASSERT_NO_FATAL_FAILURE(w.take(Walk::in(3, 2, "pt1"), V::torch_taken));
   ASSERT_NO_FATAL_FAILURE(w.take(Walk::in(3, 2, "pt2"), V::liq_taken));
   ASSERT_NO_FATAL_FAILURE(w.closeSpot(3));
@@ -186,6 +218,7 @@ void burnerRigAndLadder(Walk& w) {
 void deviceSawAndStove(Walk& w) {
   ASSERT_NO_FATAL_FAILURE(w.walkTo(4));
   ASSERT_NO_FATAL_FAILURE(w.useIn(4, 1, 19, "mc", V::bruss1_hitted));  // the dusty plate
+  ASSERT_NO_FATAL_FAILURE(read(w, "L3Bruss1ClueCloseup"));  // the watch's order under the dust
   ASSERT_NO_FATAL_FAILURE(w.closeSpot(4));
 
   ASSERT_NO_FATAL_FAILURE(w.walkTo(3));
@@ -241,14 +274,15 @@ void mapIronAndClues(Walk& w) {
   ASSERT_NO_FATAL_FAILURE(w.closeSpot(6));
   ASSERT_NO_FATAL_FAILURE(w.examine(38, 6));  // the map: the route scratched behind the flap
   ASSERT_NO_FATAL_FAILURE(w.tap(Walk::inPanel("mc")));
-  for (int k : {11, 1, 9, 4, 6, 5, 3, 7}) ASSERT_TRUE(w.tapOn(Walk::inPanel("m" + std::to_string(k)))) << k;
+  for (int k : noted("L3FlapClueCloseup")) ASSERT_TRUE(w.tapOn(Walk::inPanel("m" + std::to_string(k)))) << k;
   w.advanceMs(kStepMs);
   ASSERT_TRUE(V::puzzlesolved3);
+  ASSERT_NO_FATAL_FAILURE(read(w, "L3TwelvePointSequence"));  // the code at the route's end
   ASSERT_NO_FATAL_FAILURE(w.dismissPanel());
 
   ASSERT_NO_FATAL_FAILURE(w.walkTo(2));
   ASSERT_NO_FATAL_FAILURE(w.openSpot(2, 6));  // dial lock A
-  ASSERT_NO_FATAL_FAILURE(dials(w, 2, 6, {5, 6, 4, 7}));
+  ASSERT_NO_FATAL_FAILURE(dials(w, 2, 6, noted("L3TwelvePointSequence")));
   ASSERT_NO_FATAL_FAILURE(w.take(Walk::in(2, 6, "pt1"), V::iron_taken));
   ASSERT_NO_FATAL_FAILURE(w.closeSpot(2));
   ASSERT_FALSE(w.holds(38)) << "the map went with the lock";
@@ -265,22 +299,24 @@ void mapIronAndClues(Walk& w) {
   ASSERT_NO_FATAL_FAILURE(w.use(23, Walk::in(4, 3, "mc1"), V::flower_hitted));
   ASSERT_NO_FATAL_FAILURE(w.use(40, Walk::in(4, 3, "mc2"), V::iron1_hitted));
   ASSERT_NO_FATAL_FAILURE(w.tap(Walk::in(4, 3, "mc3")));
+  ASSERT_NO_FATAL_FAILURE(read(w, "L3Seen3ClueCloseup"));
   ASSERT_TRUE(V::seen_3);
   ASSERT_NO_FATAL_FAILURE(w.closeSpot(4));
 
   ASSERT_NO_FATAL_FAILURE(w.walkTo(6));
   ASSERT_NO_FATAL_FAILURE(w.openSpot(6, 6));  // dial lock D, from the board
-  ASSERT_NO_FATAL_FAILURE(dials(w, 6, 6, {8, 4, 2, 1}));
+  ASSERT_NO_FATAL_FAILURE(dials(w, 6, 6, noted("L3Seen3ClueCloseup")));
   ASSERT_NO_FATAL_FAILURE(w.take(Walk::in(6, 6, "pt1"), V::pees2_taken));
   ASSERT_NO_FATAL_FAILURE(w.take(Walk::in(6, 6, "pt2"), V::nife_taken));
   ASSERT_NO_FATAL_FAILURE(w.closeSpot(6));
 
   ASSERT_NO_FATAL_FAILURE(w.walkTo(5));
   ASSERT_NO_FATAL_FAILURE(w.useIn(5, 2, 41, "mc", V::nife_hitted));  // the marked panel
+  ASSERT_NO_FATAL_FAILURE(read(w, "L3NifeClueCloseup"));
   ASSERT_NO_FATAL_FAILURE(w.closeSpot(5));
   ASSERT_NO_FATAL_FAILURE(w.walkTo(6));
   ASSERT_NO_FATAL_FAILURE(w.openSpot(6, 7));  // dial lock C, from the panel
-  ASSERT_NO_FATAL_FAILURE(dials(w, 6, 7, {7, 6, 5}));
+  ASSERT_NO_FATAL_FAILURE(dials(w, 6, 7, noted("L3NifeClueCloseup")));
   ASSERT_NO_FATAL_FAILURE(w.take(Walk::in(6, 7, "pt1"), V::remote_taken));
   ASSERT_NO_FATAL_FAILURE(w.closeSpot(6));
 
@@ -295,7 +331,9 @@ void watchGearPanelAndDoor(Walk& w) {
   ASSERT_NO_FATAL_FAILURE(w.walkTo(2));
   ASSERT_NO_FATAL_FAILURE(w.openSpot(2, 5));  // the watch, from the dusty plate's clue
   ASSERT_NO_FATAL_FAILURE(w.tap(Walk::in(2, 5, "mc")));
-  for (int k : {7, 5, 3, 9}) ASSERT_NO_FATAL_FAILURE(w.tap(Walk::in(2, 5, "m" + std::to_string(k))));
+  for (int k : noted("L3Bruss1ClueCloseup")) {
+    ASSERT_NO_FATAL_FAILURE(w.tap(Walk::in(2, 5, "m" + std::to_string(k))));
+  }
   ASSERT_TRUE(V::puzzlesolved2);
   ASSERT_NO_FATAL_FAILURE(w.take(Walk::in(2, 5, "pt1"), V::pees1_taken));
   ASSERT_EQ(V::peesCount, 2);
@@ -313,7 +351,10 @@ void watchGearPanelAndDoor(Walk& w) {
   ASSERT_NO_FATAL_FAILURE(w.walkTo(2));
   ASSERT_NO_FATAL_FAILURE(w.openSpot(2, 7));  // the button panel, opened by the remote
   ASSERT_NO_FATAL_FAILURE(w.tap(Walk::in(2, 7, "mc")));
-  for (int k = 1; k <= 7; ++k) ASSERT_TRUE(w.tapOn(Walk::in(2, 7, "p" + std::to_string(k)))) << "button " << k;
+  ASSERT_NO_FATAL_FAILURE(read(w, "L3SevenButtonOrderCloseup"));  // the order beside the buttons
+  for (int k : noted("L3SevenButtonOrderCloseup")) {
+    ASSERT_TRUE(w.tapOn(Walk::in(2, 7, "p" + std::to_string(k)))) << "button " << k;
+  }
   w.advanceMs(kStepMs);
   ASSERT_NO_FATAL_FAILURE(w.take(Walk::in(2, 7, "pt1"), V::finalkey_taken));
   ASSERT_NO_FATAL_FAILURE(w.closeSpot(2));
@@ -344,6 +385,7 @@ TEST(Level3Walkthrough, FromTheLevelSelectToTheEndPageByTapsAlone) {
       {"the map, the iron and the last clues", mapIronAndClues},
       {"the watch, the gear, the button panel and the door", watchGearPanelAndDoor},
   };
+  notes().clear();
   AppRun<Walk> w;
   ASSERT_NO_FATAL_FAILURE(w->play());
   for (const Visit& v : visits) {

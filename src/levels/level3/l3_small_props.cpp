@@ -1,5 +1,6 @@
 // Level 3's small props: the loose pick-ups, the gear in hub 2's spot 1, the
-// two clue spots, the ladder target and the final door's close-up and exit.
+// two clue spots, the ladder target, the final door's close-up and exit, and
+// the lamps beside the steps that wait for progress elsewhere.
 #include <string>
 #include <vector>
 
@@ -74,6 +75,18 @@ void registerL3FinalDoor(BehaviourRegistry& registry) {
                   {{.frame = 1, .control = "mc1", .next = 2, .passedBy = &V::finalkey_hitted, .skipTo = "end"},
                    closesZoom(usePlay(2, V::finalkey_hitted, "end", "mc", 45, 3, 8, 9), 5, 8), rest(9)});
   registry.bind<L3FinalDoorExit>("L3FinalDoorExit").labels({"end"});
+}
+
+// A step that waits for another shows it: its lamp is red until what it waits
+// for is done, then green.
+void registerL3WaitLamps(BehaviourRegistry& registry) {
+  const std::pair<const char*, bool*> lamps[] = {
+      {"L3ValveLamp", &V::open4},           // the pipe's valve, until the lever is pulled
+      {"L3WatchLamp", &V::bruss1_hitted},   // the watch, until the plate's order is brushed clean
+      {"L3PanelLamp", &V::remote_hitted}};  // the button panel's cover, until the remote is in its slot
+  for (const auto& [symbol, free] : lamps) {
+    bindFlagView(registry, symbol, {.frames = {{.flag = free, .frame = "free"}}});
+  }
 }
 
 }  // namespace vel

@@ -141,7 +141,7 @@ void L3SevenButtonOrderCloseup::button_fun(Event& e) {
   if (!b || b->currentFrame() == 2) return;
   b->gotoAndStop(2);
   pressed_ += 1;
-  if (b->name == buttonName("p", pressed_)) correct_ += 1;
+  if (b->name == buttonName("p", buttonAt(pressed_))) correct_ += 1;
   if (pressed_ == kButtons && correct_ == kButtons) offerKey();
 }
 

@@ -58,6 +58,8 @@ class L3SevenButtonOrderCloseup : public Clip {
   static constexpr int kButtons = 7;
   static constexpr int kKeyItem = 45;
   static constexpr int kRemoteSpot = 4;  // hub 1's remote slot
+  // The button that the press-th press (from 1) must be: the order engraved beside them.
+  static constexpr int buttonAt(int press) { return press; }
 
   explicit L3SevenButtonOrderCloseup(std::shared_ptr<const Timeline> timeline);
 

@@ -20,6 +20,7 @@ void registerLevel3Behaviours(BehaviourRegistry& registry) {
   registerL3DragClear(registry);
   registerL3ButtonPuzzles(registry);
   registerL3TwoPieceCloseups(registry);
+  registerL3WaitLamps(registry);
 }
 
 }  // namespace vel

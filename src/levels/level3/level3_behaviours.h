@@ -21,5 +21,6 @@ void registerL3StepCloseups(BehaviourRegistry& registry);
 void registerL3DragClear(BehaviourRegistry& registry);
 void registerL3ButtonPuzzles(BehaviourRegistry& registry);
 void registerL3TwoPieceCloseups(BehaviourRegistry& registry);
+void registerL3WaitLamps(BehaviourRegistry& registry);
 
 }  // namespace vel

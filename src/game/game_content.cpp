@@ -1,0 +1,36 @@
+#include "game/game_content.h"
+
+#include <map>
+#include <mutex>
+
+#include "content/behaviour_needs.h"
+#include "levels/game_behaviours.h"
+
+namespace vel {
+namespace {
+
+std::shared_ptr<const GameContent> loadGameContent(const std::filesystem::path& assetsDirectory) {
+  auto registry = std::make_shared<BehaviourRegistry>();
+  registerGameBehaviours(*registry);
+  auto content = std::make_shared<GameContent>(GameContent{SymbolLibrary(registry), {}, {}});
+  content->loadErrors = content->library.loadDirectory(assetsDirectory).errors;
+  content->unmetNeeds = checkLoadedBehaviourNeeds(content->library, *registry);
+  return content;
+}
+
+}  // namespace
+
+std::shared_ptr<const GameContent> sharedGameContent(const std::filesystem::path& assetsDirectory) {
+  static std::mutex guard;
+  // Kept for the process's life: every later Game reuses what the first one read.
+  static std::map<std::filesystem::path, std::shared_ptr<const GameContent>> loaded;
+  std::error_code ec;
+  std::filesystem::path key = std::filesystem::absolute(assetsDirectory, ec).lexically_normal();
+  if (ec) key = assetsDirectory;
+  std::lock_guard lock(guard);
+  auto& content = loaded[key];
+  if (!content) content = loadGameContent(assetsDirectory);
+  return content;
+}
+
+}  // namespace vel
