@@ -137,6 +137,9 @@ class Ads : public Clip, public LevelHost {
   static constexpr int kOfflineNoticeDelayMs = 10;
   void handleDeactivate();
   void onResume();
+  // Hands a link to the browser; one that no browser took goes on as a trip
+  // to the browser and straight back, so nothing waits for a return.
+  void openLink(const std::string& url);
   void isConnectionOn();
   void onNetwork_ChangeHandler() { isConnectionOn(); }
 

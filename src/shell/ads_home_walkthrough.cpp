@@ -3,7 +3,6 @@
 #include <string>
 
 #include "engine/level_document.h"
-#include "runtime/links.h"
 #include "runtime/services.h"
 #include "runtime/sound.h"
 #include "shell/ads.h"
@@ -40,7 +39,7 @@ void Ads::playVideo() {
       // Music and timers wait for the return from the browser.
       const std::string* links[] = {&my_VIDEO_ID1, &my_VIDEO_ID2, &my_VIDEO_ID3};
       int number = tmc ? tmc->num : 0;
-      if (number >= 1 && number <= kLevelCount) services().links.open(*links[number - 1]);
+      if (number >= 1 && number <= kLevelCount) openLink(*links[number - 1]);
     }
   }
   if (MyVar::no_Clicked) {

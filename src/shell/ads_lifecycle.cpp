@@ -4,6 +4,7 @@
 
 #include "engine/level_document.h"
 #include "runtime/device.h"
+#include "runtime/links.h"
 #include "runtime/network.h"
 #include "runtime/scheduler.h"
 #include "runtime/services.h"
@@ -103,6 +104,12 @@ void Ads::onResume() {
     level.timedeactive = level.timeback = false;
   }
   timedeactive = false;
+}
+
+void Ads::openLink(const std::string& url) {
+  if (services().links.open(url)) return;
+  handleDeactivate();
+  onResume();
 }
 
 void Ads::isConnectionOn() {

@@ -2,7 +2,6 @@
 #include "display/buttons.h"
 #include "display/stage.h"
 #include "runtime/device.h"
-#include "runtime/links.h"
 #include "runtime/network.h"
 #include "runtime/services.h"
 #include "runtime/settings.h"
@@ -83,7 +82,7 @@ void Ads::toInstructions(Event&) { goToPage(3); }
 
 void Ads::toLevelSelect(Event&) { goToPage(4); }
 
-void Ads::morebtn_fun(Event&) { services().links.open(std::string(settings::kMakerStorePage)); }
+void Ads::morebtn_fun(Event&) { openLink(std::string(settings::kMakerStorePage)); }
 
 void Ads::rtnpage(Event&) {}
 
