@@ -9,6 +9,7 @@
 #include "app/display_faults.h"
 #include "app/quit_signal.h"
 #include "app/ttf_metrics.h"
+#include "app/window_icon.h"
 #include "runtime/trace.h"
 
 namespace vel {
@@ -19,23 +20,12 @@ constexpr double kNetworkProbeMs = 1000;
 
 double nowMs() { return SDL_GetPerformanceCounter() * 1000.0 / SDL_GetPerformanceFrequency(); }
 
-// The window's icon is the desktop icon's twin; without it the window still opens.
-void setIcon(SDL_Window* window, const std::filesystem::path& assets) {
-  SDL_Surface* icon = SDL_LoadBMP((assets / "icon" / "velloran.bmp").string().c_str());
-  if (!icon) {
-    Trace::line("app", std::string("no window icon: ") + SDL_GetError());
-    return;
-  }
-  SDL_SetWindowIcon(window, icon);
-  SDL_FreeSurface(icon);
-}
-
 WindowHandle openWindow(const std::filesystem::path& assets) {
   SDL_Window* window =
       SDL_CreateWindow("Velloran", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, static_cast<int>(Stage::kWidth),
                        static_cast<int>(Stage::kHeight), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!window) throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
-  setIcon(window, assets);
+  setWindowIcon(window, assets / "icon" / "velloran.bmp");
   return WindowHandle(window);
 }
 

@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <sstream>
+#include <system_error>
 
 #include "content/svg_check.h"
 
@@ -20,8 +21,15 @@ std::string pathProblem(const std::filesystem::path& art) {
 }
 
 std::string fileProblem(const std::filesystem::path& path) {
+  // The type first: a folder opens as a stream that reads nothing, a FIFO
+  // would wait for a writer.
+  std::error_code error;
+  const std::filesystem::file_status status = std::filesystem::status(path, error);
+  if (!std::filesystem::exists(status)) return "no such file";
+  if (std::filesystem::is_directory(status)) return "a folder, not a file";
+  if (!std::filesystem::is_regular_file(status)) return "not a regular file";
   std::ifstream in(path, std::ios::binary);
-  if (!in) return "no such file";
+  if (!in) return "cannot be opened";
   std::ostringstream text;
   text << in.rdbuf();
   if (!in && !in.eof()) return "cannot be read";

@@ -9,8 +9,9 @@
 namespace vel {
 namespace {
 
-// The shell's root document symbol.
+// The shell's root document symbol, and the content file that defines it.
 constexpr const char* kRootSymbol = "Ads";
+constexpr const char* kRootFile = "shell.json";
 
 std::shared_ptr<const BehaviourRegistry> gameRegistry() {
   auto registry = std::make_shared<BehaviourRegistry>();
@@ -33,6 +34,11 @@ Game::Game(Platform platform, const std::filesystem::path& assetsDirectory)
   Trace::install();
   LoadResult result = library_.loadDirectory(assetsDirectory);
   loadErrors_ = result.errors;
+  // Without it there is nothing to show: a blank window that runs for nothing.
+  if (!library_.has(kRootSymbol)) {
+    loadErrors_.push_back((assetsDirectory / kRootFile).string() + ": no root document \"" + kRootSymbol +
+                          "\" (the file is missing, empty or does not define it)");
+  }
   // A prop whose table names a frame, label or child its art lacks is a
   // content error as the content loads, not when a player reaches it.
   for (const std::string& unmet : checkLoadedBehaviourNeeds(library_, *gameRegistry())) Trace::contentError(unmet);

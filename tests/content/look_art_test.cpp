@@ -28,6 +28,7 @@ class ArtFolder : public ::testing::Test {
     dir.write("art/open.svg", kDrawer);
     dir.write("art/torn.svg", "<svg viewBox='0 0 1 1'><rect></svg>");
     dir.write("art/page.svg", "<html></html>");
+    std::filesystem::create_directories(dir.path / "art" / "folder.svg");
   }
   LoadResult load(const std::string& symbols) {
     dir.write("c.json", withSymbols(symbols));
@@ -63,6 +64,7 @@ TEST_F(ArtFolder, BadArtIsAnErrorNamingFileSymbolFieldAndArt) {
       {R"({"art": "art/gone.svg"})", "look.art: art/gone.svg: no such file"},
       {R"({"art": "art/torn.svg"})", "look.art: art/torn.svg: not a drawable SVG file: line 1: </svg> does not close <rect>"},
       {R"({"art": "art/page.svg"})", "look.art: art/page.svg: not a drawable SVG file: the root element is <html>, not <svg>"},
+      {R"({"art": "art/folder.svg"})", "look.art: art/folder.svg: a folder, not a file"},
       {R"({"art": "c.json"})", "look.art: c.json: not an .svg file"},
       {R"({"art": "../art/shut.svg"})", "look.art: ../art/shut.svg: must not leave the content file's folder"},
       {R"({"art": "/etc/shut.svg"})", "look.art: /etc/shut.svg: must be relative to the content file"},
