@@ -280,6 +280,8 @@ TEST(SaveDamage, WrongTypedOrOutOfRangeValuesAreIgnoredAndTraced) {
       {3, "array", List{std::int64_t{0}}, [](const LevelDocument&) { return MyVar3::array.empty(); }},
       // A scene record that names no scene resumes nowhere.
       {1, "lastFrame", std::int64_t{10}, [](const LevelDocument& l) { return l.currentFrame() == 2; }},
+      // Traced as the level opens, which then offers no resume.
+      {1, "lastFrame", infinity, [](const LevelDocument& l) { return l.currentFrame() == 2; }, false},
       // Out of range: a score that its points each second would overflow, reals
       // that no integer holds, list entries beyond 32 bits.
       {1, "score", std::int64_t{2147483640}, [](const LevelDocument& l) { return l.score == 0; }},

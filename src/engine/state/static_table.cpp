@@ -52,13 +52,17 @@ bool isNumberOrTextList(const List& list) {
   return true;
 }
 
-}  // namespace
-
-bool storedWholeNumber(const Scalar& value, int& number) {
+template <class Stored>
+bool storedWholeNumberOf(const Stored& value, int& number) {
   auto whole = asInt(value);
   if (whole) number = *whole;
   return whole.has_value();
 }
+
+}  // namespace
+
+bool storedWholeNumber(const Scalar& value, int& number) { return storedWholeNumberOf(value, number); }
+bool storedWholeNumber(const Value& value, int& number) { return storedWholeNumberOf(value, number); }
 
 const char* valueWord(const Value& value) {
   static constexpr const char* words[] = {"null", "Boolean", "integer", "real", "text", "list"};

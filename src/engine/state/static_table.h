@@ -50,8 +50,10 @@ const char* valueWord(const Value& value);
 // this; a stored number beyond it is not the game's own, and the steps that
 // count on from it (a score's points each second) would overflow.
 inline constexpr double kStoredNumberLimit = 1e9;
-// A stored list entry as a whole number within that limit; false for anything else.
+// A stored value or list entry as a whole number within that limit; false for
+// anything else.
 bool storedWholeNumber(const Scalar& value, int& number);
+bool storedWholeNumber(const Value& value, int& number);
 
 // The value a target is stored as (a live clip as null).
 Value storedForm(const StaticTarget& target);
