@@ -1,12 +1,15 @@
 #include "app/app.h"
 
 #include <cmath>
+#include <cstdio>
 #include <stdexcept>
 #include <string>
 
 #include "app/app_paths.h"
+#include "app/display_faults.h"
 #include "app/quit_signal.h"
 #include "app/ttf_metrics.h"
+#include "app/window_icon.h"
 #include "runtime/trace.h"
 
 namespace vel {
@@ -17,23 +20,12 @@ constexpr double kNetworkProbeMs = 1000;
 
 double nowMs() { return SDL_GetPerformanceCounter() * 1000.0 / SDL_GetPerformanceFrequency(); }
 
-// The window's icon is the desktop icon's twin; without it the window still opens.
-void setIcon(SDL_Window* window, const std::filesystem::path& assets) {
-  SDL_Surface* icon = SDL_LoadBMP((assets / "icon" / "velloran.bmp").string().c_str());
-  if (!icon) {
-    Trace::line("app", std::string("no window icon: ") + SDL_GetError());
-    return;
-  }
-  SDL_SetWindowIcon(window, icon);
-  SDL_FreeSurface(icon);
-}
-
 WindowHandle openWindow(const std::filesystem::path& assets) {
   SDL_Window* window =
       SDL_CreateWindow("Velloran", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, static_cast<int>(Stage::kWidth),
                        static_cast<int>(Stage::kHeight), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!window) throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
-  setIcon(window, assets);
+  setWindowIcon(window, assets / "icon" / "velloran.bmp");
   return WindowHandle(window);
 }
 
@@ -101,16 +93,46 @@ void App::render() {
   SDL_RenderPresent(renderer_.get());
 }
 
-bool App::shouldQuit() const { return router_->closeRequested() || device_.quitRequested() || quitSignalled(); }
+bool App::shouldQuit() const {
+  return router_->closeRequested() || device_.quitRequested() || quitSignalled() || !displayFault().empty();
+}
+
+void App::keepTheHeldLevel() {
+  // The game's own ways out (the exit dialog, the offline notice) saved already.
+  if (!device_.quitRequested()) game_->saveBeforeQuit();
+  if (!stores_.flushAll()) Trace::line("store", "some stores could not be saved");
+}
 
 int App::run() {
+  watchDisplayFaults(window_.get(), [this] { keepTheHeldLevel(); });
+  // Every way out below saves the level held, as the window's close does.
+  std::string failure;
+  try {
+    loop();
+  } catch (const std::exception& e) {
+    failure = e.what();
+  }
+  if (failure.empty()) failure = displayFault();
+  Trace::line("app", "quitting after " + std::to_string(game_->frameLoop().ticks()) + " frames");
+  try {
+    keepTheHeldLevel();
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "velloran: the level could not be saved: %s\n", e.what());
+    return 1;
+  }
+  if (failure.empty()) return 0;
+  std::fprintf(stderr, "velloran: %s; the level held was saved, stopping\n", failure.c_str());
+  return 1;
+}
+
+void App::loop() {
   double lastTick = nowMs();
   double nextTick = lastTick;
   double nextProbe = lastTick + kNetworkProbeMs;
   while (true) {
     SDL_Event event;
     while (SDL_PollEvent(&event)) router_->handle(event);
-    if (shouldQuit()) break;
+    if (shouldQuit()) return;
 
     double now = nowMs();
     if (now < nextTick) {
@@ -132,11 +154,6 @@ int App::run() {
       nextProbe = now + kNetworkProbeMs;
     }
   }
-  Trace::line("app", "quitting after " + std::to_string(game_->frameLoop().ticks()) + " frames");
-  // The game's own ways out (the exit dialog, the offline notice) saved already.
-  if (!device_.quitRequested()) game_->saveBeforeQuit();
-  if (!stores_.flushAll()) Trace::line("store", "some stores could not be saved");
-  return 0;
 }
 
 }  // namespace vel

@@ -28,8 +28,9 @@ class App {
   App();
   ~App();
 
-  // Runs until the window closes, the game quits or a quit signal arrives;
-  // flushes every store and returns the exit code.
+  // Runs until the window closes, the game quits, a quit signal arrives, an X
+  // error or an exception ends the loop; saves the level held, flushes every
+  // store and returns the exit code: 1 after an error, which it names on stderr.
   int run();
 
   // The game the window shows; the front end's tests play it directly.
@@ -39,6 +40,8 @@ class App {
   void resizeView();
   void render();
   bool shouldQuit() const;
+  void loop();
+  void keepTheHeldLevel();
 
   // First: without its assets the game does not open a window at all.
   std::filesystem::path assets_;

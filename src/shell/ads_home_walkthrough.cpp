@@ -3,7 +3,6 @@
 #include <string>
 
 #include "engine/level_document.h"
-#include "runtime/links.h"
 #include "runtime/services.h"
 #include "runtime/sound.h"
 #include "shell/ads.h"
@@ -39,7 +38,7 @@ void Ads::playVideo() {
       MyVar::Hint_clicked = false;
       // Music and timers wait for the return from the browser.
       int number = hosting_.tmc() ? hosting_.tmc()->num : 0;
-      if (number >= 1 && number <= kLevelCount) services().links.open(pages_.walkthroughVideo(number));
+      if (number >= 1 && number <= kLevelCount) openLink(pages_.walkthroughVideo(number));
     }
   }
   if (MyVar::no_Clicked) {

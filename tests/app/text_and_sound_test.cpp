@@ -12,6 +12,7 @@
 #include "app/mixer_sound.h"
 #include "app/ttf_metrics.h"
 #include "runtime/trace.h"
+#include "services/temp_dir.h"
 
 namespace vel {
 namespace {
@@ -72,6 +73,23 @@ TEST(MixerSoundTest, PlaysEveryGameSoundAndTracesAMissingOneOnce) {
     EXPECT_EQ(trace.lines.size(), 1u);
     sound.stopAll();
   }
+}
+
+TEST(MixerSoundTest, ADamagedSoundFileIsTracedWithTheDecodersReason) {
+  withAudioDriver("dummy");
+  testing::TempDir sounds;
+  testing::writeFile(sounds / "torn.wav", "RIFF\x10\0\0\0WAVEfmt garbage");
+  SoundTrace trace;
+  MixerSound sound(sounds.path().string());
+  ASSERT_TRUE(sound.audible());
+  sound.play("torn");
+  ASSERT_EQ(trace.lines.size(), 1u);
+  // What the decoder makes of the same file.
+  ASSERT_EQ(Mix_LoadWAV((sounds / "torn.wav").c_str()), nullptr);
+  const std::string reason = Mix_GetError();
+  ASSERT_FALSE(reason.empty());
+  EXPECT_NE(trace.lines[0].find((sounds / "torn.wav").string()), std::string::npos) << trace.lines[0];
+  EXPECT_NE(trace.lines[0].find(reason), std::string::npos) << trace.lines[0];
 }
 
 TEST(MixerSoundTest, WithoutAnAudioDeviceStaysSilentAndWorks) {

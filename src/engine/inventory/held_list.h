@@ -29,7 +29,8 @@ class HeldList {
   List* list_ = nullptr;
 };
 
-// A list entry as a number: integers and whole reals; anything else is not a number.
+// A list entry as a number: integers and whole reals within the stored range
+// (storedWholeNumber); anything else is not a number.
 bool scalarNumber(const Scalar& value, int& number);
 
 // Removes `number` from a list, searching from `from`; false when absent.

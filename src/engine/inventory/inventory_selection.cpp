@@ -63,10 +63,13 @@ void Inventory::pressToggles(Clip& icon, int item) {
       (panel->currentFrame() < kFirstCloseup || panel->currentFrame() > kLastCloseup)) {
     panel->gotoAndStop(kTorchFrame);
   }
-  if (icon.currentFrame() == 2) {
+  auto leaveUnselected = [&] {
     icon.gotoAndStop(1);
     bar_.captionNone();
     bar_.setHeldSlot(list, item, 1);
+  };
+  if (icon.currentFrame() == 2) {
+    leaveUnselected();
     bar_.clearIcons();
   } else {
     bar_.clearIcons();
@@ -80,7 +83,8 @@ void Inventory::pressToggles(Clip& icon, int item) {
     for (std::size_t i = 1; i < examinable.size(); ++i) {
       int n = 0;
       if (scalarNumber(examinable[i], n) && n == item) {
-        icon.gotoAndStop(1);
+        // Examined, not selected: no highlighted slot, no caption.
+        leaveUnselected();
         panel->gotoAndStop(static_cast<int>(i) + 1);
         break;
       }
