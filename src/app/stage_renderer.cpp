@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 
+#include "app/freed_memory.h"
 #include "app/ttf_metrics.h"
 
 namespace vel {
@@ -35,17 +36,49 @@ void StageRenderer::render(const Stage& stage, const Matrix& stageToPixels) {
 }
 
 void StageRenderer::render(const DrawList& list, const Matrix& stageToPixels) {
+  const Matrix& rasterView = heldView_ ? *heldView_ : stageToPixels;
+  toRasterView_ = heldView_ ? rasterView * stageToPixels.inverted() : Matrix{};
+  rasteriseFor(rasterView);
+  const DrawItem* first = lastCovering(list, stageToPixels);
   SDL_Color bg = colourOf(kBackground, 1);
   SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
-  SDL_RenderClear(renderer_);
+  // A full-window opaque picture (a room) hides the background: no clear.
+  if (!first) SDL_RenderClear(renderer_);
   // A resize gives the window a new surface.
   if (window_) drawInto(SDL_GetWindowSurface(window_));
   viewScale_ = scaleOf(stageToPixels);
-  for (const DrawItem& item : list) draw(item, stageToPixels);
+  for (const DrawItem* item = first ? first : list.begin(); item != list.end(); ++item) draw(*item, stageToPixels);
   shapes_.flush();
   text_.endFrame();
   turnedText_.endFrame();
   art_.endFrame();
+}
+
+const DrawItem* StageRenderer::lastCovering(const DrawList& list, const Matrix& stageToPixels) {
+  int width = 0, height = 0;
+  if (SDL_GetRendererOutputSize(renderer_, &width, &height) != 0) return nullptr;
+  for (const DrawItem* item = list.end(); item != list.begin();) {
+    --item;
+    const Look& look = item->look;
+    if (look.art.empty() || !look.drawsSomething() || item->alpha < 1) continue;
+    Matrix m = stageToPixels * item->toStage;
+    if (art_.coversOpaque(look.art, boxOf(look), m, heldView_ ? toRasterView_ * m : m, width, height)) return item;
+  }
+  return nullptr;
+}
+
+void StageRenderer::rasteriseFor(const Matrix& view) {
+  int width = int(std::lround(Stage::kWidth * view.a)), height = int(std::lround(Stage::kHeight * view.d));
+  if (width == rasterWidth_ && height == rasterHeight_) return;
+  rasterWidth_ = width;
+  rasterHeight_ = height;
+  art_.setRasterSize(width, height);
+  // Texts are made at the size they show, which follows the window's too,
+  // and so are the font sizes they are made with.
+  turnedText_.clear();
+  text_.clear();
+  fonts_.closeAll();
+  returnFreedMemory();
 }
 
 void StageRenderer::draw(const DrawItem& item, const Matrix& stageToPixels) {
@@ -76,11 +109,17 @@ void StageRenderer::drawLook(const Look& look, const Matrix& m, double alpha) {
   }
   if (!look.art.empty()) {
     shapes_.flush();
-    art_.draw(look.art, box, m, alpha);
+    if (!art_.draw(look.art, box, m, heldView_ ? toRasterView_ * m : m, alpha)) drawBrokenArt(box, m, alpha);
   }
   if (!look.label.empty()) {
     drawText(look.label, look.labelSize, look.labelColour, TextSpec::Align::Centre, box, true, m, alpha);
   }
+}
+
+void StageRenderer::drawBrokenArt(const Rect& box, const Matrix& m, double alpha) {
+  double scale = scaleOf(m);
+  constexpr double kPixels = 2;
+  shapes_.ring(Look::Shape::Rect, box, scale > 0 ? kPixels / scale : 1, m, colourOf(kBrokenArt, alpha));
 }
 
 void StageRenderer::drawGlow(const DrawItem& item, const Matrix& m) {
@@ -105,8 +144,9 @@ void StageRenderer::drawText(const std::string& text, double size, Colour colour
                              const Rect& box, bool centreVertically, const Matrix& m, double alpha) {
   double scale = scaleOf(m);
   if (text.empty() || size <= 0 || scale <= 0) return;
-  // Rasterise at the size it appears on screen, so stretched text stays sharp.
-  int pixels = fontPixelSize(size, scale);
+  // Rasterise at the size it appears on screen, so stretched text stays sharp
+  // (while the window is resized, the size it appeared at, stretched as art is).
+  int pixels = fontPixelSize(size, heldView_ ? scaleOf(toRasterView_ * m) : scale);
   const TextImage& image = text_.get(text, pixels, colour, align);
   if (!image.texture) return;
   double unit = size / pixels;  // local units per texture pixel

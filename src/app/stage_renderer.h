@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <optional>
+
 #include "app/font_cache.h"
 #include "app/shape_batch.h"
 #include "app/svg_art.h"
@@ -20,7 +22,7 @@ class StageRenderer {
   static constexpr Colour kBackground = 0xFFFFFF;
 
   StageRenderer(SDL_Renderer* renderer, FontCache& fonts)
-      : renderer_(renderer), text_(renderer, fonts), turnedText_(renderer), shapes_(renderer), art_(renderer),
+      : renderer_(renderer), fonts_(fonts), text_(renderer, fonts), turnedText_(renderer), shapes_(renderer), art_(renderer),
         window_(softwareWindowOf(renderer)) {}
 
   // The surface a software renderer made for a surface draws into (a software
@@ -31,14 +33,28 @@ class StageRenderer {
   void render(const DrawList& list, const Matrix& stageToPixels);
   // The same for everything the stage shows now.
   void render(const Stage& stage, const Matrix& stageToPixels);
+  // While the window's size is still changing: art is drawn from pictures
+  // made for `view` (the last settled stage-to-pixels), stretched, rather than
+  // rasterised anew at every step; nullopt rasterises for the view drawn.
+  void holdPicturesFor(std::optional<Matrix> view) { heldView_ = view; }
+
+  // Art that cannot be drawn shows as the outline of its box, in this colour.
+  static constexpr Colour kBrokenArt = 0x808080;
 
   std::size_t cachedTexts() const { return text_.size(); }
   std::size_t cachedPictures() const { return art_.cachedPictures(); }
+  std::size_t cachedPictureBytes() const { return art_.cachedBytes(); }
 
  private:
   void draw(const DrawItem& item, const Matrix& stageToPixels);
   void drawLook(const Look& look, const Matrix& toPixels, double alpha);
   void drawGlow(const DrawItem& item, const Matrix& toPixels);
+  void drawBrokenArt(const Rect& box, const Matrix& toPixels, double alpha);
+  // The last item whose picture covers the whole target, opaque: nothing
+  // before it shows. Null if none does.
+  const DrawItem* lastCovering(const DrawList& list, const Matrix& stageToPixels);
+  // Pictures and texts are kept for one window size: another drops them all.
+  void rasteriseFor(const Matrix& view);
   // Text placed in `box` (local units): across by `align`, down at the top or centred.
   void drawText(const std::string& text, double size, Colour colour, TextSpec::Align align, const Rect& box,
                 bool centreVertically, const Matrix& toPixels, double alpha);
@@ -47,6 +63,7 @@ class StageRenderer {
   static SDL_Window* softwareWindowOf(SDL_Renderer* renderer);
 
   SDL_Renderer* renderer_;
+  FontCache& fonts_;
   TextTextures text_;
   TurnedText turnedText_;
   ShapeBatch shapes_;
@@ -55,6 +72,9 @@ class StageRenderer {
   SDL_Surface* target_ = nullptr;  // see drawInto
   DrawList scratch_;  // for render(stage)
   double viewScale_ = 1;  // pixels per stage unit
+  std::optional<Matrix> heldView_;
+  Matrix toRasterView_;  // from the view drawn to the one art is rasterised for
+  int rasterWidth_ = 0, rasterHeight_ = 0;  // the window's pixels pictures and texts are made for
 };
 
 }  // namespace vel
