@@ -29,6 +29,8 @@ start_app() {
     "$app" >"$work/$name/stdout" 2>"$work/$name/stderr" &
   pid=$!
   wid=$(xdotool search --sync --pid "$pid" --name '^Velloran$' | head -1)
+  # In the corner, so that every size up to the screen's is all on screen.
+  xdotool windowmove "$wid" 0 0
 }
 
 # tap X Y [SECONDS]: a click at stage point (X, Y) of the 800 x 480 window.

@@ -19,6 +19,7 @@
 #include "display/clip.h"
 #include "display/container.h"
 #include "display/text_field.h"
+#include "runtime/trace.h"
 
 namespace vel {
 namespace {
@@ -61,8 +62,9 @@ class Canvas {
     TTF_Quit();
   }
 
-  void draw(const Stage& stage) {
-    stageRenderer_->render(stage, view_.stageToPixels());
+  void draw(const Stage& stage) { drawThrough(stage, view_.stageToPixels()); }
+  void drawThrough(const Stage& stage, const Matrix& stageToPixels) {
+    stageRenderer_->render(stage, stageToPixels);
     SDL_RenderFlush(renderer_);
   }
   Colour at(int x, int y) const {
@@ -385,6 +387,96 @@ TEST(StageRendererTest, ArtThatCannotBeDrawnLeavesTheFillAndTheRest) {
   stage->addChild(picture);
   canvas.draw(*stage);
   EXPECT_TRUE(near(canvas.at(50, 50), kBlue));
+}
+
+TEST(StageRendererTest, WhileTheWindowIsResizedArtIsStretchedFromItsPicturesAndRasterisedOnceItSettles) {
+  TwoHalvesArt art;
+  Canvas canvas(1600, 960);
+  auto stage = std::make_shared<Stage>();
+  auto picture = rect(0, 0, 100, 100, kWhite);
+  picture->look.fill.reset();
+  picture->look.art = art.path();
+  picture->x = picture->y = 100;
+  stage->addChild(picture);
+  Matrix settled;  // the stage at 800 x 480 pixels
+  Matrix doubled;
+  doubled.a = doubled.d = 2;
+  canvas.drawThrough(*stage, settled);
+  ASSERT_EQ(canvas.renderer().cachedPictures(), 1u);
+  const std::size_t settledBytes = canvas.renderer().cachedPictureBytes();
+
+  // The window now twice the size, still being dragged: the box covers
+  // stage (100, 100) to (200, 200), pixels 200 to 400, drawn from the picture
+  // made for 800 x 480.
+  canvas.renderer().holdPicturesFor(settled);
+  canvas.drawThrough(*stage, doubled);
+  EXPECT_EQ(canvas.renderer().cachedPictures(), 1u);
+  EXPECT_EQ(canvas.renderer().cachedPictureBytes(), settledBytes);
+  const Probe stretched[] = {{210, 300, kRed}, {390, 300, kBlue}, {195, 300, kWhite}, {300, 405, kWhite}};
+  for (const Probe& p : stretched) EXPECT_TRUE(near(canvas.at(p.x, p.y), p.expected)) << p.x << ", " << p.y;
+
+  // Settled: the old size's picture goes and one for the new size is made.
+  canvas.renderer().holdPicturesFor(std::nullopt);
+  canvas.drawThrough(*stage, doubled);
+  EXPECT_EQ(canvas.renderer().cachedPictures(), 1u);
+  EXPECT_EQ(canvas.renderer().cachedPictureBytes(), 4 * settledBytes);
+  const Probe crisp[] = {{200, 300, kRed}, {299, 300, kRed}, {300, 300, kBlue}, {399, 300, kBlue},
+                         {199, 300, kWhite}, {400, 300, kWhite}};
+  for (const Probe& p : crisp) EXPECT_EQ(canvas.at(p.x, p.y), p.expected) << p.x << ", " << p.y;
+}
+
+// Art files that cannot be drawn, each in a folder of its own, removed afterwards.
+class BrokenArt {
+ public:
+  BrokenArt(const std::string& name, const std::string& content) {
+    std::string pattern = (std::filesystem::temp_directory_path() / "vel-broken-XXXXXX").string();
+    dir_ = mkdtemp(pattern.data());
+    path_ = (dir_ / name).string();
+    std::ofstream(path_) << content;
+  }
+  ~BrokenArt() { std::filesystem::remove_all(dir_); }
+  const std::string& path() const { return path_; }
+
+ private:
+  std::filesystem::path dir_;
+  std::string path_;
+};
+
+TEST(StageRendererTest, ArtThatFailsToDrawIsReportedOnceByNameAndDrawnAsItsBox) {
+  struct Case {
+    std::string file, content;
+  };
+  const Case cases[] = {
+      {"cut_short.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 10 10"><rect width="10")"},
+      {"not_svg.svg", "a note, not a picture"},
+      {"no_size.svg", R"(<svg xmlns="http://www.w3.org/2000/svg"><rect width="10" height="10"/></svg>)"},
+      {"empty.svg", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    BrokenArt art(c.file, c.content);
+    std::vector<std::string> reports;
+    int listener = Trace::addListener([&](const std::string& channel, const std::string& message) {
+      if (channel == "render") reports.push_back(message);
+    });
+    {
+      Canvas canvas(800, 480);
+      auto stage = std::make_shared<Stage>();
+      auto picture = rect(0, 0, 100, 100, kBlue);
+      picture->look.art = art.path();
+      picture->x = picture->y = 100;
+      stage->addChild(picture);
+      for (int frame = 0; frame < 3; ++frame) canvas.draw(*stage);
+      // The box's edge in grey over the fill, which stays as it is inside.
+      EXPECT_TRUE(near(canvas.at(100, 150), StageRenderer::kBrokenArt)) << std::hex << canvas.at(100, 150);
+      EXPECT_TRUE(near(canvas.at(150, 199), StageRenderer::kBrokenArt)) << std::hex << canvas.at(150, 199);
+      EXPECT_TRUE(near(canvas.at(150, 150), kBlue));
+      EXPECT_TRUE(near(canvas.at(95, 150), kWhite));
+    }
+    Trace::removeListener(listener);
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_NE(reports[0].find(art.path()), std::string::npos) << reports[0];
+  }
 }
 
 }  // namespace
