@@ -11,6 +11,7 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -327,6 +328,17 @@ class TwoHalvesArt {
   std::filesystem::path dir_;
 };
 
+// A 100-unit box at stage (100, 100) showing `art`, over `fill` if any.
+std::shared_ptr<Stage> stageShowing(const std::string& art, std::optional<Colour> fill = std::nullopt) {
+  auto stage = std::make_shared<Stage>();
+  auto picture = rect(0, 0, 100, 100, kWhite);
+  picture->look.fill = fill;
+  picture->look.art = art;
+  picture->x = picture->y = 100;
+  stage->addChild(picture);
+  return stage;
+}
+
 TEST(StageRendererTest, StretchesArtOverItsBoxAtTheWindowsSizeAndKeepsIt) {
   TwoHalvesArt art;
   struct Case {
@@ -365,12 +377,7 @@ TEST(StageRendererTest, UprightArtLandsTexelForPixelAtAWindowSizeTheStageDoesNot
   // a pixel off, would blend the colours at that edge.
   TwoHalvesArt art(2, 5);
   Canvas canvas(1000, 600);
-  auto stage = std::make_shared<Stage>();
-  auto picture = rect(0, 0, 100, 100, kWhite);
-  picture->look.fill.reset();
-  picture->look.art = art.path();
-  picture->x = picture->y = 100;
-  stage->addChild(picture);
+  auto stage = stageShowing(art.path());
   canvas.draw(*stage);
   const Probe probes[] = {{125, 180, kRed}, {174, 180, kRed}, {175, 180, kBlue}, {249, 180, kBlue},
                           {124, 180, kWhite}, {250, 180, kWhite}, {180, 124, kWhite}, {180, 125, kBlue}};
@@ -392,12 +399,7 @@ TEST(StageRendererTest, ArtThatCannotBeDrawnLeavesTheFillAndTheRest) {
 TEST(StageRendererTest, WhileTheWindowIsResizedArtIsStretchedFromItsPicturesAndRasterisedOnceItSettles) {
   TwoHalvesArt art;
   Canvas canvas(1600, 960);
-  auto stage = std::make_shared<Stage>();
-  auto picture = rect(0, 0, 100, 100, kWhite);
-  picture->look.fill.reset();
-  picture->look.art = art.path();
-  picture->x = picture->y = 100;
-  stage->addChild(picture);
+  auto stage = stageShowing(art.path());
   Matrix settled;  // the stage at 800 x 480 pixels
   Matrix doubled;
   doubled.a = doubled.d = 2;
@@ -461,11 +463,7 @@ TEST(StageRendererTest, ArtThatFailsToDrawIsReportedOnceByNameAndDrawnAsItsBox) 
     });
     {
       Canvas canvas(800, 480);
-      auto stage = std::make_shared<Stage>();
-      auto picture = rect(0, 0, 100, 100, kBlue);
-      picture->look.art = art.path();
-      picture->x = picture->y = 100;
-      stage->addChild(picture);
+      auto stage = stageShowing(art.path(), kBlue);
       for (int frame = 0; frame < 3; ++frame) canvas.draw(*stage);
       // The box's edge in grey over the fill, which stays as it is inside.
       EXPECT_TRUE(near(canvas.at(100, 150), StageRenderer::kBrokenArt)) << std::hex << canvas.at(100, 150);
