@@ -35,17 +35,65 @@ void StageRenderer::render(const Stage& stage, const Matrix& stageToPixels) {
   render(scratch_, stageToPixels);
 }
 
+StageRenderer::~StageRenderer() { dropHeldFrame(); }
+
+void StageRenderer::holdPicturesFor(std::optional<Matrix> view) {
+  heldView_ = view;
+  if (!view) dropHeldFrame();
+}
+
+void StageRenderer::dropHeldFrame() {
+  if (heldFrame_) SDL_DestroyTexture(heldFrame_);
+  heldFrame_ = nullptr;
+}
+
 void StageRenderer::render(const DrawList& list, const Matrix& stageToPixels) {
+  if (heldView_ && renderHeld(list, *heldView_)) return;
+  int width = 0, height = 0;
+  SDL_GetRendererOutputSize(renderer_, &width, &height);
+  // A resize gives the window a new surface.
+  if (window_) drawInto(SDL_GetWindowSurface(window_));
+  compose(list, stageToPixels, width, height);
+}
+
+bool StageRenderer::renderHeld(const DrawList& list, const Matrix& held) {
+  int width = int(std::lround(Stage::kWidth * held.a)), height = int(std::lround(Stage::kHeight * held.d));
+  int madeWidth = 0, madeHeight = 0;
+  if (heldFrame_ && (SDL_QueryTexture(heldFrame_, nullptr, nullptr, &madeWidth, &madeHeight) != 0 ||
+                     madeWidth != width || madeHeight != height)) {
+    dropHeldFrame();
+  }
+  if (!heldFrame_) {
+    heldFrame_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+    if (!heldFrame_) return false;
+    SDL_SetTextureBlendMode(heldFrame_, SDL_BLENDMODE_NONE);
+    SDL_SetTextureScaleMode(heldFrame_, SDL_ScaleModeNearest);
+  }
+  if (SDL_SetRenderTarget(renderer_, heldFrame_) != 0) return false;
+  // The frame as it would show at the held size, every picture and text as
+  // it was made, then stretched over the window whole: one plain copy.
+  // Rows are written through the renderer into it, not into the window.
+  SDL_Surface* target = target_;
+  drawInto(nullptr);
+  std::optional<Matrix> view = heldView_;
+  heldView_.reset();
+  compose(list, held, width, height);
+  heldView_ = view;
+  SDL_SetRenderTarget(renderer_, nullptr);
+  drawInto(window_ ? SDL_GetWindowSurface(window_) : target);
+  SDL_RenderCopy(renderer_, heldFrame_, nullptr, nullptr);
+  return true;
+}
+
+void StageRenderer::compose(const DrawList& list, const Matrix& stageToPixels, int width, int height) {
   const Matrix& rasterView = heldView_ ? *heldView_ : stageToPixels;
   toRasterView_ = heldView_ ? rasterView * stageToPixels.inverted() : Matrix{};
   rasteriseFor(rasterView);
-  const DrawItem* first = lastCovering(list, stageToPixels);
+  const DrawItem* first = lastCovering(list, stageToPixels, width, height);
   SDL_Color bg = colourOf(kBackground, 1);
   SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
   // A full-window opaque picture (a room) hides the background: no clear.
   if (!first) SDL_RenderClear(renderer_);
-  // A resize gives the window a new surface.
-  if (window_) drawInto(SDL_GetWindowSurface(window_));
   viewScale_ = scaleOf(stageToPixels);
   for (const DrawItem* item = first ? first : list.begin(); item != list.end(); ++item) draw(*item, stageToPixels);
   shapes_.flush();
@@ -54,9 +102,8 @@ void StageRenderer::render(const DrawList& list, const Matrix& stageToPixels) {
   art_.endFrame();
 }
 
-const DrawItem* StageRenderer::lastCovering(const DrawList& list, const Matrix& stageToPixels) {
-  int width = 0, height = 0;
-  if (SDL_GetRendererOutputSize(renderer_, &width, &height) != 0) return nullptr;
+const DrawItem* StageRenderer::lastCovering(const DrawList& list, const Matrix& stageToPixels, int width,
+                                            int height) {
   for (const DrawItem* item = list.end(); item != list.begin();) {
     --item;
     const Look& look = item->look;

@@ -24,6 +24,9 @@ class StageRenderer {
   StageRenderer(SDL_Renderer* renderer, FontCache& fonts)
       : renderer_(renderer), fonts_(fonts), text_(renderer, fonts), turnedText_(renderer), shapes_(renderer), art_(renderer),
         window_(softwareWindowOf(renderer)) {}
+  ~StageRenderer();
+  StageRenderer(const StageRenderer&) = delete;
+  StageRenderer& operator=(const StageRenderer&) = delete;
 
   // The surface a software renderer made for a surface draws into (a software
   // renderer of a window draws into the window's, found by itself): shapes
@@ -33,10 +36,11 @@ class StageRenderer {
   void render(const DrawList& list, const Matrix& stageToPixels);
   // The same for everything the stage shows now.
   void render(const Stage& stage, const Matrix& stageToPixels);
-  // While the window's size is still changing: art is drawn from pictures
-  // made for `view` (the last settled stage-to-pixels), stretched, rather than
-  // rasterised anew at every step; nullopt rasterises for the view drawn.
-  void holdPicturesFor(std::optional<Matrix> view) { heldView_ = view; }
+  // While the window's size is still changing: the frame is drawn from the
+  // pictures and texts made for `view` (the last settled stage-to-pixels),
+  // stretched, rather than rasterised anew at every step; nullopt rasterises
+  // for the view drawn.
+  void holdPicturesFor(std::optional<Matrix> view);
 
   // Art that cannot be drawn shows as the outline of its box, in this colour.
   static constexpr Colour kBrokenArt = 0x808080;
@@ -50,9 +54,15 @@ class StageRenderer {
   void drawLook(const Look& look, const Matrix& toPixels, double alpha);
   void drawGlow(const DrawItem& item, const Matrix& toPixels);
   void drawBrokenArt(const Rect& box, const Matrix& toPixels, double alpha);
+  // Draws the list into the current target, `width` x `height` pixels.
+  void compose(const DrawList& list, const Matrix& stageToPixels, int width, int height);
+  // Draws the list at the held view's size into a texture and stretches it
+  // over the window; false if the renderer cannot draw into a texture.
+  bool renderHeld(const DrawList& list, const Matrix& held);
+  void dropHeldFrame();
   // The last item whose picture covers the whole target, opaque: nothing
   // before it shows. Null if none does.
-  const DrawItem* lastCovering(const DrawList& list, const Matrix& stageToPixels);
+  const DrawItem* lastCovering(const DrawList& list, const Matrix& stageToPixels, int width, int height);
   // Pictures and texts are kept for one window size: another drops them all.
   void rasteriseFor(const Matrix& view);
   // Text placed in `box` (local units): across by `align`, down at the top or centred.
@@ -73,6 +83,7 @@ class StageRenderer {
   DrawList scratch_;  // for render(stage)
   double viewScale_ = 1;  // pixels per stage unit
   std::optional<Matrix> heldView_;
+  SDL_Texture* heldFrame_ = nullptr;  // the frame at the held size, see renderHeld
   Matrix toRasterView_;  // from the view drawn to the one art is rasterised for
   int rasterWidth_ = 0, rasterHeight_ = 0;  // the window's pixels pictures and texts are made for
 };
