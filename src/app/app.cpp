@@ -63,7 +63,6 @@ App::App()
     resizeView();
   };
   resizeView();
-  settledView_ = view_.stageToPixels();
   TextField::setMetrics(std::make_shared<TtfMetrics>(fonts_));
   game_->frameLoop().setRenderer([this] { render(); });
   game_->start();
@@ -85,15 +84,14 @@ void App::resizeView() {
 }
 
 void App::holdPicturesWhileResizing() {
-  if (!resizeSettle_.pending()) stageRenderer_->holdPicturesFor(settledView_);
+  stageRenderer_->holdPictures();
   resizeSettle_.resized(nowMs());
 }
 
 void App::settleResize() {
-  if (!resizeSettle_.settle(nowMs())) return;
-  settledView_ = view_.stageToPixels();
-  stageRenderer_->holdPicturesFor(std::nullopt);
-  redraw_.invalidate();
+  if (resizeSettle_.settle(nowMs())) stageRenderer_->settle();
+  // Drawn until the new size's pictures are taken into use.
+  if (stageRenderer_->settling()) redraw_.invalidate();
 }
 
 void App::render() {

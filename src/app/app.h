@@ -56,7 +56,6 @@ class App {
   StageView view_;
   RedrawGate redraw_;
   ResizeSettle resizeSettle_;
-  Matrix settledView_;  // the stage-to-pixels pictures were last rasterised for
   // Set by VELLORAN_FULL_REDRAW, for benchmarks: draw every frame, changed or not.
   bool fullRedraw_ = false;
 

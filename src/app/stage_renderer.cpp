@@ -37,9 +37,35 @@ void StageRenderer::render(const Stage& stage, const Matrix& stageToPixels) {
 
 StageRenderer::~StageRenderer() { dropHeldFrame(); }
 
-void StageRenderer::holdPicturesFor(std::optional<Matrix> view) {
-  heldView_ = view;
-  if (!view) dropHeldFrame();
+void StageRenderer::holdPictures() {
+  if (!heldView_) heldView_ = rasterView_;
+  settleAsked_ = false;
+}
+
+void StageRenderer::advanceSettling(const DrawList& list, const Matrix& view) {
+  if (art_.preparing() && preparingFor_ != view) {
+    if (!art_.prepared()) return;  // made for a size since left; taken out once done
+    art_.discardPrepared();
+    preparingFor_.reset();
+  }
+  if (!preparingFor_) {
+    std::vector<PictureCache::Key> keys;
+    for (const DrawItem& item : list) {
+      if (item.look.art.empty() || !item.look.drawsSomething()) continue;
+      auto key = art_.keyFor(item.look.art, boxOf(item.look), view * item.toStage);
+      if (key && std::find(keys.begin(), keys.end(), *key) == keys.end()) keys.push_back(*key);
+    }
+    art_.prepare(std::move(keys));
+    preparingFor_ = view;
+    return;
+  }
+  if (!art_.prepared()) return;
+  heldView_.reset();
+  dropHeldFrame();
+  rasteriseFor(view);
+  art_.adoptPrepared();
+  preparingFor_.reset();
+  settleAsked_ = false;
 }
 
 void StageRenderer::dropHeldFrame() {
@@ -48,6 +74,7 @@ void StageRenderer::dropHeldFrame() {
 }
 
 void StageRenderer::render(const DrawList& list, const Matrix& stageToPixels) {
+  if (settleAsked_) advanceSettling(list, stageToPixels);
   if (heldView_ && renderHeld(list, *heldView_)) return;
   int width = 0, height = 0;
   SDL_GetRendererOutputSize(renderer_, &width, &height);
@@ -116,6 +143,7 @@ const DrawItem* StageRenderer::lastCovering(const DrawList& list, const Matrix& 
 
 void StageRenderer::rasteriseFor(const Matrix& view) {
   int width = int(std::lround(Stage::kWidth * view.a)), height = int(std::lround(Stage::kHeight * view.d));
+  rasterView_ = view;
   if (width == rasterWidth_ && height == rasterHeight_) return;
   rasterWidth_ = width;
   rasterHeight_ = height;

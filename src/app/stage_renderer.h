@@ -37,10 +37,17 @@ class StageRenderer {
   // The same for everything the stage shows now.
   void render(const Stage& stage, const Matrix& stageToPixels);
   // While the window's size is still changing: the frame is drawn from the
-  // pictures and texts made for `view` (the last settled stage-to-pixels),
-  // stretched, rather than rasterised anew at every step; nullopt rasterises
-  // for the view drawn.
-  void holdPicturesFor(std::optional<Matrix> view);
+  // pictures and texts made for the last settled view, stretched, rather than
+  // rasterised anew at every step.
+  void holdPictures();
+  // The size has held: pictures for the view drawn are rasterised on a worker
+  // thread while the held frame still shows, and taken into use, the old
+  // size's dropped, by the first frame drawn once they are all made.
+  void settle() { settleAsked_ = heldView_.has_value(); }
+  // Asked to settle and not yet settled: frames are worth drawing until it is.
+  bool settling() const { return settleAsked_; }
+  // Blocks until the pictures a settle asked for are made.
+  void finishSettling() { art_.prepared(true); }
 
   // Art that cannot be drawn shows as the outline of its box, in this colour.
   static constexpr Colour kBrokenArt = 0x808080;
@@ -60,6 +67,9 @@ class StageRenderer {
   // over the window; false if the renderer cannot draw into a texture.
   bool renderHeld(const DrawList& list, const Matrix& held);
   void dropHeldFrame();
+  // Starts rasterising for `view` on the worker, or takes its pictures and
+  // leaves the hold once it is done.
+  void advanceSettling(const DrawList& list, const Matrix& view);
   // The last item whose picture covers the whole target, opaque: nothing
   // before it shows. Null if none does.
   const DrawItem* lastCovering(const DrawList& list, const Matrix& stageToPixels, int width, int height);
@@ -83,6 +93,9 @@ class StageRenderer {
   DrawList scratch_;  // for render(stage)
   double viewScale_ = 1;  // pixels per stage unit
   std::optional<Matrix> heldView_;
+  Matrix rasterView_;  // the view pictures and texts were last made for
+  bool settleAsked_ = false;
+  std::optional<Matrix> preparingFor_;  // the view the worker's pictures are for
   SDL_Texture* heldFrame_ = nullptr;  // the frame at the held size, see renderHeld
   Matrix toRasterView_;  // from the view drawn to the one art is rasterised for
   int rasterWidth_ = 0, rasterHeight_ = 0;  // the window's pixels pictures and texts are made for

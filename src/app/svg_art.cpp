@@ -1,9 +1,8 @@
 #include "app/svg_art.h"
 
-#include <librsvg/rsvg.h>
-
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 
@@ -59,40 +58,11 @@ bool place(const Rect& box, const Matrix& m, Placement& out) {
   return true;
 }
 
-// Cairo keeps colour premultiplied by alpha; SDL's plain blending wants it
-// straight, and blending that way also lets the object's alpha apply. True
-// if every pixel is opaque.
-bool unpremultiply(unsigned char* data, int width, int height, int stride) {
-  std::uint32_t allAlpha = 0xFF;
-  for (int y = 0; y < height; ++y) {
-    auto* row = reinterpret_cast<std::uint32_t*>(data + y * stride);
-    for (int x = 0; x < width; ++x) {
-      std::uint32_t p = row[x];
-      std::uint32_t a = p >> 24;
-      allAlpha &= a;
-      if (a == 0 || a == 255) continue;
-      auto straight = [a](std::uint32_t c) { return std::min<std::uint32_t>(255, (c * 255 + a / 2) / a); };
-      row[x] = a << 24 | straight(p >> 16 & 0xFF) << 16 | straight(p >> 8 & 0xFF) << 8 | straight(p & 0xFF);
-    }
-  }
-  return allAlpha == 0xFF;
-}
-
 }  // namespace
-
-// librsvg is a GObject library: the handle is released with g_object_unref.
-struct SvgArt::Document {
-  RsvgHandle* handle = nullptr;
-  double width = 0;  // the document's own size, in its user units
-  double height = 0;
-  ~Document() {
-    if (handle) g_object_unref(handle);
-  }
-};
 
 SvgArt::SvgArt(SDL_Renderer* renderer) : renderer_(renderer) {}
 
-SvgArt::~SvgArt() = default;
+SvgArt::~SvgArt() { discardPrepared(); }
 
 void SvgArt::report(const std::string& file, const std::string& why) {
   if (!broken_.insert(file).second) return;
@@ -102,70 +72,68 @@ void SvgArt::report(const std::string& file, const std::string& why) {
   if (!Trace::enabled()) std::fprintf(stderr, "velloran: %s\n", message.c_str());
 }
 
-SvgArt::Document* SvgArt::document(const std::string& file) {
+const SvgDocument& SvgArt::document(const std::string& file) {
   auto found = documents_.find(file);
-  if (found != documents_.end()) return found->second.get();
-  auto doc = std::make_unique<Document>();
-  GError* error = nullptr;
-  doc->handle = rsvg_handle_new_from_file(file.c_str(), &error);
-  if (!doc->handle) {
-    report(file, error ? error->message : "unknown error");
-    if (error) g_error_free(error);
-  } else {
-    gdouble w = 0, h = 0;
-    if (!rsvg_handle_get_intrinsic_size_in_pixels(doc->handle, &w, &h)) {
-      // No width and height: the viewBox gives the proportions.
-      gboolean hasWidth, hasHeight, hasViewBox;
-      RsvgLength lw, lh;
-      RsvgRectangle box;
-      rsvg_handle_get_intrinsic_dimensions(doc->handle, &hasWidth, &lw, &hasHeight, &lh, &hasViewBox, &box);
-      if (hasViewBox) {
-        w = box.width;
-        h = box.height;
-      }
-    }
-    doc->width = w;
-    doc->height = h;
-    if (!(w > 0 && h > 0)) report(file, "it has no size");
-  }
-  return documents_.emplace(file, std::move(doc)).first->second.get();
+  if (found == documents_.end()) found = documents_.emplace(file, std::make_unique<SvgDocument>(file)).first;
+  return *found->second;
 }
 
-PictureCache::Image SvgArt::rasterise(const std::string& file, int width, int height) {
-  Document* doc = document(file);
-  if (!doc->handle || !(doc->width > 0 && doc->height > 0)) return {};
-  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
-  if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
-    cairo_surface_destroy(surface);
-    Trace::line("render", "no memory for a picture of " + file);
+PictureCache::Image SvgArt::textureOf(const std::string& file, const SvgPixels& pixels) {
+  if (!pixels.data) {
+    report(file, pixels.error);
     return {};
   }
-  cairo_t* cr = cairo_create(surface);
-  // Stretched to the box, as every look is: the stage does not keep its aspect.
-  cairo_scale(cr, width / doc->width, height / doc->height);
-  RsvgRectangle viewport{0, 0, doc->width, doc->height};
-  GError* error = nullptr;
-  bool drawn = rsvg_handle_render_document(doc->handle, cr, &viewport, &error);
-  cairo_destroy(cr);
   PictureCache::Image image;
-  if (!drawn) {
-    report(file, error ? error->message : "unknown error");
-    if (error) g_error_free(error);
-  } else {
-    cairo_surface_flush(surface);
-    unsigned char* data = cairo_image_surface_get_data(surface);
-    int stride = cairo_image_surface_get_stride(surface);
-    image.opaque = unpremultiply(data, width, height, stride);
-    image.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width, height);
-    if (image.texture) {
-      SDL_UpdateTexture(image.texture, nullptr, data, stride);
-      SDL_SetTextureScaleMode(image.texture, SDL_ScaleModeLinear);
-    } else {
-      Trace::line("render", std::string("cannot make a picture texture: ") + SDL_GetError());
-    }
+  image.opaque = pixels.opaque;
+  image.texture =
+      SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, pixels.width, pixels.height);
+  if (!image.texture) {
+    Trace::line("render", std::string("cannot make a picture texture: ") + SDL_GetError());
+    return {};
   }
-  cairo_surface_destroy(surface);
+  SDL_UpdateTexture(image.texture, nullptr, pixels.data, pixels.stride);
+  SDL_SetTextureScaleMode(image.texture, SDL_ScaleModeLinear);
   return image;
+}
+
+std::optional<PictureCache::Key> SvgArt::keyFor(const std::string& file, const Rect& box, const Matrix& raster) const {
+  Placement placed;
+  if (broken_.contains(file) || box.width <= 0 || box.height <= 0 || !place(box, raster, placed)) return std::nullopt;
+  return PictureCache::Key{file, placed.width, placed.height};
+}
+
+void SvgArt::prepare(std::vector<PictureCache::Key> keys) {
+  discardPrepared();
+  preparing_ = std::async(std::launch::async, [keys = std::move(keys)] {
+    // Documents of its own: a librsvg handle is used by one thread at a time.
+    std::map<std::string, std::unique_ptr<SvgDocument>> documents;
+    std::vector<std::pair<PictureCache::Key, SvgPixels>> made;
+    for (const PictureCache::Key& key : keys) {
+      auto& doc = documents[std::get<0>(key)];
+      if (!doc) doc = std::make_unique<SvgDocument>(std::get<0>(key));
+      made.emplace_back(key, doc->rasterise(std::get<1>(key), std::get<2>(key)));
+    }
+    return made;
+  });
+}
+
+bool SvgArt::prepared(bool wait) {
+  if (!preparing_.valid()) return false;
+  if (wait) preparing_.wait();
+  return preparing_.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
+void SvgArt::adoptPrepared() {
+  if (!preparing_.valid()) return;
+  for (const auto& [key, pixels] : preparing_.get()) {
+    if (cache_.find(key)) continue;
+    PictureCache::Image image = textureOf(std::get<0>(key), pixels);
+    if (image.texture) cache_.add(key, image);
+  }
+}
+
+void SvgArt::discardPrepared() {
+  if (preparing_.valid()) preparing_.get();
 }
 
 bool SvgArt::coversOpaque(const std::string& file, const Rect& box, const Matrix& m, const Matrix& raster,
@@ -185,7 +153,7 @@ bool SvgArt::draw(const std::string& file, const Rect& box, const Matrix& m, con
   PictureCache::Key key{file, placed.width, placed.height};
   const PictureCache::Image* image = cache_.find(key);
   if (!image) {
-    PictureCache::Image made = rasterise(file, placed.width, placed.height);
+    PictureCache::Image made = textureOf(file, document(file).rasterise(placed.width, placed.height));
     if (!made.texture) return !broken_.contains(file);
     image = &cache_.add(key, made);
   }

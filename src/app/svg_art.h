@@ -2,12 +2,17 @@
 
 #include <SDL.h>
 
+#include <future>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "app/picture_cache.h"
+#include "app/svg_document.h"
 #include "display/geometry.h"
 
 namespace vel {
@@ -41,19 +46,33 @@ class SvgArt {
                     int width, int height);
   // Call once per drawn frame.
   void endFrame() { cache_.endFrame(); }
+
+  // The picture draw() would use for the file over `box` rasterised for
+  // `rasterPixels`; none if it draws nothing.
+  std::optional<PictureCache::Key> keyFor(const std::string& file, const Rect& box, const Matrix& rasterPixels) const;
+  // Rasterises `keys` on a worker thread (with documents of its own), for a
+  // window size about to be drawn, while the frames go on; discards any
+  // earlier batch not taken.
+  void prepare(std::vector<PictureCache::Key> keys);
+  // True once the batch asked for is made; `wait` blocks until it is.
+  bool prepared(bool wait = false);
+  // True while a batch is asked for and not yet taken.
+  bool preparing() const { return preparing_.valid(); }
+  // Keeps the made batch (after setRasterSize for its size), reporting what could not be drawn.
+  void adoptPrepared();
+  void discardPrepared();
   std::size_t cachedPictures() const { return cache_.size(); }
   std::size_t cachedBytes() const { return cache_.bytes(); }
 
  private:
-  struct Document;
-
-  Document* document(const std::string& file);
-  // The picture, or no texture if it cannot be drawn.
-  PictureCache::Image rasterise(const std::string& file, int width, int height);
+  const SvgDocument& document(const std::string& file);
+  // The picture as a texture, or none (reported) if it could not be drawn.
+  PictureCache::Image textureOf(const std::string& file, const SvgPixels& pixels);
   void report(const std::string& file, const std::string& why);
 
   SDL_Renderer* renderer_;
-  std::map<std::string, std::unique_ptr<Document>> documents_;
+  std::map<std::string, std::unique_ptr<SvgDocument>> documents_;
+  std::future<std::vector<std::pair<PictureCache::Key, SvgPixels>>> preparing_;
   PictureCache cache_;
   std::set<std::string> broken_;  // files reported as not drawable
 };

@@ -409,17 +409,23 @@ TEST(StageRendererTest, WhileTheWindowIsResizedArtIsStretchedFromItsPicturesAndR
 
   // The window now twice the size, still being dragged: the box covers
   // stage (100, 100) to (200, 200), pixels 200 to 400, drawn from the picture
-  // made for 800 x 480.
-  canvas.renderer().holdPicturesFor(settled);
-  canvas.drawThrough(*stage, doubled);
-  EXPECT_EQ(canvas.renderer().cachedPictures(), 1u);
-  EXPECT_EQ(canvas.renderer().cachedPictureBytes(), settledBytes);
+  // made for 800 x 480; and still so while the new size's is being made.
   const Probe stretched[] = {{210, 300, kRed}, {390, 300, kBlue}, {195, 300, kWhite}, {300, 405, kWhite}};
-  for (const Probe& p : stretched) EXPECT_TRUE(near(canvas.at(p.x, p.y), p.expected)) << p.x << ", " << p.y;
+  canvas.renderer().holdPictures();
+  for (bool settling : {false, true}) {
+    SCOPED_TRACE(settling ? "settling" : "dragged");
+    if (settling) canvas.renderer().settle();
+    canvas.drawThrough(*stage, doubled);
+    EXPECT_EQ(canvas.renderer().cachedPictures(), 1u);
+    EXPECT_EQ(canvas.renderer().cachedPictureBytes(), settledBytes);
+    EXPECT_EQ(canvas.renderer().settling(), settling);
+    for (const Probe& p : stretched) EXPECT_TRUE(near(canvas.at(p.x, p.y), p.expected)) << p.x << ", " << p.y;
+  }
 
-  // Settled: the old size's picture goes and one for the new size is made.
-  canvas.renderer().holdPicturesFor(std::nullopt);
+  // Settled: the old size's picture goes and the one made for the new size shows.
+  canvas.renderer().finishSettling();
   canvas.drawThrough(*stage, doubled);
+  EXPECT_FALSE(canvas.renderer().settling());
   EXPECT_EQ(canvas.renderer().cachedPictures(), 1u);
   EXPECT_EQ(canvas.renderer().cachedPictureBytes(), 4 * settledBytes);
   const Probe crisp[] = {{200, 300, kRed}, {299, 300, kRed}, {300, 300, kBlue}, {399, 300, kBlue},
