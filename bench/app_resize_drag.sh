@@ -2,8 +2,10 @@
 # The real app's frames while its window is dragged to a new size, on a
 # virtual X display: in level 1's first scene, the window goes from 800 x 480
 # to 1860 x 1124 in 40 steps about 20 ms apart, as a drag sends them, then
-# holds. Reports the slowest frame drawn during the drag and the first one
-# after it (its tick and drawing, timed by the probe, app_probe.cpp); give an older build too to compare with it in the same run.
+# holds for two seconds. Reports the slowest frame drawn during the drag and
+# the slowest in the two seconds after it, where the new size's pictures come
+# into use (a frame's tick and drawing, timed by the probe, app_probe.cpp);
+# give an older build too to compare with it in the same run.
 # Usage: bench/app_resize_drag.sh [path/to/velloran ...]   (default: build/default/velloran)
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -27,15 +29,14 @@ to=$(nowMs)
 sleep 2
 stop_app
 # Frames presented during the drag (and up to a frame's length after its
-# last step), then the first one after that: the picture at its final size.
-
+# last step), then those after it, which draw the final size.
 awk -v from="$from" -v to="$to" '
   $1 >= from && $1 <= to + 20 { n++; if ($2 > worst) worst = $2; next }
-  $1 > to + 20 && !after { after = $2 }
+  $1 > to + 20 && $2 > after { after = $2 }
   END { printf "%d %.1f %.1f\n", n, worst, after }' "$work/app/frames"
 INSIDE
 
-printf '%-40s %14s %22s %22s\n' app "drag frames" "slowest of them (ms)" "first after (ms)"
+printf '%-40s %14s %22s %22s\n' app "drag frames" "slowest of them (ms)" "slowest after (ms)"
 for app in "${apps[@]}"; do
   read -r frames worst after < <(run_inside 1920x1200 "$app")
   printf '%-40s %14s %22s %22s\n' "$app" "$frames" "$worst" "$after"

@@ -59,7 +59,9 @@ void StageRenderer::advanceSettling(const DrawList& list, const Matrix& view) {
     preparingFor_ = view;
     return;
   }
-  if (!art_.prepared()) return;
+  // The textures are made over a few frames, so that no frame makes them all.
+  constexpr double kTextureMsPerFrame = 6;
+  if (!art_.prepared() || !art_.makeTextures(kTextureMsPerFrame)) return;
   heldView_.reset();
   dropHeldFrame();
   rasteriseFor(view);

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 
 #include "runtime/trace.h"
 
@@ -118,22 +119,38 @@ void SvgArt::prepare(std::vector<PictureCache::Key> keys) {
 }
 
 bool SvgArt::prepared(bool wait) {
-  if (!preparing_.valid()) return false;
-  if (wait) preparing_.wait();
-  return preparing_.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+  if (preparing_.valid() && (wait || preparing_.wait_for(std::chrono::seconds(0)) == std::future_status::ready)) {
+    made_ = preparing_.get();
+    batchMade_ = true;
+  }
+  return batchMade_;
+}
+
+bool SvgArt::makeTextures(double budgetMs) {
+  const Uint64 start = SDL_GetPerformanceCounter();
+  const double ticksPerMs = double(SDL_GetPerformanceFrequency()) / 1000;
+  while (!made_.empty() && double(SDL_GetPerformanceCounter() - start) / ticksPerMs < budgetMs) {
+    auto& [key, pixels] = made_.back();
+    PictureCache::Image image = textureOf(std::get<0>(key), pixels);
+    if (image.texture) textures_.emplace_back(key, image);
+    made_.pop_back();
+  }
+  return made_.empty();
 }
 
 void SvgArt::adoptPrepared() {
-  if (!preparing_.valid()) return;
-  for (const auto& [key, pixels] : preparing_.get()) {
-    if (cache_.find(key)) continue;
-    PictureCache::Image image = textureOf(std::get<0>(key), pixels);
-    if (image.texture) cache_.add(key, image);
-  }
+  makeTextures(std::numeric_limits<double>::infinity());
+  for (const auto& [key, image] : textures_) cache_.add(key, image);
+  textures_.clear();
+  batchMade_ = false;
 }
 
 void SvgArt::discardPrepared() {
   if (preparing_.valid()) preparing_.get();
+  made_.clear();
+  for (const auto& [key, image] : textures_) SDL_DestroyTexture(image.texture);
+  textures_.clear();
+  batchMade_ = false;
 }
 
 bool SvgArt::coversOpaque(const std::string& file, const Rect& box, const Matrix& m, const Matrix& raster,

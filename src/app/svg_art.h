@@ -57,8 +57,11 @@ class SvgArt {
   // True once the batch asked for is made; `wait` blocks until it is.
   bool prepared(bool wait = false);
   // True while a batch is asked for and not yet taken.
-  bool preparing() const { return preparing_.valid(); }
-  // Keeps the made batch (after setRasterSize for its size), reporting what could not be drawn.
+  bool preparing() const { return preparing_.valid() || batchMade_; }
+  // Turns the made batch into textures for about `budgetMs` (one at least),
+  // reporting what could not be drawn; true once all are made.
+  bool makeTextures(double budgetMs);
+  // Keeps the batch's textures (after setRasterSize for their size).
   void adoptPrepared();
   void discardPrepared();
   std::size_t cachedPictures() const { return cache_.size(); }
@@ -73,6 +76,9 @@ class SvgArt {
   SDL_Renderer* renderer_;
   std::map<std::string, std::unique_ptr<SvgDocument>> documents_;
   std::future<std::vector<std::pair<PictureCache::Key, SvgPixels>>> preparing_;
+  bool batchMade_ = false;
+  std::vector<std::pair<PictureCache::Key, SvgPixels>> made_;  // not yet textures
+  std::vector<std::pair<PictureCache::Key, PictureCache::Image>> textures_;  // of the batch, not yet kept
   PictureCache cache_;
   std::set<std::string> broken_;  // files reported as not drawable
 };
