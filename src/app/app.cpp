@@ -8,6 +8,7 @@
 #include "app/app_paths.h"
 #include "app/display_faults.h"
 #include "app/quit_signal.h"
+#include "app/renderer_choice.h"
 #include "app/ttf_metrics.h"
 #include "app/window_icon.h"
 #include "runtime/trace.h"
@@ -29,24 +30,15 @@ WindowHandle openWindow(const std::filesystem::path& assets) {
   return WindowHandle(window);
 }
 
-RendererHandle openRenderer(SDL_Window* window) {
-  // Whatever the system offers best, down to the software renderer.
-  SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, 0);
-  if (!renderer) throw std::runtime_error(std::string("cannot draw in the window: ") + SDL_GetError());
-  SDL_RendererInfo info;
-  if (SDL_GetRendererInfo(renderer, &info) == 0) Trace::line("render", std::string("renderer ") + info.name);
-  return RendererHandle(renderer);
-}
-
 }  // namespace
 
 App::App()
     : assets_(assetDirectory()),
+      sound_((assets_ / "sounds").string()),
       window_(openWindow(assets_)),
-      renderer_(openRenderer(window_.get())),
+      renderer_(openRendererFor(window_.get(), forcedRenderer(SDL_getenv("VELLORAN_RENDERER")))),
       fonts_(std::make_shared<FontCache>()),
       stageRenderer_(std::make_unique<StageRenderer>(renderer_.get(), *fonts_)),
-      sound_((assets_ / "sounds").string()),
       stores_(dataDirectory()),
       game_(std::make_unique<Game>(Platform{sound_, stores_, links_, network_, ads_, device_}, assets_)) {
   Trace::line("app", "assets in " + assets_.string());
@@ -58,7 +50,10 @@ App::App()
   }
   router_ = std::make_unique<EventRouter>(game_->stage(), device_, view_, redraw_);
   fullRedraw_ = SDL_getenv("VELLORAN_FULL_REDRAW") != nullptr;
-  router_->onResize = [this] { resizeView(); };
+  router_->onResize = [this] {
+    holdPicturesWhileResizing();
+    resizeView();
+  };
   resizeView();
   TextField::setMetrics(std::make_shared<TtfMetrics>(fonts_));
   game_->frameLoop().setRenderer([this] { render(); });
@@ -80,7 +75,19 @@ void App::resizeView() {
   view_.resize(ww, wh, pw, ph);
 }
 
+void App::holdPicturesWhileResizing() {
+  stageRenderer_->holdPictures();
+  resizeSettle_.resized(nowMs());
+}
+
+void App::settleResize() {
+  if (resizeSettle_.settle(nowMs())) stageRenderer_->settle();
+  // Drawn until the new size's pictures are taken into use.
+  if (stageRenderer_->settling()) redraw_.invalidate();
+}
+
 void App::render() {
+  settleResize();
   // Nothing to see while minimised or hidden; what shows on return is drawn anew.
   if (!device_.shown()) {
     redraw_.invalidate();
@@ -143,6 +150,7 @@ void App::loop() {
     auto elapsed = static_cast<Clock::Ms>(now - lastTick);
     lastTick += static_cast<double>(elapsed);
     game_->frameLoop().tick(elapsed);
+    sound_.update();
     cursor_.update(game_->stage());
     // After a stall (a debugger, a suspended laptop) start a fresh rhythm
     // rather than running the missed frames back to back.

@@ -6,9 +6,10 @@
 #include "app/event_router.h"
 #include "app/font_cache.h"
 #include "app/hand_cursor.h"
-#include "app/mixer_sound.h"
+#include "app/deferred_sound.h"
 #include "app/sdl_device.h"
 #include "app/sdl_links.h"
+#include "app/resize_settle.h"
 #include "app/sdl_session.h"
 #include "app/stage_renderer.h"
 #include "app/stage_view.h"
@@ -38,6 +39,9 @@ class App {
 
  private:
   void resizeView();
+  // Pictures are rasterised for the window's new size once it has settled.
+  void holdPicturesWhileResizing();
+  void settleResize();
   void render();
   bool shouldQuit() const;
   void loop();
@@ -46,16 +50,18 @@ class App {
   // First: without its assets the game does not open a window at all.
   std::filesystem::path assets_;
   SdlSession session_;
+  // Opened on a worker from the start, while the window opens and the content loads.
+  DeferredSound sound_;
   WindowHandle window_;
   RendererHandle renderer_;
   std::shared_ptr<FontCache> fonts_;
   std::unique_ptr<StageRenderer> stageRenderer_;
   StageView view_;
   RedrawGate redraw_;
+  ResizeSettle resizeSettle_;
   // Set by VELLORAN_FULL_REDRAW, for benchmarks: draw every frame, changed or not.
   bool fullRedraw_ = false;
 
-  MixerSound sound_;
   SdlLinks links_;
   PosixNetwork network_;
   DesktopAds ads_;

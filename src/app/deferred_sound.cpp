@@ -1,0 +1,47 @@
+#include "app/deferred_sound.h"
+
+#include <chrono>
+
+namespace vel {
+
+DeferredSound::DeferredSound(std::string soundDirectory)
+    : opening_(std::async(std::launch::async,
+                          [directory = std::move(soundDirectory)] { return std::make_unique<MixerSound>(directory); })) {}
+
+DeferredSound::~DeferredSound() {
+  if (opening_.valid()) opening_.wait();
+}
+
+bool DeferredSound::update() {
+  if (!player_ && opening_.valid() && opening_.wait_for(std::chrono::seconds(0)) == std::future_status::ready) adopt();
+  return player_ != nullptr;
+}
+
+void DeferredSound::waitUntilUp() {
+  if (!player_ && opening_.valid()) adopt();
+}
+
+void DeferredSound::adopt() {
+  player_ = opening_.get();
+  for (const std::string& name : pendingLoops_) player_->loop(name);
+  pendingLoops_.clear();
+}
+
+void DeferredSound::play(const std::string& name) {
+  if (update()) player_->play(name);
+}
+
+void DeferredSound::loop(const std::string& name) {
+  if (update()) {
+    player_->loop(name);
+  } else {
+    pendingLoops_.push_back(name);
+  }
+}
+
+void DeferredSound::stopAll() {
+  pendingLoops_.clear();
+  if (update()) player_->stopAll();
+}
+
+}  // namespace vel
