@@ -21,7 +21,7 @@ TILE_W, TILE_H = 60, 29
 
 LEVELS = {
     1: {"icons": 52, "slots": 22, "counted": (5, 7), "park": (1500, 1000),
-        "caption_offset": 1, "panel_frames": 13,
+        "caption_offset": 1, "panel_frames": 13, "count_size": 14,
         "closeups": {4: 2, 52: 3, 17: 4, 11: 5, 32: 6, 36: 7, 44: 8, 1: 9, 43: 10, 45: 11, 2: 12, 49: 13}},
     # Level 2's items are 1 to 37 and it has no item 7: the bar holds an icon
     # for each of its items only (its store's loops skip the missing numbers).
@@ -107,8 +107,10 @@ def slot_place(k, slots):
 def icon_symbol(level, n, counted):
     children = []
     if n in counted:
-        children.append({"name": "gtxt", "text": {"text": "0", "width": 16, "size": 10, "align": "right"},
-                         "x": TILE_W - 18, "y": 1})
+        size = LEVELS[level].get("count_size", 10)
+        width = round(size * 1.6)
+        children.append({"name": "gtxt", "text": {"text": "0", "width": width, "size": size, "align": "right"},
+                         "x": TILE_W - width - 2, "y": 1})
     look = {"width": TILE_W, "height": TILE_H, "fill": "#E8DCC0", "outline": "#5A4A30",
             "label": item_name(level, n, short=True), "labelSize": 11}
     if drawn(level, n):  # the drawing names the item; the caption says its name

@@ -88,7 +88,7 @@ def cupboard(s):
         child("obj3", 150, 150, 1, 1, look=item_look("Battery box")),
         child("lock", 60, 60, 2, 3, look=box(300, 200, "#FFF59D", "Lit cupboard", 16)),
         child("mm", 60, 60, 2, 2, look=box(300, 200, "#3E2723", "Dark cupboard", 16)),
-        child("mmm", 60, 270, 2, 3, look=box(300, 40, "#FFEB3B", "Lamp glowing", 14)),
+        child("mmm", 60, 266, 2, 3, look=box(300, 44, "#FFEB3B", "Lamp glowing", 14)),
         child("cc", 375, 120, 2, 2, look=control("Switch on the light", 180, 64)),
         child("tap", 150, 150, 3, 3, look=item_look("Tap handle")),
     ]}

@@ -145,9 +145,8 @@ def four_dial_lock(s):
     s["L1DialMarker"] = {"totalFrames": 2, "look": ellipse(20, 20, "#757575"),
                          "frameLooks": {"2": {"fill": "#FFEB3B"}}}
     for name in ("L1DialOpenAnim", "L1DialOpenAnimCued"):
-        s[name] = {"totalFrames": 15, "frameNumberLabel": True,
-                   "look": {"width": 50, "height": 24, "fill": "#FFFFFF", "outline": "#202020",
-                            "outlineWidth": 1, "labelSize": 12}}
+        # The opening shows on the dial's lit face; the clip only times it.
+        s[name] = {"totalFrames": 15, "look": {"width": 50, "height": 24, "fill": None}}
     s["L1ClickThroughOverlay"] = {"look": box(490, 30, "#EDE7F6", "Tap a dial, then turn its wheel", 14)}
     disc = ellipse(2 * DISC_R, 2 * DISC_R, None)
     disc.update({"art": wheel_disc_art(DISC_R), "outline": None})

@@ -145,7 +145,7 @@ def cabinet(s):
     s["L1SoapboxCabinetCloseup"] = {"totalFrames": 2, "children": zoom_panel("Cabinet", 2, drawn=True) + [
         child("", 60, 70, 1, 1, look=box(250, 220, "#FFB74D", "Cabinet (closed)", 18)),
         child("lock", 60, 70, 1, 2, look=box(250, 220, "#FFE0B2", "Cabinet (open)", 18)),
-        child("mm", 90, 150, 1, 2, look=box(190, 40, "#FFF3E0", "A shelf", 14)),
+        child("mm", 90, 148, 1, 2, look=box(190, 44, "#FFF3E0", "A shelf", 14)),
         child("cc", 350, 130, 1, 1, look=button(170, 70, "Open the cabinet")),
         child("soapbox", 125, 200, 2, 2, look=item_look("Soap box")),
     ]}

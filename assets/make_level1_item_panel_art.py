@@ -171,8 +171,9 @@ def symbols():
         kids.append(child("content", CONTENT_X, CONTENT_Y, frame, symbol=name))
     kids.append(child("", CONTENT_X, CONTENT_Y, BANANA_FRAME,
                       look=art_box(CONTENT_W, CONTENT_H, banana_hint_art(CONTENT_W, CONTENT_H))))
-    kids.append(child("btn", 690, 30, 1, FRAMES, look={"width": 80, "height": 40, "fill": "#AA3333",
-                                                      "label": "Close", "labelColour": "#FFFFFF"}))
+    kids.append(child("btn", 676, 22, 1, FRAMES, look={"width": 96, "height": 48, "fill": "#AA3333",
+                                                      "label": "Close", "labelColour": "#FFFFFF",
+                                                      "labelSize": 18}))
     s["L1ItemCloseupPanel"] = {"totalFrames": FRAMES, "children": kids}
     return s
 
