@@ -737,21 +737,25 @@ def _leaf(cx, cy, r):
 _TILE_MARKS = {"Sun": _sun, "Moon": _moon, "Star": _star, "Leaf": _leaf}
 
 
-def tile_art(frame, colour, label, size):
+def tile_parts(frame, colour, label, size):
     """A tile of the sliding board: frame 1 the dark gap, a plain tile, or a tile
-    with its numeral (the order the hint reads) and its picture."""
-    pic = Picture(size, size)
+    with its numeral (the order the column wants) and its picture."""
     if frame == 1:
-        pic.add(rect(1, 1, size - 2, size - 2, colour, tint(colour, -0.4), 1.5, r=3))
-    else:
-        pic.add(rect(1, 1, size - 2, size - 2, colour, r=5),
-                line(5, 4, size - 5, 4, tint(colour, 0.5), 2), line(5, size - 3, size - 5, size - 3,
-                                                                       tint(colour, -0.3), 2))
-        if label and label != "tile":
-            numeral, mark = label.split()
-            pic.add(_TILE_MARKS[mark](size / 2, size * 0.58, size * 0.26),
-                    text(size / 2, size * 0.27, numeral, size * 0.2, LINE))
-    return save(pic, f"level1/tiles/tile{frame}")
+        return [rect(1, 1, size - 2, size - 2, colour, tint(colour, -0.4), 1.5, r=3)]
+    parts = [rect(1, 1, size - 2, size - 2, colour, r=5),
+             line(5, 4, size - 5, 4, tint(colour, 0.5), 2), line(5, size - 3, size - 5, size - 3,
+                                                                    tint(colour, -0.3), 2)]
+    if label and label != "tile":
+        numeral, mark = label.split()
+        parts += _TILE_MARKS[mark](size / 2, size * 0.68, size * 0.2) + [
+            text(size / 2, size * 0.4, numeral, size * 0.32, LINE)]
+    return parts
+
+
+def tile_art(frame, colour, label, size):
+    """A tile's picture; a marked tile declares its numeral."""
+    numeral = label.split()[0] if label and label != "tile" else None
+    return save(Picture(size, size, numeral).add(tile_parts(frame, colour, label, size)), f"level1/tiles/tile{frame}")
 
 
 def stand_view_art(state, w, h):
@@ -767,25 +771,6 @@ def stand_view_art(state, w, h):
     return save(pic, f"level1/props/stand_{state}_{int(w)}x{int(h)}")
 
 
-def banana_hint_art(w, h):
-    """The banana up close, the dials' hint scratched on its skin: dials 1 and 2
-    turn against the clock, 3 and 4 with it."""
-    from level1_controls import turn_arrow
-    pic = Picture(w, h)
-    skin = "#F4D03F"
-    pic.add(path(f"M{w * 0.1} {h * 0.35} Q{w * 0.5} {h * 1.05} {w * 0.9} {h * 0.3} Q{w * 0.95} {h * 0.2} "
-                 f"{w * 0.88} {h * 0.22} Q{w * 0.5} {h * 0.75} {w * 0.14} {h * 0.26} Q{w * 0.06} {h * 0.25} "
-                 f"{w * 0.1} {h * 0.35} Z", skin, LINE, 3),
-            path(f"M{w * 0.88} {h * 0.22} l{w * 0.04} {-h * 0.08}", None, "#6B4A2E", 6))
-    scratch = "#7A5A20"
-    for k in range(4):
-        x = w * (0.28 + k * 0.15)
-        y = h * (0.5 + (0.07 if k in (1, 2) else 0))
-        pic.add(text(x, y - h * 0.1, str(k + 1), h * 0.07, scratch),
-                turn_arrow(x, y, h * 0.06, clockwise=k >= 2, colour=scratch))
-    return save(pic, f"level1/items/banana_hint_{int(w)}x{int(h)}")
-
-
 def digit_wheel_look(w, h, size=36):
     """A code lock's digit: a brass-framed drum the digit is read on (the digit stays the look's own label)."""
     pic = Picture(w, h)
@@ -798,8 +783,8 @@ def digit_wheel_look(w, h, size=36):
 
 
 def colour_knob_art(name, colour, w, h):
-    """A colour lock's knob showing one colour, its pointer up."""
-    pic = Picture(w, h)
+    """A colour lock's knob showing one colour, its pointer up; it declares the colour it shows."""
+    pic = Picture(w, h, name.lower())
     r = min(w, h) * 0.44
     pic.add(ellipse(w / 2, h / 2 + 3, r, r, "#000000", None, opacity=0.25), ellipse(w / 2, h / 2, r, r, METAL),
             ellipse(w / 2, h / 2, r * 0.8, r * 0.8, colour, LINE, 2),

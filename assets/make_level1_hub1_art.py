@@ -68,7 +68,9 @@ def bookshelf_symbols():
         kids.append(child(f"b{k}", x, 100, 1, last, symbol="L1Book"))
     for k in range(1, 4):
         kids.append(child(f"t{k}", 54 + (k - 1) * 66, 198, 1, last, symbol="L1ShelfThing"))
-    kids.append(note("Drag every book onto a shelf and every object onto the tray.", 25, 236, 1, size=14))
+    goal = note("Drag every book onto a shelf and every object onto the tray.", 25, 236, 1, size=14)
+    goal["name"] = "goal"  # the puzzle's clue
+    kids.append(goal)
     for k in range(1, 10):
         kids.append(child(f"d{k}", 43 + (k - 1) * 48, 300, 1, 1, symbol="L1Book"))
     for k in range(1, 4):

@@ -18,7 +18,8 @@ ZOOM_X, ZOOM_Y, ZOOM_W, ZOOM_H = 150, 52, 570, 360
 sys.path.insert(0, HERE)
 from art_kit import INK, box, child, note, zoom_panel  # noqa: E402,F401
 from level1_pictures import digit_wheel_look, prop, prop_art, item_look, dress  # noqa: E402
-from art_kit import write_content  # noqa: E402
+from art_kit import art_box, write_content  # noqa: E402
+from level1_clues import deed_hint_art, flaps_art  # noqa: E402
 
 
 def button(w, h, label, fill="#FFE08A"):
@@ -70,30 +71,33 @@ def blade_log(s):
     ]}
 
 
+# The colour marks behind the flaps, left to right: the colour lock's answer
+# in hub 2, drawn in its knobs' colours.
+FLAP_MARKS = (("purple", "#8E24AA"), ("yellow", "#FDD835"), ("green", "#43A047"))
+
+
 def flaps(s):
     s["L1ThreeFlapClueView"] = view(SPOTS["m2"], "L1ThreeFlapClueCloseup", prop("flaps", SPOT_W, SPOT_H),
                                     prop_art("flaps", SPOT_W, SPOT_H, "open"))
-    w, h, y = 150, 150, 70
-    xs = (40, 210, 380)
-
-    def flap(k, closed_until, opening, open_from, mark):
-        parts = [child("", xs[k], y, 1, closed_until, look=box(w, h, "#78909C", f"Flap {k + 1} (closed)", 15))]
-        if opening:
-            parts.append(child("", xs[k], y, opening[0], opening[1],
-                               look=box(w, h, "#B0BEC5", f"Flap {k + 1} (opening)", 15)))
-        parts.append(child("", xs[k], y, open_from, 8, look=box(w, h, "#ECEFF1", f"Flap {k + 1} (open): {mark}", 15)))
-        return parts
-
-    # The marks under the flaps are the colour lock's answer in hub 2.
-    s["L1ThreeFlapClueCloseup"] = {"totalFrames": 8, "labels": {"a3": 6, "a4": 7},
-                                   "children": zoom_panel("Three flaps", 8, drawn=True)
-                                   + flap(0, 1, None, 2, "6") + flap(1, 2, (3, 5), 6, "3") + flap(2, 6, None, 7, "4")
-                                   + [
-        child("cc", xs[0], 240, 1, 1, look=button(w, 60, "Open flap 1")),
-        child("cc1", xs[1], 240, 2, 2, look=button(w, 60, "Open flap 2")),
-        child("cc2", xs[2], 240, 6, 6, look=button(w, 60, "Open flap 3")),
-        note("All three flaps are open.", 25, 250, 7, 8),
-    ]}
+    colours = [colour for _, colour in FLAP_MARKS]
+    w, h, x, y = 510, 290, 30, 40
+    # Each state of the wall box as one picture: the flaps open one by one,
+    # the second lifting on frames 3 to 5; frames 7 and 8 show all three
+    # marks, the clue the colour lock is read from.
+    states = [((False, False, False), 1, 1), ((True, False, False), 2, 2), ((True, None, False), 3, 5),
+              ((True, True, False), 6, 6)]
+    kids = zoom_panel("Three flaps", 8, drawn=True)
+    for k, (state, first, last) in enumerate(states):
+        art = flaps_art(f"flaps_{k}", w, h, state, colours)
+        kids.append(child("", x, y, first, last, look=art_box(w, h, art)))
+    marks = flaps_art("flaps_open", w, h, (True, True, True), colours, " ".join(name for name, _ in FLAP_MARKS))
+    kids.append(child("marks", x, y, 7, 8, look=art_box(w, h, marks)))
+    # A flap's control is the flap itself, lifted by its pull.
+    fw, fh = w * 0.26, h * 0.62
+    for k, (name, frame) in enumerate((("cc", 1), ("cc1", 2), ("cc2", 6))):
+        kids.append(child(name, round(x + w * (0.06 + k * 0.32)), round(y + h * 0.26), frame, frame,
+                          look=art_box(round(fw), round(fh), deed_hint_art("up", round(fw), round(fh)))))
+    s["L1ThreeFlapClueCloseup"] = {"totalFrames": 8, "labels": {"a3": 6, "a4": 7}, "children": kids}
 
 
 def panel(s):
