@@ -145,8 +145,8 @@ def dial_scratch_art(k, clockwise, size):
     # the head points along the turn at its end
     tx, ty = (-math.sin(a1), math.cos(a1)) if clockwise else (math.sin(a1), -math.cos(a1))
     nx, ny = math.cos(a1), math.sin(a1)
-    head = [(x1 + tx * r * 0.45, y1 + ty * r * 0.45), (x1 + nx * r * 0.3, y1 + ny * r * 0.3),
-            (x1 - nx * r * 0.3, y1 - ny * r * 0.3)]
+    head = [(x1 + tx * r * 0.75, y1 + ty * r * 0.75), (x1 + nx * r * 0.45, y1 + ny * r * 0.45),
+            (x1 - nx * r * 0.45, y1 - ny * r * 0.45)]
     pic.add(path(f"M{x0:.1f} {y0:.1f} A{r:.1f} {r:.1f} 0 1 {1 if clockwise else 0} {x1:.1f} {y1:.1f}", None,
                  SCRATCH, size * 0.07),
             poly(head, SCRATCH, SCRATCH, 1),
@@ -159,7 +159,7 @@ def tile_column_art(w, h, tiles):
     marked tiles as they must stand, top to bottom, each drawn as its tile;
     `tiles` is (numeral, tile art picture parts) per row."""
     pic = Picture(w, h, " ".join(numeral for numeral, _ in tiles))
-    cell = min(w * 0.8, h / len(tiles) * 0.86)
+    cell = min(w * 0.96, h / len(tiles) * 0.92)
     for k, (numeral, parts) in enumerate(tiles):
         y = k * h / len(tiles) + (h / len(tiles) - cell) / 2
         pic.add(group(parts, (w - cell) / 2, y, cell / 100))

@@ -54,8 +54,8 @@ def cutter_box(s):
     s["L1CutterBoxView"] = view(prop("cutter_box", 140, 110), "L1CutterBoxCloseup", SPOTS["m3"],
                                 prop_art("cutter_box", 140, 110, "open"), ("cutter", "Cutter"))
     s["L1CutterBoxCloseup"] = {"totalFrames": 2, "children": zoom_panel("Cutter box", 2, drawn=True) + [
-        child("", 60, 70, 1, 1, look=box(260, 170, "#78909C", "Box (closed)", 16)),
-        child("lock", 60, 70, 1, 2, look=box(260, 170, "#CFD8DC", "Box (open)", 16)),
+        child("", 60, 70, 1, 1, look=box(260, 170, "#78909C", "Toolbox (closed)", 16)),
+        child("lock", 60, 70, 1, 2, look=box(260, 170, "#CFD8DC", "Toolbox (open)", 16)),
         child("ff", 60, 250, 1, 2, look=box(260, 60, "#B0BEC5", "Lid swung aside", 14)),
         child("cc", 360, 100, 1, 1, look=button(170, 64, "Open the box")),
         child("cutter", 135, 150, 2, 2, look=item_look("Cutter")),

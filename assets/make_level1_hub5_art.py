@@ -41,13 +41,13 @@ def small(name, label, x, y, first=3, w=70):
     return child(name, x, y, first, first, look=box(w, 26, "#FFFFFF", label, 11, outline="#B03020"))
 
 
-def dig(title, ground, prize_name, prize_label, frames=8):
+def dig(title, ground, prize_name, prize_label, frames=8, hole="Dug-up hole"):
     """A patch dug with the shovel: the dig plays 2..7, the prize waits on frame 8 ("a3")."""
     return {"totalFrames": frames, "labels": {"a3": frames}, "children": zoom_panel(title, frames, drawn=True) + [
         picture("mm", ground, "#8D6E63", 1),
         control("w1", "Dig (shovel)", 1),
         note("Digging...", 25, 160, 2, frames - 1),
-        picture("hole", "Dug-up hole", "#5D4037", frames),
+        picture("hole", hole, "#5D4037", frames),
         child(prize_name, 135, 200, frames, frames, look=item(prize_label)),
     ]}
 
@@ -88,9 +88,10 @@ def symbols():
     s["L1CandleDigit"] = {"totalFrames": 9, "frameNumberLabel": True, "look": digit_wheel_look(80, 80)}
 
     # m3: the second patch, a plain spot.
-    s["L1ShovelTargetTwo"] = spot(2, prop("earth", 140, 90), "L1ShovelTargetTwoCloseup",
+    s["L1ShovelTargetTwo"] = spot(2, prop("gravel", 140, 90), "L1ShovelTargetTwoCloseup",
                                   SPOTS["m3"])
-    s["L1ShovelTargetTwoCloseup"] = dig("Earth by the wall", "Packed earth by the wall", "lock", "Padlock")
+    s["L1ShovelTargetTwoCloseup"] = dig("Gravel by the wall", "Gravel heap by the wall", "lock", "Padlock",
+                                                hole="Hole in the gravel")
 
     # m4: the cabinet, a plain spot; its door and shelf fade in as it opens.
     s["L1ScrubCabinet"] = spot(2, prop("cabinet", 120, 100), "L1ScrubCabinetCloseup", SPOTS["m4"])

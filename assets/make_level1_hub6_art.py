@@ -59,13 +59,13 @@ def copy(name, label):
 
 
 def blade_log(s):
-    s["L1BladeTargetTwoView"] = view(SPOTS["m1"], "L1BladeTargetTwoCloseup", prop("log", SPOT_W, SPOT_H),
-                                     prop_art("log", SPOT_W, SPOT_H, "open"), [copy("gan", "Oil can")])
+    s["L1BladeTargetTwoView"] = view(SPOTS["m1"], "L1BladeTargetTwoCloseup", prop("stump", SPOT_W, SPOT_H),
+                                     prop_art("stump", SPOT_W, SPOT_H, "open"), [copy("gan", "Oil can")])
     s["L1BladeTargetTwoCloseup"] = {"totalFrames": 10, "labels": {"a3": 10}, "children": zoom_panel("Log", 10, drawn=True) + [
-        child("", 60, 80, 1, 1, look=box(260, 140, "#8D6E63", "Log (whole)", 18)),
+        child("", 60, 80, 1, 1, look=box(260, 140, "#8D6E63", "Stump (whole)", 18)),
         child("w1", 350, 110, 1, 1, look=button(180, 80, "Log: use the axe blade")),
         note("The blade splits the log...", 25, 170, 2, 9),
-        child("", 60, 80, 10, 10, look=box(260, 140, "#BCAAA4", "Log (split)", 18)),
+        child("", 60, 80, 10, 10, look=box(260, 140, "#BCAAA4", "Stump (split)", 18)),
         child("wood2", 80, 250, 10, 10, look=item_look("Wood stick")),
         child("gan", 260, 250, 10, 10, look=item_look("Oil can")),
     ]}
@@ -102,7 +102,7 @@ def flaps(s):
 
 def panel(s):
     s["L1WireTapeSpoonPanelView"] = view(SPOTS["m3"], "L1WireTapeSpoonPanelCloseup",
-                                         prop("screwed_panel", SPOT_W, SPOT_H), prop_art("screwed_panel", SPOT_W, SPOT_H, "open"))
+                                         prop("fuse_panel", SPOT_W, SPOT_H), prop_art("fuse_panel", SPOT_W, SPOT_H, "open"))
     before = [  # what each stage still has to fix, under its fading layer
         child("", 40, 60, 1, 1, look=box(150, 60, "#FFCDD2", "Wires loose", 14)),
         child("", 210, 60, 1, 2, look=box(150, 60, "#FFCDD2", "Cable cracked", 14)),
@@ -144,11 +144,11 @@ def stamp_lock(s):
 
 
 def cabinet(s):
-    s["L1SoapboxCabinetView"] = view(SPOTS["m5"], "L1SoapboxCabinetCloseup", prop("cabinet", SPOT_W, SPOT_H),
-                                     prop_art("cabinet", SPOT_W, SPOT_H, "open"), [copy("mm", "Soap box")])
+    s["L1SoapboxCabinetView"] = view(SPOTS["m5"], "L1SoapboxCabinetCloseup", prop("wall_cabinet", SPOT_W, SPOT_H),
+                                     prop_art("wall_cabinet", SPOT_W, SPOT_H, "open"), [copy("mm", "Soap box")])
     s["L1SoapboxCabinetCloseup"] = {"totalFrames": 2, "children": zoom_panel("Cabinet", 2, drawn=True) + [
-        child("", 60, 70, 1, 1, look=box(250, 220, "#FFB74D", "Cabinet (closed)", 18)),
-        child("lock", 60, 70, 1, 2, look=box(250, 220, "#FFE0B2", "Cabinet (open)", 18)),
+        child("", 60, 70, 1, 1, look=box(250, 220, "#FFB74D", "Mirror cabinet (closed)", 18)),
+        child("lock", 60, 70, 1, 2, look=box(250, 220, "#FFE0B2", "Mirror cabinet (open)", 18)),
         child("mm", 90, 148, 1, 2, look=box(190, 44, "#FFF3E0", "A shelf", 14)),
         child("cc", 350, 130, 1, 1, look=button(170, 70, "Open the cabinet")),
         child("soapbox", 125, 200, 2, 2, look=item_look("Soap box")),

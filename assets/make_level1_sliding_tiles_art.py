@@ -21,7 +21,7 @@ FRAMES = 12          # 1 cover, 2 board, 3..11 the opening, 12 ("a3") the drawer
 BOARD_LAST = 11      # the cells stay while the opening plays
 CELL, STEP = 62, 66  # a cell's size and the distance between cells
 BOARD_X, BOARD_Y = 40, 50
-TEXT_X = 378
+TEXT_X = 384
 
 # A cell's frames: the gap, a plain tile, then the four pictures. The solved
 # right-hand column reads I, II, III, IV from the top (frames 6, 3, 4, 5).
@@ -53,7 +53,7 @@ def cells():
 
 
 def hint(lines, first, last, top=70):
-    return [note(text, TEXT_X, top + i * 26, first, last, width=180, size=14) for i, text in enumerate(lines)]
+    return [note(text, TEXT_X, top + i * 26, first, last, width=176, size=14) for i, text in enumerate(lines)]
 
 
 # The solved right-hand column, top to bottom, by the tiles' frames.
@@ -65,7 +65,7 @@ def column_clue():
     tiles = [(TILE_LOOKS[f][1].split()[0], tile_parts(f, TILE_LOOKS[f][0], TILE_LOOKS[f][1], 100)) for f in COLUMN]
     x = BOARD_X + 4 * STEP + 6
     return child("column", x, BOARD_Y - 6, 2, BOARD_LAST,
-                 look=art_box(56, 4 * STEP + 8, tile_column_art(56, 4 * STEP + 8, tiles)))
+                 look=art_box(66, 4 * STEP + 8, tile_column_art(66, 4 * STEP + 8, tiles)))
 
 
 def latch():
