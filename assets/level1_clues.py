@@ -199,3 +199,15 @@ def banana_skin_midline(t):
     x = (quad(0.06, 0.5, 0.94) + quad(0.1, 0.5, 0.9)) / 2
     y = (quad(0.3, 1.15, 0.26) + quad(0.19, 0.62, 0.17)) / 2
     return x, y
+
+
+def door_lever_art(w, h):
+    """The passage door's lever, drawn on the door where its box is, with the
+    small arrow that says press it down."""
+    from level1_controls import _arrow
+    pic = Picture(w, h)
+    pic.add(rect(w * 0.55, h * 0.15, w * 0.2, h * 0.7, BRASS, LINE, 2, r=3),
+            rect(w * 0.08, h * 0.3, w * 0.62, h * 0.16, BRASS, LINE, 2, r=4),
+            ellipse(w * 0.65, h * 0.38, w * 0.06, w * 0.06, tint(BRASS, -0.3), None),
+            _arrow("down", w * 0.3, h * 0.72, min(w, h) / 70))
+    return save(pic, f"level1/clues/door_lever_{w}x{h}")

@@ -16,7 +16,8 @@ sys.dont_write_bytecode = True  # no cache folder among the assets
 # every scene's close-ups look and sit alike.
 from make_level1_hub1_art import box, button, child, item, note, spot, zoom_panel  # noqa: E402
 from level1_pictures import colour_knob_art, dress, item_look, prop, prop_art  # noqa: E402
-from art_kit import write_content  # noqa: E402
+from art_kit import art_box, write_content  # noqa: E402
+from level1_clues import deed_hint_art  # noqa: E402
 
 SPOTS = {  # stage places of hub 2's spots, clear of the arrows, the clock and the back button
     "m1": (230, 72), "m2": (560, 130), "m3": (230, 200), "m4": (400, 140), "m5": (400, 280), "m6": (230, 320)}
@@ -74,13 +75,13 @@ def chair(s):
         child("mm", 60, 150, 1, 1, look=box(300, 130, "#8D6E63", "Cushion on the seat", 16)),
         child("lock", 60, 60, 1, 2, look=box(300, 70, "#BCAAA4", "Cushion tipped up", 16)),
         child("mm1", 60, 150, 1, 2, look=box(300, 130, "#6D4C41", "Bare seat", 16)),
-        child("cc", 375, 150, 1, 1, look=control("Lift the cushion", 180, 64)),
+        child("cc", 102, 176, 1, 1, look=art_box(216, 48, deed_hint_art("up", 216, 48))),  # the cushion
         child("obj2", 150, 190, 2, 2, look=item_look("Coffee beans")),
     ]}
 
 
 def cupboard(s):
-    s["L1Obj3TapView"] = spot(3, prop("cupboard", 140, 100), "L1Obj3TapCloseup", SPOTS["m3"],
+    s["L1Obj3TapView"] = spot(3, prop("cupboard", 140, 100, "open"), "L1Obj3TapCloseup", SPOTS["m3"],
                               more=[copy("tap", "Tap handle", 25, 60)],
                               frame_looks={"3": {"shape": "rect", "art": prop_art("cupboard", 140, 100, "open")}})
     s["L1Obj3TapCloseup"] = {"totalFrames": 3, "children": zoom("Cupboard", 3) + [

@@ -130,8 +130,8 @@ def four_dial_lock(s):
     dials = [child(f"d{k}", 40 + (k - 1) * 125, 48, 2, 6, symbol=f"L1LockDial{k}") for k in range(1, 5)]
     wheels = [child(f"wheel{k}", *WHEEL_AT, 2 + k, 2 + k, symbol=f"L1DialWheel{k}") for k in range(1, 5)]
     s["L1FourDialLockCloseup"] = {"totalFrames": 7, "children": zoom_panel("Dial lock", 7, drawn=True) + [
-        child("", 40, 48, 1, 1, look=box(490, 300, "#7E57C2", "Panel (closed)", 16)),
-        child("lock", 40, 48, 1, 7, look=box(490, 300, "#D1C4E9", "Panel (pried open)", 16)),
+        child("", 40, 48, 1, 1, look=box(490, 300, "#7E57C2", "Dials (closed)", 16)),
+        child("lock", 40, 48, 1, 7, look=box(490, 300, "#D1C4E9", "Dials (pried open)", 16)),
         child("w2", 150, 130, 1, 1, look=button(270, 100, "Pry the panel with the big spoon")),
     ] + dials + [
         child("overlay", 40, 112, 2, 6, symbol="L1ClickThroughOverlay", alpha=0.7),

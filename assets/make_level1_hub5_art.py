@@ -13,7 +13,8 @@ sys.dont_write_bytecode = True  # no cache left next to the art
 sys.path.insert(0, HERE)
 from make_level1_hub1_art import box, button, child, item, note, spot, zoom_panel  # noqa: E402
 from level1_pictures import digit_wheel_look, prop, prop_art, item_look, dress  # noqa: E402
-from art_kit import write_content  # noqa: E402
+from art_kit import art_box, write_content  # noqa: E402
+from level1_clues import deed_hint_art, door_lever_art  # noqa: E402
 
 # Stage places of the spots, the door and the axe: clear of the arrows (left
 # 150..214 and right 728.. at y 190..286, up 392..488 at y 56..120) and inside
@@ -144,8 +145,8 @@ def symbols():
     passage = prop("exit_door", 110, 200, "open")
     s["L1PassageDoor"] = {"totalFrames": 2, "look": passage, "children": [
         child("lock", 0, 0, 1, 1, look=box(110, 200, "#6D4C41", "Passage door", 14)),
-        child("cc", 5, 130, 1, 1, look=box(100, 56, "#FFE08A", "Open", 16)),
-        child("cc", 5, 130, 2, 2, look=box(100, 56, "#FFE08A", "Go through", 15)),
+        child("cc", 52, 84, 1, 1, look=art_box(56, 56, door_lever_art(56, 56))),  # its lever
+        child("cc", 10, 20, 2, 2, look=art_box(90, 170, deed_hint_art("up", 90, 170))),  # the open doorway
     ]}
     return s
 
