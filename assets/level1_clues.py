@@ -188,7 +188,8 @@ def deed_hint_art(kind, w, h):
     """Over a thing that is its own control: only the small arrow of the deed
     (lift it, rub it), drawn on it."""
     from level1_controls import _arrow
-    return save(Picture(w, h).add(_arrow(kind, w / 2, h * 0.55, min(w, h) / 60)), f"level1/clues/{kind}_{w}x{h}")
+    size = min(min(w, h) / 60, 1.4)  # a hint, not a sign: never larger than the pot's lid wants
+    return save(Picture(w, h).add(_arrow(kind, w / 2, h * 0.55, size)), f"level1/clues/{kind}_{w}x{h}")
 
 
 def banana_skin_midline(t):

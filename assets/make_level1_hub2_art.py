@@ -116,7 +116,7 @@ def parcel(s):
                                 frame_looks={"3": {"shape": "rect", "art": prop_art("parcel", 140, 90, "open")}})
     s["L1KnifeTapeCloseup"] = {"totalFrames": 29, "labels": {"a3": 29}, "children": zoom("Parcel", 29) + [
         child("", 60, 60, 1, 28, look=box(260, 200, "#BCAAA4", "Parcel tied with a cord", 16)),
-        child("w1", 340, 120, 1, 1, look=control("Cord: use the knife")),
+        child("w1", 140, 112, 1, 1, look=art_box(48, 148, deed_hint_art("down", 48, 148))),  # the cord
         stretch_note("Cutting the cord...", 2, 28),
         child("", 60, 60, 29, 29, look=box(260, 200, "#EFEBE9", "Parcel, open", 16)),
         child("tape", 150, 150, 29, 29, look=item_look("Tape")),

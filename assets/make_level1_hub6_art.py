@@ -63,7 +63,7 @@ def blade_log(s):
                                      prop_art("stump", SPOT_W, SPOT_H, "open"), [copy("gan", "Oil can")])
     s["L1BladeTargetTwoCloseup"] = {"totalFrames": 10, "labels": {"a3": 10}, "children": zoom_panel("Log", 10, drawn=True) + [
         child("", 60, 80, 1, 1, look=box(260, 140, "#8D6E63", "Stump (whole)", 18)),
-        child("w1", 350, 110, 1, 1, look=button(180, 80, "Log: use the axe blade")),
+        child("w1", 100, 88, 1, 1, look=art_box(180, 64, deed_hint_art("down", 180, 64))),  # the stump's top
         note("The blade splits the log...", 25, 170, 2, 9),
         child("", 60, 80, 10, 10, look=box(260, 140, "#BCAAA4", "Stump (split)", 18)),
         child("wood2", 80, 250, 10, 10, look=item_look("Wood stick")),
@@ -150,7 +150,7 @@ def cabinet(s):
         child("", 60, 70, 1, 1, look=box(250, 220, "#FFB74D", "Mirror cabinet (closed)", 18)),
         child("lock", 60, 70, 1, 2, look=box(250, 220, "#FFE0B2", "Mirror cabinet (open)", 18)),
         child("mm", 90, 148, 1, 2, look=box(190, 44, "#FFF3E0", "A shelf", 14)),
-        child("cc", 350, 130, 1, 1, look=button(170, 70, "Open the cabinet")),
+        child("cc", 100, 96, 1, 1, look=art_box(170, 170, deed_hint_art("left", 170, 170))),  # its door
         child("soapbox", 125, 200, 2, 2, look=item_look("Soap box")),
     ]}
 

@@ -64,20 +64,33 @@ def drawn(name, x, y, w, h, first, last, art):
     return child(name, x, y, first, last, look=art_box(w, h, art))
 
 
+# The examined item's pictures are laid out on a 240 x 130 sketch at (20, 50)
+# and drawn over most of the card's left part; its controls and prizes stand
+# in the column to their right.
+PICTURE_X, PICTURE_Y, PICTURE_SX, PICTURE_SY = 30, 40, 1.4, 1.9
+SIDE_X = 386
+
+
+def on_picture(x, y, w, h):
+    return (round(PICTURE_X + (x - 20) * PICTURE_SX), round(PICTURE_Y + (y - 50) * PICTURE_SY),
+            round(w * PICTURE_SX), round(h * PICTURE_SY))
+
+
 def control(name, x, y, first, last, label, w=220, h=70):
-    return child(name, x, y, first, last, look=box(w, h, "#FFE08A", label, 16))
+    return child(name, SIDE_X, y, first, last, look=box(min(w, 160), h, "#FFE08A", label, 16))
 
 
 def layer(name, x, y, first, last, label, fill, w=240, h=130):
+    x, y, w, h = on_picture(x, y, w, h)
     return child(name, x, y, first, last, look=box(w, h, fill, label, 16))
 
 
 def prize(name, x, y, first, last, label):
-    return child(name, x, y, first, last, look=box(130, 50, "#FFFFFF", label, 16, outline="#B03020"))
+    return child(name, SIDE_X, y + 90, first, last, look=box(150, 58, "#FFFFFF", label, 16, outline="#B03020"))
 
 
 def stretch(text, first, last):
-    return note(text, 20, 250, first, last)
+    return note(text, 20, 296, first, last)
 
 
 # Each examined item's close-up: its panel frame, title, frame count, labels, parts.
@@ -138,8 +151,8 @@ CLOSEUPS = {
         layer("", 20, 50, 1, 1, "Torch, cap on", "#B0BEC5"),
         control("cc", 300, 60, 1, 1, "Unscrew the cap"),
         layer("", 20, 50, 2, 2, "Two empty battery places", "#CFD8DC"),
-        child("d1", 40, 110, 2, 2, look=box(90, 50, "#FFF176", "Battery", 14)),
-        child("d2", 150, 110, 2, 2, look=box(90, 50, "#FFF176", "Battery", 14)),
+        child("d1", *on_picture(40, 110, 0, 0)[:2], 2, 2, look=box(90, 50, "#FFF176", "Battery", 14)),
+        child("d2", *on_picture(150, 110, 0, 0)[:2], 2, 2, look=box(90, 50, "#FFF176", "Battery", 14)),
         control("pp", 300, 60, 2, 2, "Put a battery in"),
         layer("", 20, 50, 3, 3, "The torch shines", "#FFF59D"),
         prize("torch1", 320, 80, 3, 3, "Lit torch"),
