@@ -22,6 +22,8 @@ TILE_W, TILE_H = 60, 29
 LEVELS = {
     1: {"icons": 52, "slots": 22, "counted": (5, 7), "park": (1500, 1000),
         "caption_offset": 1, "panel_frames": 13, "count_size": 14,
+        # A finger's square per icon: three columns of eight rows fill the bar.
+        "grid": {"columns": 3, "x": 3, "step": 46, "tile": 44, "slot": "L1BarSlot"},
         "closeups": {4: 2, 52: 3, 17: 4, 11: 5, 32: 6, 36: 7, 44: 8, 1: 9, 43: 10, 45: 11, 2: 12, 49: 13}},
     # Level 2's items are 1 to 37 and it has no item 7: the bar holds an icon
     # for each of its items only (its store's loops skip the missing numbers).
@@ -99,22 +101,33 @@ def drawn(level, n):
     return level == 1 and n in LEVEL1_DRAWN
 
 
-def slot_place(k, slots):
+def slot_place(k, slots, grid=None):
+    """Slot k's corner: down the first column, then the next. A level's grid
+    gives its own columns and square tiles; else two columns of 60 x 29."""
+    if grid:
+        rows = -(-slots // grid["columns"])
+        return grid["x"] + (k // rows) * grid["step"], SLOT_TOP + (k % rows) * grid["step"]
     rows = (slots + 1) // 2
     return SLOT_X[k // rows], SLOT_TOP + (k % rows) * ROW_STEP
 
 
+def tile_size(spec):
+    grid = spec.get("grid")
+    return (grid["tile"], grid["tile"]) if grid else (TILE_W, TILE_H)
+
+
 def icon_symbol(level, n, counted):
     children = []
+    tile_w, tile_h = tile_size(LEVELS[level])
     if n in counted:
         size = LEVELS[level].get("count_size", 10)
         width = round(size * 1.6)
         children.append({"name": "gtxt", "text": {"text": "0", "width": width, "size": size, "align": "right"},
-                         "x": TILE_W - width - 2, "y": 1})
-    look = {"width": TILE_W, "height": TILE_H, "fill": "#E8DCC0", "outline": "#5A4A30",
+                         "x": tile_w - width - 2, "y": 1})
+    look = {"width": tile_w, "height": tile_h, "fill": "#E8DCC0", "outline": "#5A4A30",
             "label": item_name(level, n, short=True), "labelSize": 11}
     if drawn(level, n):  # the drawing names the item; the caption says its name
-        look.update({"art": item_art(n, TILE_W, TILE_H, "icon"), "label": ""})
+        look.update({"art": item_art(n, tile_w, tile_h, "icon"), "label": ""})
     return {
         "totalFrames": 2,
         "autoplay": False,
@@ -129,9 +142,10 @@ def level_symbols(level, spec):
     p = f"L{level}"
     symbols = {}
     content_children = []
+    grid = spec.get("grid")
     for k in range(spec["slots"]):
-        x, y = slot_place(k, spec["slots"])
-        content_children.append({"name": f"nn{k}", "symbol": "BarSlot", "x": x, "y": y})
+        x, y = slot_place(k, spec["slots"], grid)
+        content_children.append({"name": f"nn{k}", "symbol": grid["slot"] if grid else "BarSlot", "x": x, "y": y})
     for n in range(1, spec["icons"] + 1):
         if n in spec.get("missing", ()):
             continue
@@ -145,8 +159,11 @@ def level_symbols(level, spec):
                                    "label": "Items", "labelColour": "#F0E6D0", "labelSize": 14}},
         {"name": "content", "symbol": f"{p}BarContent"},
     ]
-    rows = (spec["slots"] + 1) // 2
-    bottom = SLOT_TOP + rows * ROW_STEP
+    if grid:
+        bottom = SLOT_TOP + -(-spec["slots"] // grid["columns"]) * grid["step"]
+        symbols[grid["slot"]] = slot_symbol(grid["tile"], grid["tile"])
+    else:
+        bottom = SLOT_TOP + (spec["slots"] + 1) // 2 * ROW_STEP
     if level == 2:
         symbols["L2UpArrow"] = {"look": {"width": TILE_W, "height": 28, "fill": "#6A7F99", "label": "Up"}}
         symbols["L2DownArrow"] = {"look": {"width": TILE_W, "height": 28, "fill": "#6A7F99", "label": "Down"}}
@@ -219,15 +236,20 @@ def level_symbols(level, spec):
     return symbols
 
 
+def slot_symbol(tile_w, tile_h):
+    """A slot: the dark place an icon lies on, lit while its item is selected."""
+    return {
+        "totalFrames": 2,
+        "autoplay": False,
+        "look": {"x": -2, "y": -1, "width": tile_w + 4, "height": tile_h + 2, "fill": "#55504A",
+                 "outline": "#807868"},
+        "frameLooks": {"2": {"fill": "#FFB000", "outline": "#FFF3B0"}},
+    }
+
+
 def shared_symbols():
     return {
-        "BarSlot": {
-            "totalFrames": 2,
-            "autoplay": False,
-            "look": {"x": -2, "y": -1, "width": TILE_W + 4, "height": TILE_H + 2, "fill": "#55504A",
-                     "outline": "#807868"},
-            "frameLooks": {"2": {"fill": "#FFB000", "outline": "#FFF3B0"}},
-        },
+        "BarSlot": slot_symbol(TILE_W, TILE_H),
         "TakeBurst": {
             "look": {"shape": "ellipse", "x": -70, "y": -70, "width": 140, "height": 140, "fill": "#FFF8C0",
                      "outline": "#FFD700", "outlineWidth": 3},

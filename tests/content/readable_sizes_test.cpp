@@ -43,9 +43,7 @@ const std::vector<ContentSet>& contentSets() {
       {"level 1",
        {"level1", "inventory_level1.json"},
        {"L1Item#"},
-       {{"L1Item#", "the bar's icons: its 22 slots stand in two columns of rows 31 units apart down the "
-                         "stage's left edge, as the bar is drawn for every level"},
-        {"L1Item37", "an icon no item of the level uses: it never leaves its parking place"},
+       {{"L1Item37", "an icon no item of the level uses: it never leaves its parking place"},
         {"L1*View.*", "a spot's small picture takes no taps (its spot does): its parts only show what lies there"},
         {"L1DialWheel*.tt*", "a wheel's fixed marks: drawn around the disc, which takes the drag"},
         {"L1DialWheel*.ball", "the probe that follows the finger while the disc is dragged"},
