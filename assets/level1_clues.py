@@ -212,3 +212,33 @@ def door_lever_art(w, h):
             ellipse(w * 0.65, h * 0.38, w * 0.06, w * 0.06, tint(BRASS, -0.3), None),
             _arrow("down", w * 0.3, h * 0.72, min(w, h) / 70))
     return save(pic, f"level1/clues/door_lever_{w}x{h}")
+
+
+def deed_of(label):
+    """The arrow a control's deed wants, by the words of its label."""
+    words = label.lower()
+    for kind, verbs in (("up", ("lift", "open", "pull", "pry", "lock 2")), ("turn", ("turn", "unscrew")),
+                        ("right", ("shoo", "slide", "sweep", "rub"))):
+        if any(verb in words for verb in verbs):
+            return kind
+    return "down"
+
+
+def on_object(name, x, y, w, h, label, first, last=None):
+    """A control drawn as the part of the object under it: only the arrow of its deed."""
+    look = {"width": w, "height": h, "fill": None, "art": deed_hint_art(deed_of(label), w, h)}
+    c = {"name": name, "x": x, "y": y, "look": look}
+    c["frames"] = {"first": first, "last": last if last is not None else first}
+    return c
+
+
+def controls_on_top(symbols):
+    """Each symbol's controls drawn on their object moved above every picture,
+    so that a later stage's picture never covers the part to tap."""
+    def is_control(c):
+        return (c.get("look") or {}).get("art", "").startswith("art/level1/clues/") and c.get("name")
+    for symbol in symbols.values():
+        if "children" in symbol:
+            kids = symbol["children"]
+            symbol["children"] = [c for c in kids if not is_control(c)] + [c for c in kids if is_control(c)]
+    return symbols

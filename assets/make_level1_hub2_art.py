@@ -17,7 +17,7 @@ sys.dont_write_bytecode = True  # no cache folder among the assets
 from make_level1_hub1_art import box, button, child, item, note, spot, zoom_panel  # noqa: E402
 from level1_pictures import colour_knob_art, dress, item_look, prop, prop_art  # noqa: E402
 from art_kit import art_box, write_content  # noqa: E402
-from level1_clues import deed_hint_art  # noqa: E402
+from level1_clues import controls_on_top, deed_hint_art, on_object  # noqa: E402
 
 SPOTS = {  # stage places of hub 2's spots, clear of the arrows, the clock and the back button
     "m1": (230, 72), "m2": (560, 130), "m3": (230, 200), "m4": (400, 140), "m5": (400, 280), "m6": (230, 320)}
@@ -53,7 +53,7 @@ def colour_lock(s):
                                     frame_looks={"3": {"shape": "rect", "art": prop_art("colour_box", 130, 100, "open")}})
     dials = [child(f"d{k}", 90 + (k - 1) * 140, 110, 2, 2, symbol="L1ColorDial") for k in range(1, 4)]
     s["L1ColorCodeLockCloseup"] = {"totalFrames": 4, "children": zoom("Colour box", 4) + [
-        child("cc", 170, 110, 1, 1, look=button(230, 110, "Lift the box's cover", "#B0BEC5")),
+        child("cc", 160, 60, 1, 1, look=art_box(250, 200, prop_art("colour_box", 250, 200))),  # the box shut
         note("Tap a dial to change its colour.", 25, 250, 2, 2),
     ] + dials + [
         note("The box opens.", 25, 60, 4, 4),
@@ -90,7 +90,7 @@ def cupboard(s):
         child("lock", 60, 60, 2, 3, look=box(300, 200, "#FFF59D", "Lit cupboard", 16)),
         child("mm", 60, 60, 2, 2, look=box(300, 200, "#3E2723", "Dark cupboard", 16)),
         child("mmm", 60, 266, 2, 3, look=box(300, 44, "#FFEB3B", "Lamp glowing", 14)),
-        child("cc", 375, 120, 2, 2, look=control("Switch on the light", 180, 64)),
+        on_object("cc", 120, 262, 180, 48, "Switch on the light", 2),  # the lamp
         child("tap", 150, 150, 3, 3, look=item_look("Tap handle")),
     ]}
 
@@ -101,10 +101,10 @@ def screwed_panel(s):
     s["L1SpoonCutterCloseup"] = {"totalFrames": 44, "labels": {"a3": 25, "a4": 26, "a5": 44},
                                  "children": zoom("Screwed panel", 44) + [
         child("", 60, 60, 1, 24, look=box(260, 220, "#90A4AE", "Panel, screwed shut", 16)),
-        child("w1", 340, 120, 1, 1, look=control("Screws: use the spoon")),
+        on_object("w1", 100, 110, 180, 110, "Screws: use the spoon", 1),  # the plate's screws
         stretch_note("Turning the screws...", 2, 24),
         child("", 60, 60, 25, 43, look=box(260, 220, "#546E7A", "Panel open: a wire", 16)),
-        child("w2", 340, 120, 25, 25, look=control("Wire: use the cutter")),
+        on_object("w2", 100, 110, 180, 110, "Wire: use the cutter", 25),  # the wire behind it
         stretch_note("Cutting the wire...", 26, 43),
         child("fus", 150, 150, 44, 44, look=item_look("Fuse")),
     ]}
@@ -127,7 +127,7 @@ def high_shelf(s):
     s["L1HighShelf"] = spot(2, prop("high_shelf", 140, 90), "L1StickBananaCloseup", SPOTS["m6"])
     s["L1StickBananaCloseup"] = {"totalFrames": 7, "labels": {"a3": 7}, "children": zoom("High shelf", 7) + [
         child("", 60, 60, 1, 6, look=box(260, 80, "#81C784", "A banana out of reach", 16)),
-        child("w1", 340, 120, 1, 1, look=control("Shelf: use the stick")),
+        on_object("w1", 100, 60, 180, 80, "Shelf: use the stick", 1),  # the banana on the shelf
         stretch_note("Knocking it down...", 2, 6),
         child("banana", 150, 190, 7, 7, look=item_look("Banana")),
     ]}
@@ -150,7 +150,7 @@ def symbols():
 
 
 def main():
-    write_content(__file__, "level1_hub2.json", "Level 1: hub 2 of scene 2 and its close-ups.", dress(symbols()))
+    write_content(__file__, "level1_hub2.json", "Level 1: hub 2 of scene 2 and its close-ups.", dress(controls_on_top(symbols())))
 
 
 if __name__ == "__main__":

@@ -19,6 +19,7 @@ from make_level1_hub1_art import box, button, child, item, note, spot, zoom_pane
 from art_kit import art_box  # noqa: E402
 from level1_pictures import code_dial_art, dress, item_look, prop, prop_art, wheel_disc_art  # noqa: E402
 from art_kit import write_content  # noqa: E402
+from level1_clues import controls_on_top, on_object  # noqa: E402
 
 SPOTS = {  # stage places of hub 4's spots, clear of the arrows, the clock and the back button
     "m1": (180, 80), "m2": (380, 80), "m3": (590, 80), "m4": (200, 240), "m5": (420, 240)}
@@ -57,7 +58,7 @@ def cutter_box(s):
         child("", 60, 70, 1, 1, look=box(260, 170, "#78909C", "Toolbox (closed)", 16)),
         child("lock", 60, 70, 1, 2, look=box(260, 170, "#CFD8DC", "Toolbox (open)", 16)),
         child("ff", 60, 250, 1, 2, look=box(260, 60, "#B0BEC5", "Lid swung aside", 14)),
-        child("cc", 360, 100, 1, 1, look=button(170, 64, "Open the box")),
+        on_object("cc", 100, 116, 180, 64, "Open the box", 1),  # the lid's catches
         child("cutter", 135, 150, 2, 2, look=item_look("Cutter")),
     ]}
 
@@ -67,7 +68,7 @@ def blade_target(s):
                                      SPOTS["m1"], prop_art("log", 150, 110, "open"), ("wood", "Log"))
     s["L1BladeTargetOneCloseup"] = {"totalFrames": 10, "labels": {"a3": 10}, "children": zoom_panel("Log on a block", 10, drawn=True) + [
         child("", 60, 80, 1, 1, look=box(240, 160, "#8D6E63", "Log, whole", 16)),
-        child("w1", 340, 110, 1, 1, look=button(190, 80, "Split it with the sharp axe")),
+        on_object("w1", 100, 110, 160, 90, "Split it with the sharp axe", 1),  # the log
         note("The axe bites into the log...", 25, 160, 2, 9),
         child("", 60, 80, 10, 10, look=box(240, 160, "#D7CCC8", "Log split open", 16)),
         child("wood", 125, 250, 10, 10, look=item_look("Log")),
@@ -80,10 +81,10 @@ def knife_coffee(s):
     s["L1KnifeCoffeeCloseup"] = {"totalFrames": 13, "labels": {"a6": 7, "a7": 8, "a3": 13},
                                  "children": zoom_panel("Coffee sack", 13, drawn=True) + [
         child("", 60, 80, 1, 1, look=box(240, 160, "#A1887F", "Sack, tied shut", 16)),
-        child("w1", 340, 110, 1, 1, look=button(190, 80, "Cut it with the knives")),
+        on_object("w1", 100, 110, 160, 90, "Cut it with the knives", 1),  # the sack's tie
         note("The knives cut the sack open...", 25, 160, 2, 6),
         child("", 60, 80, 7, 13, look=box(240, 160, "#6D4C41", "Coffee beans spilled", 16)),
-        child("ii", 340, 110, 7, 7, look=button(190, 80, "Scoop with the mug")),
+        on_object("ii", 100, 110, 160, 90, "Scoop with the mug", 7),  # the spilled beans
         note("Scooping the beans...", 25, 260, 8, 12),
         child("coffee", 125, 250, 13, 13, look=item_look("Coffee")),
     ]}
@@ -173,7 +174,7 @@ def symbols():
 
 def main():
     write_content(__file__, "level1_hub4.json", "Level 1: hub 4 of scene 4, its close-ups and the four-dial lock.",
-                  dress(symbols()))
+                  dress(controls_on_top(symbols())))
 
 
 if __name__ == "__main__":

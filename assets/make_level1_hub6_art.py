@@ -134,7 +134,7 @@ def stamp_lock(s):
                                     prop_art("stamp_box", SPOT_W, SPOT_H, "open"), [copy("stamp", "Stamp")])
     dials = [child(f"d{k}", 90 + (k - 1) * 130, 120, 2, 2, symbol="L1StampDial") for k in range(1, 4)]
     s["L1StampCodeLockCloseup"] = {"totalFrames": 4, "children": zoom_panel("Stamp box", 4, drawn=True) + [
-        child("cc", 170, 110, 1, 1, look=button(230, 110, "Lift the box's cover", "#E1BEE7")),
+        child("cc", 160, 60, 1, 1, look=art_box(250, 200, prop_art("stamp_box", 250, 200))),  # the box shut
         note("Tap a dial to turn it on.", 25, 250, 2, 2),
     ] + dials + [
         note("The box opens.", 25, 60, 4, 4),
