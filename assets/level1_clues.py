@@ -53,6 +53,21 @@ def letter_code_art(w, h, digits):
     return save(pic, "level1/clues/letter_opened")
 
 
+def _luminance(colour):
+    def channel(c):
+        c /= 255
+        return c / 12.92 if c <= 0.03928 else ((c + 0.055) / 1.055) ** 2.4
+    r, g, b = (int(colour[i:i + 2], 16) for i in (1, 3, 5))
+    return 0.2126 * channel(r) + 0.7152 * channel(g) + 0.0722 * channel(b)
+
+
+def backing_for(colour):
+    """White or near black, whichever sets the colour off more (a light colour
+    on dark, a dark one on white): at least 4.5 : 1 for the knobs' colours."""
+    lum = _luminance(colour)
+    return "#FFFFFF" if (1.05 / (lum + 0.05)) > ((lum + 0.05) / 0.06) else "#1A1612"
+
+
 def _flap_niche(x, y, w, h, colour, open_):
     """One flap of the wall box: shut, a plate with its hinge on top and a pull;
     open, lifted on its hinge over a dark niche with a colour mark inside."""
@@ -65,7 +80,8 @@ def _flap_niche(x, y, w, h, colour, open_):
         if colour:
             parts += [ellipse(x + w / 2, y + h * 0.58 + 3, r, r, "#000000", None, opacity=0.3),
                       ellipse(x + w / 2, y + h * 0.58, r, r, METAL, LINE, 2),
-                      ellipse(x + w / 2, y + h * 0.58, r * 0.8, r * 0.8, colour, LINE, 2)]
+                      ellipse(x + w / 2, y + h * 0.58, r * 0.86, r * 0.86, backing_for(colour), None),
+                      ellipse(x + w / 2, y + h * 0.58, r * 0.66, r * 0.66, colour, LINE, 2)]
         parts.append(rect(x - 4, y - h * 0.2, w + 8, h * 0.24, plate, LINE, 2, r=4))  # the lifted plate
     else:
         parts += [rect(x, y, w, h, plate, LINE, 2, r=4), rect(x + 4, y + 4, w - 8, 5, tint(plate, 0.3), None),

@@ -126,8 +126,8 @@ def parcel(s):
 def high_shelf(s):
     s["L1HighShelf"] = spot(2, prop("high_shelf", 140, 90), "L1StickBananaCloseup", SPOTS["m6"])
     s["L1StickBananaCloseup"] = {"totalFrames": 7, "labels": {"a3": 7}, "children": zoom("High shelf", 7) + [
-        child("", 60, 60, 1, 6, look=box(260, 80, "#81C784", "A banana out of reach", 16)),
-        on_object("w1", 100, 60, 180, 80, "Shelf: use the stick", 1),  # the banana on the shelf
+        child("", 60, 40, 1, 6, look=art_box(360, 200, prop_art("high_shelf", 360, 200))),  # the banana on it
+        on_object("w1", 200, 60, 120, 110, "Shelf: use the stick", 1),  # the banana on the shelf
         stretch_note("Knocking it down...", 2, 6),
         child("banana", 150, 190, 7, 7, look=item_look("Banana")),
     ]}
