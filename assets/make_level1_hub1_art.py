@@ -142,7 +142,7 @@ def symbols():
     s["L1ExitKeyhole"] = {"totalFrames": 5, "labels": {"a3": 5},
                           "frameLooks": {},
                           "children": zoom_panel("Door lock", 5, drawn=True) + [
-        child("w1", 190, 110, 1, 1, look=button(190, 110, "Keyhole: use the key", "#CFD8DC")),
+        child("w1", 200, 40, 1, 1, look=button(170, 250, "Keyhole: use the key", "#CFD8DC")),
         note("The key turns...", 25, 160, 2, 4),
         note("Unlocked.", 25, 160, 5, 5),
     ]}

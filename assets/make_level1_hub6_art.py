@@ -19,7 +19,7 @@ sys.path.insert(0, HERE)
 from art_kit import INK, box, child, note, zoom_panel  # noqa: E402,F401
 from level1_pictures import digit_wheel_look, prop, prop_art, item_look, dress  # noqa: E402
 from art_kit import art_box, write_content  # noqa: E402
-from level1_clues import deed_hint_art, flaps_art  # noqa: E402
+from level1_clues import deed_hint_art, flaps_art, on_object  # noqa: E402
 
 
 def button(w, h, label, fill="#FFE08A"):
@@ -116,7 +116,9 @@ def panel(s):
         child("", 380, 140, 18, 19, look=box(150, 60, "#C8E6C9", "Screw out", 14)),
     ]
     s["L1WireTapeSpoonPanelCloseup"] = {"totalFrames": 19, "labels": {"a3": 18, "a4": 19},
-                                        "children": zoom_panel("Wall panel", 19, drawn=True) + before + done + [
+                                        "children": zoom_panel("Wall panel", 19, drawn=True) + [
+        # the fuse box as the scene shows it, its parts drawn over it
+        child("", 20, 30, 1, 19, look=art_box(530, 300, prop_art("fuse_panel", 530, 300)))] + before + done + [
         child("lock", 40, 60, 1, 1, look=box(150, 60, "#C8E6C9", "Fuse in place", 14)),
         child("w1", 40, 150, 1, 1, look=button(230, 80, "Loose wires: use the fuse")),
         child("lock", 210, 60, 2, 2, look=box(150, 60, "#C8E6C9", "Cable taped", 14)),
@@ -159,8 +161,9 @@ def torch_bracket(s):
     s["L1TorchSlotView"] = view(SPOTS["m6"], "L1TorchSlotCloseup", prop("torch_bracket", SPOT_W, SPOT_H),
                                 prop_art("torch_bracket", SPOT_W, SPOT_H, "open"))
     s["L1TorchSlotCloseup"] = {"totalFrames": 2, "children": zoom_panel("Torch bracket", 2, drawn=True) + [
-        child("lock", 60, 70, 1, 2, look=box(250, 200, "#FFD54F", "Torch in the bracket", 18)),
-        child("w2", 350, 120, 1, 1, look=button(190, 80, "Empty bracket: use the torch")),
+        child("", 150, 30, 1, 1, look=art_box(250, 250, prop_art("torch_bracket", 250, 250))),  # empty
+        child("lock", 150, 30, 1, 2, look=art_box(250, 250, prop_art("torch_bracket", 250, 250, "open"))),
+        on_object("w2", 210, 80, 130, 160, "Empty bracket: use the torch", 1),  # the bracket
         note("The torch burns in its bracket.", 25, 290, 2, 2),
     ]}
 
