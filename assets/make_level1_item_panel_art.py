@@ -12,7 +12,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from art_kit import art_box, dialog_panel_art, frame_panel, save  # noqa: E402
 from level1_pictures import dress  # noqa: E402
 from level1_clues import (banana_art, banana_skin_midline, deed_hint_art, dial_scratch_art, letter_code_art,  # noqa: E402
-                          note_art, powder_marks_art)
+                          note_art, on_object, powder_marks_art)
 from art_kit import write_content  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -65,8 +65,8 @@ def drawn(name, x, y, w, h, first, last, art):
 
 
 # The examined item's pictures are laid out on a 240 x 130 sketch at (20, 50)
-# and drawn over most of the card's left part; its controls and prizes stand
-# in the column to their right.
+# and drawn over most of the card's left part, its controls on it; its prizes stand
+# in the column to its right.
 PICTURE_X, PICTURE_Y, PICTURE_SX, PICTURE_SY = 30, 40, 1.4, 1.9
 SIDE_X = 386
 
@@ -77,7 +77,9 @@ def on_picture(x, y, w, h):
 
 
 def control(name, x, y, first, last, label, w=220, h=70):
-    return child(name, SIDE_X, y, first, last, look=box(min(w, 160), h, "#FFE08A", label, 16))
+    """A tap target on the examined item's picture, the arrow of its deed its only drawing."""
+    px, py, pw, ph = on_picture(20, 50, 240, 130)
+    return on_object(name, px + pw // 4, py + ph // 4, pw // 2, ph // 2, label, first, last)
 
 
 def layer(name, x, y, first, last, label, fill, w=240, h=130):
