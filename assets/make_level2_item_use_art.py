@@ -15,6 +15,12 @@ import json
 import os
 
 from make_level2_scenes_art import backdrop, box, child, item, note, spot_place, zoom_child, SPOT_W, SPOT_H
+from level2_clue_art import plus_goal, radio_tune, socket_signs
+from level2_dress import dress  # noqa: E402
+
+SEQUENCE = [1, 3, 2, 1, 2, 3]  # the tape's tune: hub 3's three buttons in the order they are pressed
+PANEL_ORDER = [1, 2, 3, 4, 5, 6]  # hub 1's six buttons, by the signs the plugged socket lights
+LINE_PUSH_GOAL = [1, 2, 3, 4, 5, 6, 11, 12, 17, 18, 19, 20]  # the plus's cells that hold the tokens once solved
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 
@@ -59,6 +65,10 @@ def closeup(stem, before, used, after, pieces, a):
         kids = [target("w1", f"{before}: use the {used}", 1, 1), hint, overlay("lock", after, 1, 2)]
         if stem == "L2BladeRound":
             kids.append(child("mm", 300, 22, 1, 2, look=box(240, 40, "#FFF3B0", "Rope falls", 14)))
+        if stem == "L2ObjSocket":
+            kids.append(child("clue", 40, 200, 2, 2, look=socket_signs(480, 90, " ".join(map(str, PANEL_ORDER)))))
+        if stem == "L2HammerReveal":
+            kids.append(child("clue", 300, 40, 2, 2, look=plus_goal(240, 240, LINE_PUSH_GOAL)))
         if stem == "L2PipeSocket":
             kids.append(overlay("lock1", "Pipe socket (empty)", 1, 1, fill="#E0E0E0", at=(300, 22, 240, 40)))
         return {"totalFrames": 2, "look": backdrop(before), "children": kids + rewards(pieces, 2)}
@@ -77,6 +87,7 @@ def radio():
         target("w2", "Tape slot: use the Tape", 2, 2, at=(40, 190, 240, 60)),
         note("Now select the Tape and tap the tape slot.", 25, 270, 2, 2),
         overlay("lock1", "Tape slot (playing)", 2, 3, at=(300, 190, 240, 60)),
+        child("clue", 40, 40, 3, 3, look=radio_tune(480, 140, SEQUENCE, " ".join(map(str, SEQUENCE)))),
     ]}
 
 
@@ -112,5 +123,5 @@ def symbols():
 if __name__ == "__main__":
     with open(os.path.join(HERE, "level2_item_use.json"), "w") as f:
         f.write("// Level 2's item-use close-ups and their views. Made by make_level2_item_use_art.py.\n")
-        json.dump({"format": "velloran-content", "version": 1, "symbols": symbols()}, f, indent=1)
+        json.dump({"format": "velloran-content", "version": 1, "symbols": dress(symbols())}, f, indent=1)
         f.write("\n")

@@ -15,6 +15,9 @@ import os
 
 from make_level2_scenes_art import SPOT_H, SPOT_W, backdrop, box, button, child, item, note, spot_place, zoom_child
 from art_kit import write_content  # noqa: E402
+from level2_clue_art import dial_marks, loop_key as loop_key_art  # noqa: E402
+from level2_controls import latch  # noqa: E402
+from level2_dress import dress  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 
@@ -50,6 +53,9 @@ def push_at(row, col):
     return PUSH_X0 + (col - 1) * PUSH_PITCH, PUSH_Y0 + (row - 1) * PUSH_PITCH
 
 
+CATCH = (380, 240, 150, 56)  # the holder's catch: shut until the hammer has broken the cracked wall
+
+
 def line_push_symbols():
     s = {}
     s["L2LinePushCell"] = {"totalFrames": 3, "autoplay": False,
@@ -79,11 +85,15 @@ def line_push_symbols():
         note("Line push (closed)", 25, 12, 1, size=22),
         cover("Look at the holder"),
         child("puzzle", 0, 0, 2, 2, symbol="L2LinePushPuzzle"),
+        child("catch", *CATCH[:2], 1, 2, symbol="L2LinePushCatch"),
         own_back(2, 2),
         note("The holder opens...", 25, 12, 3, 4, size=22),
         child("lock", 40, 70, 4, 4, look=box(490, 220, "#8D6E63", "Holder lid", 22)),
         note("Line push (open)", 25, 12, 5, size=22),
         child("tool8", 230, 150, 5, 5, look=item("Tool 8"))]}
+    w, h = CATCH[2:]
+    s["L2LinePushCatch"] = {"children": [child("held", 0, 0, look=latch("line_push_held", w, h, shut=True)),
+                                         child("free", 0, 0, look=latch("line_push_free", w, h, shut=False))]}
     at = spot_place(5)
     s["L2LinePushView"] = small_view("Line push", at, "L2LinePushCloseup", 3,
                                      {"3": {"label": "Line push (open)", "fill": "#C5E1A5"}},
@@ -96,6 +106,9 @@ def line_push_symbols():
 DIAL_X = (40, 170, 300, 430)
 DIAL_Y, DIAL_SIZE, DIAL_BUTTON_Y, DIAL_BUTTON = 110, 90, 215, 44
 DIAL_NOTES = ("\u25c4 turns a dial back one mark, \u25ba turns it on one mark.", 60)
+
+
+DIAL_BACK_TO, DIAL_ON_TO = 6, 10  # the first dial's two marks: reached turning back, then turning on
 
 
 def dial_frames():
@@ -147,6 +160,8 @@ def dial_symbols():
         cover("Open the panel cover"),
         note("Dial lock", 25, 12, 2, size=22),
         child("panel", 0, 0, 2, 2, symbol="L2DialSocketPanel"),
+        child("clue", DIAL_X[0], 268, 2, 2, look=dial_marks(150, 76, str(DIAL_BACK_TO), str(DIAL_ON_TO),
+                                                           f"{DIAL_BACK_TO} {DIAL_ON_TO}")),
         own_back(2, 2),
         note("The lock opens...", 25, 12, 3, 4, size=22),
         note("Dial lock (open)", 25, 12, 5, size=22),
@@ -218,14 +233,8 @@ def two_looks(w, h, first, second, labels=("", "")):
 
 
 def loop_key(first, last):
-    """The loop's cells in their order, drawn small beside the grid."""
-    kids = [note("The loop, in order:", KEY_X - 20, KEY_Y - 30, first, last, width=180, size=14)]
-    for k in range(1, 26):
-        x, y = KEY_X + (k - 1) % 5 * KEY_PITCH, KEY_Y + (k - 1) // 5 * KEY_PITCH
-        order = str(LOOP.index(k) + 1) if k in LOOP else ""
-        kids.append(child("", x, y, first, last, look=box(KEY_PITCH - 2, KEY_PITCH - 2,
-                                                           "#FFCC80" if order else "#FFFFFF", order, 12)))
-    return kids
+    """The loop's cells in their order, drawn on a card beside the grid."""
+    return [child("key", KEY_X - 20, KEY_Y - 36, first, last, look=loop_key_art(180, 180, LOOP))]
 
 
 def token_grid_symbols():
@@ -274,7 +283,7 @@ def token_grid_symbols():
 
 
 def write(name, symbols, what):
-    write_content(__file__, name, what, symbols)
+    write_content(__file__, name, what, dress(symbols))
 
 
 def main():

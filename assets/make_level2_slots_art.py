@@ -17,6 +17,10 @@ sys.path.insert(0, HERE)
 from art_kit import box, child, item, note, zoom_panel  # noqa: E402
 from make_level2_scenes_art import SPOT_H, SPOT_W, spot_place, zoom_child  # noqa: E402
 from art_kit import write_content  # noqa: E402
+from level2_clue_art import digit_plate  # noqa: E402
+from level2_dress import dress  # noqa: E402
+
+SCISSORS_ANSWER = "4 5 9 7"  # the scissors lock's wheels, stamped under the box slot
 
 TARGET = (30, 60, 200, 120)
 EMPTY, FILLING, FILLED = "#CFD8DC", "#FFF59D", "#A5D6A7"
@@ -84,9 +88,11 @@ def box_slot():
     x, y, w, h = SLOT_AT
     kids = zoom_panel("Box slot", 5) + [
         target("Box slot: put a box in", at=(x, y, w, h)),
-        hint("Select a box in the bar, then tap the slot. One box at a time."),
+        hint("Select a box in the bar, then tap the slot. One box at a time.", y=284),
     ]
     kids += [child(f"placement{n}", x, y, n + 1, n + 1, symbol=f"L2BoxPlacement{n}") for n in range(1, 5)]
+    kids.append(child("plate", x, y + h + 6, 1, 5, look=digit_plate("box_slot_plate", w, 56, SCISSORS_ANSWER.split(),
+                                                                      SCISSORS_ANSWER)))
     return {"totalFrames": 5, "children": kids}
 
 
@@ -179,7 +185,7 @@ def plate_slot():
 
 
 def write(name, symbols, what):
-    write_content(__file__, name, f"Level 2: {what}.", symbols)
+    write_content(__file__, name, f"Level 2: {what}.", dress(symbols))
 
 
 def main():

@@ -15,11 +15,15 @@ SPOT_W, SPOT_H = 110, 100
 BACK_IN_ZOOM = (460, 304)  # the wrapper's back button, in close-up coordinates
 sys.path.insert(0, HERE)
 from art_kit import INK, box, child, note  # noqa: E402,F401
+from level2_clue_art import dark_reader, lit_letters, switch_lamps  # noqa: E402
+from level2_dress import dress  # noqa: E402
 
 COLOURS = [("Red", "#E53935"), ("Orange", "#FB8C00"), ("Yellow", "#FDD835"),
            ("Green", "#43A047"), ("Blue", "#1E88E5"), ("Purple", "#8E24AA")]
 LETTERS = "ABCDEF"
-COLOUR_ANSWER = [4, 2, 6, 3]  # the lit switches tell it
+COLOUR_ANSWER = [4, 2, 6, 3]  # the lamps over the switches tell it
+LETTER_ANSWER = [5, 1, 4]  # the letter lock's reader shows it once the calculator's code is in
+READER = (165, 222, 240, 70)  # the letter lock's reader window, under its cover and its wheels
 
 
 def button(w, h, label, fill="#FFE08A"):
@@ -63,6 +67,8 @@ def lock_symbols(name, title, spot, wheels, open_frame, overlays, prize, prize_l
             note(f"Tap a wheel to turn it. {hint}", 25, 60, 2, 2)]
     kids += [child(f"d{k}", x0 + (k - 1) * 110, 130, 2, 2, symbol=f"L2{name}LockWheel{k}") for k in range(1, n + 1)]
     kids.append(child("Down_btn", *BACK_IN_ZOOM, 2, 2, look=button(100, 50, "Back", "#CFD8DC")))
+    if name == "Letter":
+        kids.append(child("reader", READER[0], READER[1], 1, 2, symbol="L2LetterLockReader"))
     if overlays:
         kids.append(note(f"{title} (opening)", 25, 12, 4, 4, size=22))
     looks = {"lock": (40, 90, 220, 150, "#90A4AE", "Door (open)"), "mm": (40, 250, 220, 40, "#B0BEC5", "Hinge"),
@@ -92,12 +98,25 @@ def switch_symbols():
             note("Light switches", 25, 12, 1, 1, size=22),
             note("Tap a switch to light it.", 25, 60, 1, 1)]
     kids += [child(f"d{k}", 35 + (k - 1) * 130, 130, 1, 1, symbol=f"L2LightSwitch{k}") for k in range(1, 5)]
+    # The lamps over the switches, each glass in the colour of its wheel.
+    kids.append(child("lamps", 35, 255, 1, 1, look=switch_lamps(500, 70, [COLOURS[a - 1][1] for a in COLOUR_ANSWER],
+                                                                  " ".join(map(str, COLOUR_ANSWER)),
+                                                                  [(55 + 130 * k) / 500 for k in range(4)])))
     s["L2LightSwitchPanel"] = {"children": kids}
     return s
 
 
+def reader_symbol():
+    """Dark until the calculator's code is in, then lit with the three letters."""
+    x, y, w, h = READER
+    letters = [LETTERS[a - 1] for a in LETTER_ANSWER]
+    return {"L2LetterLockReader": {"children": [
+        child("dark", 0, 0, look=dark_reader(w, h)),
+        child("letters", 0, 0, look=lit_letters(w, h, letters, " ".join(map(str, LETTER_ANSWER))))]}}
+
+
 def symbols():
-    s = {}
+    s = reader_symbol()
     for row in LOCKS:
         s.update(lock_symbols(*row))
     s.update(switch_symbols())
@@ -105,7 +124,7 @@ def symbols():
 
 
 def main():
-    doc = {"format": "velloran-content", "version": 1, "symbols": symbols()}
+    doc = {"format": "velloran-content", "version": 1, "symbols": dress(symbols())}
     with open(os.path.join(HERE, "level2_wheel_locks.json"), "w") as out:
         out.write("// Level 2: the wheel code locks, their views and the light switches."
                   " Made by make_level2_wheel_locks_art.py.\n")
