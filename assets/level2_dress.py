@@ -107,7 +107,7 @@ OBJECTS = [
     ("log", "log_pile", {"split": "open"}), ("fire pit", "fire_pit", {"burnt": "open"}),
     ("motor", "motor", {"running": "open"}), ("parcel", "parcel", {"cut": "open"}),
     ("box slot", "box_slot", {}), ("wheel works", "wheel_works", {}), ("tool rack", "tool_rack", {}),
-    ("cabinet", "cabinet", {}), ("drawer", "tape_drawer", {}), ("box (", "token_chest", {"open": "open"}),
+    ("cabinet", "cabinet", {"unlocked": "open", "open": "open"}), ("drawer", "tape_drawer", {}), ("box (", "token_chest", {"open": "open"}),
     ("holder lid", "line_push", {}), ("exit door", "exit_door", {}), ("open door", "exit_door", {"": "open"}),
     ("door opens", "exit_door", {"": "open"}), ("passage", "exit_door", {}), ("door (open)", "exit_door",
                                                                                  {"": "open"}),
@@ -180,6 +180,8 @@ def _control(label, w, h):
 
 def _slot(label, w, h):
     words = label.lower()
+    if ":" in words:
+        return None
     if words in ("empty", "fitting...", "laying...", "sliding in...") or words.startswith("scale slot") or \
             words == "plate slot" or words.endswith(" in") or words == "plate in place":
         filled = words not in ("empty",) and not words.startswith(("scale slot", "plate slot"))
@@ -327,6 +329,41 @@ def _dress_wheel(name, symbol):
         fl.pop("fill", None)
 
 
+# The object a close-up shows, drawn large behind its parts: (spot drawing,
+# state, box in the close-up, first and last frame).
+BIG = (45, 30, 480, 300)
+SCENERY = {
+    "L2ColorLockCloseup": ("colour_lock", "shut", BIG, 1, 2),
+    "L2LetterLockCloseup": ("letter_lock", "shut", BIG, 1, 2),
+    "L2ScissorsLockCloseup": ("number_lock", "shut", BIG, 1, 2),
+    "L2ScaleLockCloseup": ("scale_lock", "shut", BIG, 1, 2),
+    "L2SequenceLockCloseup": ("sequence_lock", "shut", BIG, 1, 2),
+    "L2ButtonOrderCloseup": ("button_panel", "shut", (95, 20, 380, 560), 1, 2),
+    "L2DialLockCloseup": ("dial_lock", "shut", BIG, 1, 1),
+    "L2Round1Pickup": ("token_box", "open", BIG, 1, 1),
+    "L2Wheel4Pickup": ("wheel_shelf", "shut", (30, 40, 510, 260), 1, 1),
+    "L2Wheel2Pickup": ("nook", "shut", (85, 70, 400, 260), 1, 1),
+    "L2TapeScalePickup": ("tape_drawer", "shut", (45, 10, 480, 320), 1, 1),
+    "L2LighterCloseup": ("lighter_shelf", "shut", (30, 40, 510, 260), 1, 1),
+    "L2Round9BoxCloseup": ("token_chest", "shut", BIG, 2, 2),
+    "L2BoxCabinetCloseup": ("cabinet", "shut", BIG, 1, 1),
+    "L2WheelMechanismCloseup": ("wheel_works", "shut", (30, 30, 510, 200), 1, 2),
+    "L2ToolRackCloseup": ("tool_rack", "shut", (20, 20, 530, 260), 1, 2),
+    "L2LinePushCloseup": ("line_push", "shut", BIG, 1, 1),
+}
+
+
+def _add_scenery(symbol, kind, state, at, first, last):
+    x, y, w, h = at
+    pic = Picture(w, h)
+    pic.add(SPOTS[kind](w, h, state))
+    art = save(pic, f"level2/closeups/{kind}_{state}_{w}x{h}")
+    kids = symbol.setdefault("children", [])
+    behind = 1 if kids and kids[0].get("name") == "bg" else 0
+    kids.insert(behind, {"name": "", "look": {"width": w, "height": h, "fill": None, "art": art}, "x": x, "y": y,
+                         "frames": {"first": first, "last": last}})
+
+
 def dress(symbols):
     dress_spots(symbols)
     for name, symbol in symbols.items():
@@ -343,13 +380,15 @@ def dress(symbols):
         looks = [look] + list(symbol.get("frameLooks", {}).values()) + \
             [c.get("look") for c in symbol.get("children", [])]
         for lk in looks:
-            if not lk or lk.get("art") or not lk.get("label"):
+            if not lk or lk.get("art"):
                 continue
             w, h = lk.get("width", base_w), lk.get("height", base_h)
             if not w or not h:
                 continue
-            if w == 570 and h == 360:  # a close-up's backdrop: the lit panel, its title gone
+            if w == 570 and h == 360 and lk.get("fill"):  # a close-up's backdrop: the lit panel, its title gone
                 _apply(lk, save(frame_panel(w, h), "closeup_panel"))
+                continue
+            if not lk.get("label"):
                 continue
             if lk["label"] in BUTTON_WORDS:  # a button the game labels keeps its words, on a raised cap
                 _apply(lk, button_art(f"level2/controls/button_{int(w)}x{int(h)}", w, h, "#CFD8DC"),
@@ -363,5 +402,7 @@ def dress(symbols):
                 _apply(lk, art)
         # A close-up's title said what the picture now shows.
         symbol["children"] = [c for c in symbol.get("children", [])
-                              if not (c.get("text") and c.get("y") == 12 and c.get("text", {}).get("size") == 22)]
+                              if not (c.get("text") and c.get("y") == 12 and c.get("text", {}).get("size", 0) >= 18)]
+        if name in SCENERY:
+            _add_scenery(symbol, *SCENERY[name])
     return symbols

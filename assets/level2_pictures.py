@@ -240,8 +240,14 @@ def _button_panel(w, h, state):
 
 
 def _socket(w, h, state):
-    parts = [rect(w * 0.2, h * 0.15, w * 0.6, h * 0.7, "#ECE6D6", LINE, 2, r=8),
-             ellipse(w * 0.42, h * 0.45, 4, 7, "#222222", None), ellipse(w * 0.58, h * 0.45, 4, 7, "#222222", None)]
+    """A wall socket: a screwed face plate, two pin holes in a round well."""
+    s = min(w, h)
+    parts = [rect(w / 2 - s * 0.36, h / 2 - s * 0.36, s * 0.72, s * 0.72, "#ECE6D6", LINE, 2, r=s * 0.08),
+             ellipse(w / 2, h / 2, s * 0.24, s * 0.24, tint("#ECE6D6", -0.12), LINE, 2),
+             ellipse(w / 2 - s * 0.09, h / 2, s * 0.03, s * 0.06, "#222222", None),
+             ellipse(w / 2 + s * 0.09, h / 2, s * 0.03, s * 0.06, "#222222", None)]
+    for dy in (-0.3, 0.3):
+        parts.append(ellipse(w / 2, h / 2 + s * dy, s * 0.025, s * 0.025, METAL, LINE, 1))
     return parts
 
 
@@ -422,10 +428,14 @@ def _tape_drawer(w, h, state):
 
 
 def _cabinet(w, h, state):
-    parts = shadow(w / 2, h - 3, w * 0.45, 5) + [rect(w * 0.1, h * 0.05, w * 0.8, h * 0.9, "#6F8A96", LINE, 2, r=4),
-                                                 line(w * 0.5, h * 0.05, w * 0.5, h * 0.95, LINE, 2),
-                                                 ellipse(w * 0.56, h * 0.5, 4, 6, "#222222", BRASS, 2)]
-    return parts
+    parts = shadow(w / 2, h - 3, w * 0.45, 5) + [rect(w * 0.1, h * 0.05, w * 0.8, h * 0.9, "#6F8A96", LINE, 2, r=4)]
+    if state == "open":  # its doors swung out, its dark inside with a shelf
+        return parts + [rect(w * 0.14, h * 0.09, w * 0.72, h * 0.82, "#241A12", LINE, 2),
+                        rect(w * 0.14, h * 0.62, w * 0.72, h * 0.04, DARK_WOOD, None),
+                        poly([(w * 0.1, h * 0.05), (0, h * 0.12), (0, h * 0.88), (w * 0.1, h * 0.95)], "#5E7884"),
+                        poly([(w * 0.9, h * 0.05), (w, h * 0.12), (w, h * 0.88), (w * 0.9, h * 0.95)], "#5E7884")]
+    return parts + [line(w * 0.5, h * 0.05, w * 0.5, h * 0.95, LINE, 2),
+                    ellipse(w * 0.56, h * 0.5, 4, 6, "#222222", BRASS, 2)]
 
 
 def _switches(w, h, state):

@@ -21,7 +21,8 @@ from art_kit import BACK, INK, ZOOM_H, ZOOM_W, ZOOM_X, ZOOM_Y, box, button, chil
 from art_kit import write_content  # noqa: E402
 from level2_clue_art import boat_bow, boat_stern, cross_goal, digit_plate  # noqa: E402
 from level2_dress import dress  # noqa: E402
-from level2_pictures import page_art, room_art  # noqa: E402
+from level2_pictures import page_art, room_art, spot_art  # noqa: E402
+from art_kit import art_box  # noqa: E402
 
 # Spots stand on a grid clear of the scene arrows (left and right at y 190..286,
 # up at x 392..488, y 56..120); loose items lie in a row below them.
@@ -206,14 +207,19 @@ def clue_symbols():
 DOOR_FRAMES, DOOR_OPEN = 110, 85
 
 
+def exit_door_art(state):
+    """The gate hall's door seen up close: the keyhole's plate lies on it."""
+    return spot_art("exit_door", state, 290, 340)
+
+
 def door_symbols():
     s = {}
     door = backdrop("Exit door (locked)")
     s["L2ExitDoorAnimation"] = {
         "totalFrames": DOOR_FRAMES, "labels": {"a3": DOOR_OPEN}, "look": door,
-        "frameLooks": {"2": {"label": "The door opens...", "fill": "#BCAAA4"},
-                       str(DOOR_OPEN): {"label": "Open door", "fill": "#3E2723", "labelColour": "#FFFFFF"}},
-        "children": [child("keyhole", 200, 90, 1, 1, symbol="L2ExitKeyhole")]}
+        "children": [child("", 140, 10, 1, DOOR_OPEN - 1, look=art_box(290, 340, exit_door_art("shut"))),
+                     child("", 140, 10, DOOR_OPEN, DOOR_FRAMES, look=art_box(290, 340, exit_door_art("open"))),
+                     child("keyhole", 200, 90, 1, 1, symbol="L2ExitKeyhole")]}
     s["L2ExitKeyhole"] = {"totalFrames": 2, "look": box(200, 150, "#8D6E63", "", outline="#4E342E"),
                           "children": [
         child("cc", 10, 40, 1, 1, look=button(180, 70, "Slide the keyhole cover")),

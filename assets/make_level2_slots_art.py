@@ -68,10 +68,13 @@ BOX_AT = [(40 + 125 * k, 150) for k in range(4)]
 
 
 def cabinet():
+    # The cabinet fills the close-up: its keyhole on the doors; unlocked, the doors swing open (the
+    # overlay under the keyhole fades in) and stay open while the boxes and the tool lie inside.
     kids = zoom_panel("Cabinet", 3) + [
-        target("Keyhole: use the key"),
-        hint("Select the key in the bar, then tap the keyhole."),
-        child("lock", 300, 60, 1, 1, look=box(240, 120, "#C8E6C9", "Cabinet (unlocked)", 16)),
+        child("lock", 45, 30, 1, 1, look=box(480, 300, "#C8E6C9", "Cabinet (unlocked)", 16)),
+        child("", 45, 30, 2, 3, look=box(480, 300, "#C8E6C9", "Cabinet (open)", 16)),
+        target("Keyhole: use the key", at=(250, 130, 100, 100)),
+        hint("Select the key in the bar, then tap the keyhole.", y=318),
         note("Take the four boxes.", 25, 80, 2, 2),
         note("Behind the boxes: a tool.", 25, 80, 3, 3),
         child("tool4", 220, 150, 3, 3, look=item("Tool 4")),

@@ -96,10 +96,10 @@ def switch_symbols():
                                   "frameLooks": {"2": {"label": f"Wheel {k}: {colour}", "fill": fill}}}
     kids = [child("bg", 0, 0, 1, 1, look=box(ZOOM_W, ZOOM_H, "#F6EEDC", "", outline="#5A4A30")),
             note("Light switches", 25, 12, 1, 1, size=22),
-            note("Tap a switch to light it.", 25, 60, 1, 1)]
+            note("Tap a switch to light it.", 25, 262, 1, 1)]
     kids += [child(f"d{k}", 35 + (k - 1) * 130, 130, 1, 1, symbol=f"L2LightSwitch{k}") for k in range(1, 5)]
     # The lamps over the switches, each glass in the colour of its wheel.
-    kids.append(child("lamps", 35, 255, 1, 1, look=switch_lamps(500, 70, [COLOURS[a - 1][1] for a in COLOUR_ANSWER],
+    kids.append(child("lamps", 35, 54, 1, 1, look=switch_lamps(500, 70, [COLOURS[a - 1][1] for a in COLOUR_ANSWER],
                                                                   " ".join(map(str, COLOUR_ANSWER)),
                                                                   [(55 + 130 * k) / 500 for k in range(4)])))
     s["L2LightSwitchPanel"] = {"children": kids}
