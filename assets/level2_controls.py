@@ -120,3 +120,13 @@ def latch(name, w, h, shut):
         parts += [poly([(w * 0.12, h * 0.42), (w * 0.2, h * 0.34), (w * 0.62, h * 0.02), (w * 0.56, h * 0.12)],
                        tint(iron, 0.2), LINE, 2)]
     return _look(name, w, h, parts)
+
+
+def cell_art(name, size, token):
+    """A board's hollow cell, with a token lying in it or empty."""
+    parts = [rect(1, 1, size - 2, size - 2, "#5A4A30", LINE, 1.5, r=4),
+             ellipse(size / 2, size / 2, size * 0.36, size * 0.36, "#2A2018", tint("#5A4A30", 0.3), 2)]
+    if token:
+        parts += [ellipse(size / 2, size / 2, size * 0.32, size * 0.32, "#D9A53A", LINE, 1.5),
+                  ellipse(size / 2, size / 2, size * 0.19, size * 0.19, None, "#8A6420", 1.5)]
+    return save(Picture(size, size).add(parts), f"level2/controls/{name}_{int(size)}")

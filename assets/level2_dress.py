@@ -332,24 +332,32 @@ def _dress_wheel(name, symbol):
 # The object a close-up shows, drawn large behind its parts: (spot drawing,
 # state, box in the close-up, first and last frame).
 BIG = (45, 30, 480, 300)
+
+
+def _lock(kind, open_frame):
+    """A lock's body: shut behind its cover and its drums, open on its open look."""
+    return [(kind, "shut", BIG, 1, 2), (kind, "open", BIG, open_frame, open_frame)]
+
+
 SCENERY = {
-    "L2ColorLockCloseup": ("colour_lock", "shut", BIG, 1, 2),
-    "L2LetterLockCloseup": ("letter_lock", "shut", BIG, 1, 2),
-    "L2ScissorsLockCloseup": ("number_lock", "shut", BIG, 1, 2),
-    "L2ScaleLockCloseup": ("scale_lock", "shut", BIG, 1, 2),
-    "L2SequenceLockCloseup": ("sequence_lock", "shut", BIG, 1, 2),
-    "L2ButtonOrderCloseup": ("button_panel", "shut", (95, 20, 380, 560), 1, 2),
-    "L2DialLockCloseup": ("dial_lock", "shut", BIG, 1, 1),
-    "L2Round1Pickup": ("token_box", "open", BIG, 1, 1),
-    "L2Wheel4Pickup": ("wheel_shelf", "shut", (30, 40, 510, 260), 1, 1),
-    "L2Wheel2Pickup": ("nook", "shut", (85, 70, 400, 260), 1, 1),
-    "L2TapeScalePickup": ("tape_drawer", "shut", (45, 10, 480, 320), 1, 1),
-    "L2LighterCloseup": ("lighter_shelf", "shut", (30, 40, 510, 260), 1, 1),
-    "L2Round9BoxCloseup": ("token_chest", "shut", BIG, 2, 2),
-    "L2BoxCabinetCloseup": ("cabinet", "shut", BIG, 1, 1),
-    "L2WheelMechanismCloseup": ("wheel_works", "shut", (30, 30, 510, 200), 1, 2),
-    "L2ToolRackCloseup": ("tool_rack", "shut", (20, 20, 530, 260), 1, 2),
-    "L2LinePushCloseup": ("line_push", "shut", BIG, 1, 1),
+    "L2ColorLockCloseup": _lock("colour_lock", 5),
+    "L2LetterLockCloseup": _lock("letter_lock", 4),
+    "L2ScissorsLockCloseup": _lock("number_lock", 5),
+    "L2ScaleLockCloseup": _lock("scale_lock", 5),
+    "L2SequenceLockCloseup": _lock("sequence_lock", 5),
+    "L2DialLockCloseup": [("dial_lock", "shut", BIG, 1, 1), ("dial_lock", "open", BIG, 3, 5)],
+    "L2ButtonOrderCloseup": [("button_panel", "shut", (95, 20, 380, 560), 1, 2)],
+    "L2Round1Pickup": [("token_box", "open", BIG, 1, 1)],
+    "L2Wheel4Pickup": [("wheel_shelf", "shut", (30, 40, 510, 260), 1, 1)],
+    "L2Wheel2Pickup": [("nook", "shut", (85, 70, 400, 260), 1, 1)],
+    "L2TapeScalePickup": [("tape_drawer", "shut", (45, 10, 480, 320), 1, 1)],
+    "L2LighterCloseup": [("lighter_shelf", "shut", (30, 40, 510, 260), 1, 1)],
+    "L2Round9BoxCloseup": [("token_chest", "shut", BIG, 2, 2)],
+    "L2BoxCabinetCloseup": [("cabinet", "shut", BIG, 1, 1)],
+    "L2WheelMechanismCloseup": [("wheel_works", "shut", (30, 30, 510, 200), 1, 2)],
+    "L2ToolRackCloseup": [("tool_rack", "shut", (20, 20, 530, 260), 1, 2)],
+    "L2LinePushCloseup": [("line_push", "shut", BIG, 1, 1), ("line_push", "open", BIG, 4, 5)],
+    "L2TokenGridCloseup": [("token_grid", "open", BIG, 10, 10)],
 }
 
 
@@ -403,6 +411,6 @@ def dress(symbols):
         # A close-up's title said what the picture now shows.
         symbol["children"] = [c for c in symbol.get("children", [])
                               if not (c.get("text") and c.get("y") == 12 and c.get("text", {}).get("size", 0) >= 18)]
-        if name in SCENERY:
-            _add_scenery(symbol, *SCENERY[name])
+        for scenery in reversed(SCENERY.get(name, [])):
+            _add_scenery(symbol, *scenery)
     return symbols

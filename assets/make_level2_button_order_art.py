@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes the placeholder art of level 2's two button-order locks, their scene
+"""Writes the drawn art of level 2's two button-order locks, their scene
 views and the passage beside hub 1's button panel: assets/level2_button_order.json.
 
 Run from anywhere: python3 assets/make_level2_button_order_art.py

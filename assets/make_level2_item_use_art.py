@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes the placeholder art of level 2's item-use close-ups and their views
+"""Writes the drawn art of level 2's item-use close-ups and their views
 (assets/level2_item_use.json).
 
 A fade close-up waits on frame 1 with its target `w1` under the overlay

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes the placeholder art of level 2's pick-up close-ups, the two openers
+"""Writes the drawn art of level 2's pick-up close-ups, the two openers
 (the lighter's drawer and the token box), their views and the blade lying in
 hub 4's scene: assets/level2_pickup_closeups.json.
 

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes the placeholder art of level 2's slots: the box cabinet, the box
+"""Writes the drawn art of level 2's slots: the box cabinet, the box
 slot and its view (level2_box_slot.json), the wheel works, the tool rack, the
 scale slots and the plate slot (level2_slot_mechanisms.json).
 

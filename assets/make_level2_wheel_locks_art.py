@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes the placeholder art of level 2's four wheel code locks, their scene
+"""Writes the drawn art of level 2's four wheel code locks, their scene
 views and hub 6's light switch panel: assets/level2_wheel_locks.json.
 
 Run from anywhere: python3 assets/make_level2_wheel_locks_art.py
