@@ -119,8 +119,8 @@ def loop_key(w, h, loop):
     parts.append(path("M" + " L".join(f"{x:.1f} {y:.1f}" for x, y in pts), None, "#D84315", 3))
     for n, k in enumerate(loop, start=1):
         x, y = centre(k)
-        parts += [ellipse(x, y, cell * 0.42, cell * 0.42, "#FFCC80", LINE, 1.5),
-                  text(x, y + cell * 0.2, str(n), cell * 0.55, CLUE_INK)]
+        parts += [ellipse(x, y, cell * 0.47, cell * 0.47, "#FFCC80", LINE, 1.5),
+                  text(x, y + cell * 0.22, str(n), cell * 0.62, CLUE_INK)]
     answer = " ".join(str(k) for k in loop + [loop[0]])
     return _save("loop_key", w, h, parts, answer)
 

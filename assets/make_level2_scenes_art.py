@@ -22,7 +22,7 @@ from art_kit import write_content  # noqa: E402
 from level2_clue_art import boat_bow, boat_stern, cross_goal, digit_plate  # noqa: E402
 from level2_dress import dress  # noqa: E402
 from level2_pictures import page_art, room_art, spot_art  # noqa: E402
-from art_kit import art_box  # noqa: E402
+from art_kit import LINE, METAL, art_box, dialog_panel_art, ellipse, picture, rect  # noqa: E402
 
 # Spots stand on a grid clear of the scene arrows (left and right at y 190..286,
 # up at x 392..488, y 56..120); loose items lie in a row below them.
@@ -207,6 +207,13 @@ def clue_symbols():
 DOOR_FRAMES, DOOR_OPEN = 110, 85
 
 
+def lock_plate_art(w, h):
+    """The door's lock: an iron plate with four rivets, its keyhole under a sliding cover."""
+    parts = [rect(2, 2, w - 4, h - 4, "#5E6A70", LINE, 3, r=10)]
+    parts += [ellipse(x, y, 5, 5, METAL, LINE, 1.5) for x in (16, w - 16) for y in (16, h - 16)]
+    return picture("level2/closeups/exit_lock_plate", w, h, parts)
+
+
 def exit_door_art(state):
     """The gate hall's door seen up close: the keyhole's plate lies on it."""
     return spot_art("exit_door", state, 290, 340)
@@ -220,7 +227,7 @@ def door_symbols():
         "children": [child("", 140, 10, 1, DOOR_OPEN - 1, look=art_box(290, 340, exit_door_art("shut"))),
                      child("", 140, 10, DOOR_OPEN, DOOR_FRAMES, look=art_box(290, 340, exit_door_art("open"))),
                      child("keyhole", 200, 90, 1, 1, symbol="L2ExitKeyhole")]}
-    s["L2ExitKeyhole"] = {"totalFrames": 2, "look": box(200, 150, "#8D6E63", "", outline="#4E342E"),
+    s["L2ExitKeyhole"] = {"totalFrames": 2, "look": art_box(200, 150, lock_plate_art(200, 150)),
                           "children": [
         child("cc", 10, 40, 1, 1, look=button(180, 70, "Slide the keyhole cover")),
         child("w1", 10, 40, 2, 2, look=button(180, 70, "Keyhole: use the final key", "#CFD8DC"))]}
@@ -233,7 +240,8 @@ def sound_dialog_symbols():
         "L2SoundToggle": {"totalFrames": 2, "look": box(120, 50, "#AED581", "on", 16), "frameLooks": toggle_looks},
         "L2MoreGamesButton": {"look": button(150, 50, "More games")},
         "L2WalkthroughButton": {"look": button(150, 50, "Walkthrough")},
-        "L2SoundDialog": {"look": box(500, 320, "#37474F", "", outline="#ECEFF1"), "children": [
+        "L2SoundDialog": {"look": art_box(500, 320, dialog_panel_art("level2/closeups/sound_dialog", 500, 320, "#E8E0D0")),
+                          "children": [
             note("Sound", 0, 14, None, width=500, size=24),
             child("", 40, 80, text={"text": "Music", "width": 120, "height": 26, "size": 18}),
             child("bg_snd", 180, 70, symbol="L2SoundToggle"),

@@ -40,6 +40,20 @@ std::size_t expectTappable(Level2Driver& game, const std::string& under) {
   return controls.size();
 }
 
+// An open close-up covers the scene's spots and the items lying there, so
+// that no tap meant for the close-up lands on the scene under it.
+void expectUnderAnOpenCloseup(Level2Driver& game, const std::string& hub) {
+  const Rect closeup = Rect::of(150, 52, 570, 360);
+  std::vector<std::string> controls;
+  shownControls(game, *game.find(hub), hub, controls);
+  for (const std::string& path : controls) {
+    const Rect box = game.find(path)->getBounds(nullptr);
+    EXPECT_TRUE(box.x >= closeup.x && box.y >= closeup.y && box.right() <= closeup.right() &&
+                box.bottom() <= closeup.bottom())
+        << path << " reaches out from under an open close-up";
+  }
+}
+
 TEST(Level2Art, EverySpotItemAndCloseupControlCanBeTapped) {
   using V = MyVar2;
   struct Case {
@@ -63,6 +77,7 @@ TEST(Level2Art, EverySpotItemAndCloseupControlCanBeTapped) {
       SCOPED_TRACE("hub " + std::to_string(hub));
       ASSERT_NO_FATAL_FAILURE(game.walkTo(hub));
       EXPECT_GT(expectTappable(game, Level2Driver::hubPath(hub)), 0u) << "the spots are controls";
+      expectUnderAnOpenCloseup(game, Level2Driver::hubPath(hub));
       for (int k = 1; k <= kSpots[hub - 1]; ++k) {
         SCOPED_TRACE("spot m" + std::to_string(k));
         if (!game.openSpot(hub, k)) continue;  // retired by what was done: it shows, but opens nothing
