@@ -334,9 +334,12 @@ def _dress_wheel(name, symbol):
 BIG = (45, 30, 480, 300)
 
 
+LOCK_BODY = (45, 58, 480, 240)  # under the close-up's note, round its drums and its cover
+
+
 def _lock(kind, open_frame):
-    """A lock's body: shut behind its cover and its drums, open on its open look."""
-    return [(kind, "shut", BIG, 1, 2), (kind, "open", BIG, open_frame, open_frame)]
+    """A lock's body: bare behind its cover and its drums, open on its open look."""
+    return [(kind, "bare", LOCK_BODY, 1, 2), (kind, "open", LOCK_BODY, open_frame, open_frame)]
 
 
 SCENERY = {
@@ -345,7 +348,7 @@ SCENERY = {
     "L2ScissorsLockCloseup": _lock("number_lock", 5),
     "L2ScaleLockCloseup": _lock("scale_lock", 5),
     "L2SequenceLockCloseup": _lock("sequence_lock", 5),
-    "L2DialLockCloseup": [("dial_lock", "shut", BIG, 1, 1), ("dial_lock", "open", BIG, 3, 5)],
+    "L2DialLockCloseup": [("dial_lock", "bare", LOCK_BODY, 1, 1), ("dial_lock", "open", LOCK_BODY, 3, 5)],
     "L2ButtonOrderCloseup": [("button_panel", "shut", (95, 20, 380, 560), 1, 2)],
     "L2Round1Pickup": [("token_box", "open", BIG, 1, 1)],
     "L2Wheel4Pickup": [("wheel_shelf", "shut", (30, 40, 510, 260), 1, 1)],

@@ -157,8 +157,12 @@ def page_art(kind):
 
 # -- The spots' small looks --------------------------------------------------
 
-def _lock_box(w, h, colour, open_, face=None):
-    """A strongbox with a lock on its front; open, its door hangs aside."""
+def _lock_box(w, h, colour, state, face=None):
+    """A strongbox with a lock on its front; open, its door hangs aside; bare,
+    its front plate without the lock's face (a close-up draws that itself)."""
+    open_ = state == "open"
+    if state == "bare":
+        face = []
     parts = shadow(w / 2, h - 4, w * 0.45, 5)
     parts.append(rect(w * 0.08, h * 0.12, w * 0.84, h * 0.8, colour, LINE, 2, r=6))
     if open_:
@@ -216,20 +220,20 @@ def _radio(w, h, state):
 
 def _colour_lock(w, h, state):
     colours = ["#E53935", "#1E88E5", "#FDD835", "#8E24AA"]  # wheels left as found, not the answer
-    return _lock_box(w, h, "#5C6B73", state == "open", _wheels(w, h, colours))
+    return _lock_box(w, h, "#5C6B73", state, _wheels(w, h, colours))
 
 
 def _letter_lock(w, h, state):
-    return _lock_box(w, h, "#6D4C41", state == "open", _wheels(w, h, ["#FFF8E1"] * 3) +
+    return _lock_box(w, h, "#6D4C41", state, _wheels(w, h, ["#FFF8E1"] * 3) +
                      [rect(w * 0.3, h * 0.7, w * 0.4, h * 0.12, "#0A0F0C", LINE, 1, r=2)])
 
 
 def _number_lock(w, h, state):
-    return _lock_box(w, h, "#37474F", state == "open", _wheels(w, h, ["#E3F2FD"] * 4))
+    return _lock_box(w, h, "#37474F", state, _wheels(w, h, ["#E3F2FD"] * 4))
 
 
 def _scale_lock(w, h, state):
-    return _lock_box(w, h, "#2E6E5E", state == "open", _wheels(w, h, ["#F1F8E9"] * 3))
+    return _lock_box(w, h, "#2E6E5E", state, _wheels(w, h, ["#F1F8E9"] * 3))
 
 
 def _button_panel(w, h, state):
@@ -313,7 +317,7 @@ def _token_grid(w, h, state):
 
 def _sequence_lock(w, h, state):
     face = [ellipse(w * (0.32 + k * 0.18), h * 0.48, 6, 6, "#ECEFF1", LINE, 1) for k in range(3)]
-    return _lock_box(w, h, "#455A64", state == "open", face)
+    return _lock_box(w, h, "#455A64", state, face)
 
 
 def _pipe_rack(w, h, state):
@@ -450,7 +454,7 @@ def _switches(w, h, state):
 
 def _dial_lock(w, h, state):
     face = [ellipse(w * (0.3 + k * 0.13), h * 0.48, 6, 6, METAL, LINE, 1) for k in range(4)]
-    return _lock_box(w, h, "#4E5B3C", state == "open", face)
+    return _lock_box(w, h, "#4E5B3C", state, face)
 
 
 def _token_chest(w, h, state):
