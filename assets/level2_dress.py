@@ -339,7 +339,7 @@ LOCK_BODY = (45, 58, 480, 240)  # under the close-up's note, round its drums and
 
 def _lock(kind, open_frame):
     """A lock's body: bare behind its cover and its drums, open on its open look."""
-    return [(kind, "bare", LOCK_BODY, 1, 2), (kind, "open", LOCK_BODY, open_frame, open_frame)]
+    return [(kind, "bare", LOCK_BODY, 1, 2), (kind, "open", LOCK_BODY, open_frame, open_frame)]  # 4: its fade
 
 
 SCENERY = {

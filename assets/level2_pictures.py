@@ -478,7 +478,7 @@ SPOTS = {
 def spot_art(kind, state="shut", w=SPOT_W, h=SPOT_H):
     pic = Picture(w, h)
     pic.add(SPOTS[kind](w, h, state))
-    suffix = "" if state == "shut" else "_" + state
+    suffix = ("" if state == "shut" else "_" + state) + ("" if (w, h) == (SPOT_W, SPOT_H) else f"_{w}x{h}")
     return save(pic, f"level2/spots/{kind}{suffix}")
 
 

@@ -75,8 +75,6 @@ def cabinet():
         child("", 45, 30, 2, 3, look=box(480, 300, "#C8E6C9", "Cabinet (open)", 16)),
         target("Keyhole: use the key", at=(250, 130, 100, 100)),
         hint("Select the key in the bar, then tap the keyhole.", y=318),
-        note("Take the four boxes.", 25, 80, 2, 2),
-        note("Behind the boxes: a tool.", 25, 80, 3, 3),
         child("tool4", 220, 150, 3, 3, look=item("Tool 4")),
     ]
     kids += [child(f"box{n}", *BOX_AT[n - 1], 2, 2, look=box(110, 60, "#FFFFFF", f"Box {n}", 16, outline="#B03020"))

@@ -16,6 +16,9 @@ BACK_IN_ZOOM = (460, 304)  # the wrapper's back button, in close-up coordinates
 sys.path.insert(0, HERE)
 from art_kit import INK, box, child, note  # noqa: E402,F401
 from level2_clue_art import dark_reader, lit_letters, switch_lamps  # noqa: E402
+from level2_dress import LOCK_BODY  # noqa: E402
+from level2_pictures import spot_art  # noqa: E402
+from art_kit import art_box  # noqa: E402
 from level2_dress import dress  # noqa: E402
 
 COLOURS = [("Red", "#E53935"), ("Orange", "#FB8C00"), ("Yellow", "#FDD835"),
@@ -23,7 +26,8 @@ COLOURS = [("Red", "#E53935"), ("Orange", "#FB8C00"), ("Yellow", "#FDD835"),
 LETTERS = "ABCDEF"
 COLOUR_ANSWER = [4, 2, 6, 3]  # the lamps over the switches tell it
 LETTER_ANSWER = [5, 1, 4]  # the letter lock's reader shows it once the calculator's code is in
-READER = (165, 222, 240, 70)  # the letter lock's reader window, under its cover and its wheels
+READER = (165, 222, 240, 70)
+LOCK_KINDS = {"Color": "colour_lock", "Letter": "letter_lock", "Scissors": "number_lock", "Scale": "scale_lock"}  # the letter lock's reader window, under its cover and its wheels
 
 
 def button(w, h, label, fill="#FFE08A"):
@@ -71,12 +75,15 @@ def lock_symbols(name, title, spot, wheels, open_frame, overlays, prize, prize_l
         kids.append(child("reader", READER[0], READER[1], 1, 2, symbol="L2LetterLockReader"))
     if overlays:
         kids.append(note(f"{title} (opening)", 25, 12, 4, 4, size=22))
-    looks = {"lock": (40, 90, 220, 150, "#90A4AE", "Door (open)"), "mm": (40, 250, 220, 40, "#B0BEC5", "Hinge"),
-             "lock1": (290, 90, 240, 150, "#5D4037", "Lid (shut)")}
+    # The opening fades the lock's body from shut (`lock1`) to open (`lock`, with its door's hinge `mm`).
+    x, y, w, h = LOCK_BODY
+    kind = LOCK_KINDS[name]
+    looks = {"lock": art_box(w, h, spot_art(kind, "open", w, h)),
+             "mm": art_box(w, h, spot_art(kind, "open", w, h)),
+             "lock1": art_box(w, h, spot_art(kind, "bare", w, h))}
     for o in overlays:
-        x, y, w, h, fill, label = looks[o]
         last = open_frame if o != "lock1" else 4
-        kids.append(child(o, x, y, 4, last, look=box(w, h, fill, label, 18)))
+        kids.append(child(o, x, y, 4, last, look=looks[o]))
     kids.append(note(f"{title} (open)", 25, 12, open_frame, open_frame, size=22))
     kids.append(child(prize, 350, 150, open_frame, open_frame, look=item(prize_label)))
     s[f"L2{name}LockCloseup"] = {"totalFrames": open_frame, "labels": {"a3": open_frame}, "children": kids}
