@@ -2,11 +2,19 @@
 
 #include <chrono>
 
+#include <SDL.h>
+
 namespace vel {
 
 DeferredSound::DeferredSound(std::string soundDirectory)
     : opening_(std::async(std::launch::async,
-                          [directory = std::move(soundDirectory)] { return std::make_unique<MixerSound>(directory); })) {}
+                          [directory = std::move(soundDirectory)] {
+                            auto player = std::make_unique<MixerSound>(directory);
+                            // SDL frees what it keeps per thread (its error text) only
+                            // for threads of its own making: this one's goes now.
+                            SDL_TLSCleanup();
+                            return player;
+                          })) {}
 
 DeferredSound::~DeferredSound() {
   if (opening_.valid()) opening_.wait();
