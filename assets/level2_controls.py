@@ -6,7 +6,7 @@ Each function saves under assets/art/level2/controls/ and returns the look.
 """
 import math
 
-from art_kit import BRASS, LINE, METAL, PAPER, Picture, art_box, ellipse, line, poly, rect, save, text, tint
+from art_kit import BRASS, LINE, METAL, PAPER, Picture, art_box, ellipse, group, line, poly, rect, save, text, tint
 from level2_clue_art import sign
 
 LIT = "#FFE36E"
@@ -122,11 +122,14 @@ def latch(name, w, h, shut):
     return _look(name, w, h, parts)
 
 
-def cell_art(name, size, token):
-    """A board's hollow cell, with a token lying in it or empty."""
+def cell_art(name, size, token, drawing=None):
+    """A board's hollow cell, with a token lying in it or empty; `drawing` (in a
+    100 square) is an item laid there, drawn as itself instead of the board's token."""
     parts = [rect(1, 1, size - 2, size - 2, "#5A4A30", LINE, 1.5, r=4),
              ellipse(size / 2, size / 2, size * 0.36, size * 0.36, "#2A2018", tint("#5A4A30", 0.3), 2)]
-    if token:
+    if drawing:
+        parts.append(group(drawing, size * 0.1, size * 0.1, size * 0.8 / 100))
+    elif token:
         parts += [ellipse(size / 2, size / 2, size * 0.32, size * 0.32, "#D9A53A", LINE, 1.5),
                   ellipse(size / 2, size / 2, size * 0.19, size * 0.19, None, "#8A6420", 1.5)]
     return save(Picture(size, size).add(parts), f"level2/controls/{name}_{int(size)}")

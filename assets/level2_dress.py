@@ -8,92 +8,31 @@ knows stays as it is, and the placeholder test names it.
 """
 import re
 
-from art_kit import (BRASS, LINE, METAL, PAPER, WOOD, Picture, button_art, ellipse, frame_panel, group, line,
-                     path, poly, rect, save, tint)
-from level2_controls import arrow_button, colour_drum, dial_face, drum, number_button, plain_socket
-from level2_pictures import SPOTS, _token, _tool_shapes, dress_spots
+from art_kit import (BRASS, LINE, METAL, Picture, button_art, ellipse, frame_panel, group, line, path, poly, rect,
+                     save, tint)
+from level2_controls import arrow_button, colour_drum, dial_face, drum, plain_socket
+import level2_items
+from level2_pictures import SPOTS, dress_spots
 
-# -- Items lying in a close-up or a view, each in a 100 x 100 square ---------------
+# -- Items lying in a close-up or a view -------------------------------------
 
-
-def _wheel(c="#7E57C2"):
-    parts = [ellipse(50, 50, 38, 38, c, LINE, 2), ellipse(50, 50, 12, 12, tint(c, -0.4), LINE, 2)]
-    for k in range(8):
-        parts.append(line(50, 50, 50 + 34 * [1, 0.7, 0, -0.7, -1, -0.7, 0, 0.7][k],
-                          50 + 34 * [0, 0.7, 1, 0.7, 0, -0.7, -1, -0.7][k], tint(c, -0.3), 3))
-    return parts
-
-
-def _key(c=BRASS, big=False):
-    return [ellipse(28, 50, 18 if big else 15, 18 if big else 15, c, LINE, 2), ellipse(28, 50, 6, 6, PAPER, LINE, 1),
-            rect(44, 45, 46, 10, c, LINE, 2), rect(74, 55, 7, 14, c, LINE, 1.5), rect(84, 55, 6, 10, c, LINE, 1.5)]
-
-
-ITEMS = {
-    "token": lambda: _token(50, 50, 36),
-    "wheel": _wheel,
-    "hammer": lambda: [rect(15, 44, 60, 12, WOOD, LINE, 2, r=4), rect(70, 24, 18, 52, METAL, LINE, 2, r=3)],
-    "scissors": lambda: [ellipse(22, 36, 12, 12, None, "#C62828", 6), ellipse(22, 66, 12, 12, None, "#C62828", 6),
-                         line(32, 40, 90, 60, METAL, 6), line(32, 62, 90, 42, METAL, 6)],
-    "battery": lambda: [rect(20, 32, 60, 36, "#FFB300", LINE, 2, r=5), rect(80, 42, 8, 16, METAL, LINE, 1.5),
-                        rect(20, 32, 22, 36, "#263238", LINE, 2, r=5)],
-    "final key": lambda: _key("#E0B040", True) + [ellipse(28, 50, 24, 24, None, "#FFE36E", 3)],
-    "key": _key,
-    "pipe": lambda: [rect(8, 40, 84, 20, METAL, LINE, 2, r=4), rect(4, 36, 12, 28, tint(METAL, -0.2), LINE, 2),
-                     rect(84, 36, 12, 28, tint(METAL, -0.2), LINE, 2)],
-    "green": lambda: [poly([(25, 25), (75, 50), (25, 75)], "#43A047", LINE, 3)],
-    "wood": lambda: [rect(10, 38, 80, 26, "#8A5A3C", LINE, 2, r=4), ellipse(88, 51, 6, 13, "#D9B27C", LINE, 1.5)],
-    "charger": lambda: [rect(20, 30, 40, 40, "#ECEFF1", LINE, 2, r=6), rect(60, 44, 14, 4, METAL),
-                        rect(60, 52, 14, 4, METAL), path("M20 50 Q5 80 30 90", None, "#424242", 3)],
-    "box": lambda: [rect(14, 26, 72, 50, "#C9A26B", LINE, 2, r=3), line(14, 40, 86, 40, LINE, 1.5),
-                    rect(44, 26, 12, 50, tint("#C9A26B", -0.25), None)],
-    "blade": lambda: [poly([(10, 58), (70, 40), (90, 50), (70, 60)], METAL, LINE, 2), rect(4, 52, 20, 12, "#424242",
-                                                                                        LINE, 1.5, r=3)],
-    "tape measure": lambda: [rect(14, 22, 56, 56, "#FDD835", LINE, 2, r=12), ellipse(42, 50, 12, 12, "#424242"),
-                             rect(70, 70, 26, 8, "#FFF59D", LINE, 1.5)],
-    "scale": lambda: [rect(4, 38, 92, 24, "#F5E6B8", LINE, 2, r=2)] + [
-        line(10 + k * 8, 38, 10 + k * 8, 46 + (6 if k % 5 == 0 else 0), LINE, 1.5) for k in range(11)],
-    "lighter": lambda: [rect(34, 36, 32, 52, "#C62828", LINE, 2, r=5), rect(36, 22, 28, 16, METAL, LINE, 2)],
-    "plug": lambda: [rect(28, 34, 44, 40, "#ECE6D6", LINE, 2, r=8), rect(38, 18, 7, 16, METAL, LINE, 1.5),
-                     rect(55, 18, 7, 16, METAL, LINE, 1.5), path("M50 74 Q50 92 80 92", None, "#424242", 4)],
-    "plate": lambda: [ellipse(50, 50, 40, 40, "#B0BEC5", LINE, 2), ellipse(50, 50, 26, 26, None, tint(METAL, -0.3),
-                                                                            2)],
-    "axe": lambda: [rect(14, 46, 72, 10, WOOD, LINE, 2, r=4), path("M66 30 Q92 46 66 74 L62 56 L62 46 Z", METAL,
-                                                                    LINE, 2)],
-    "calculator": lambda: [rect(26, 12, 48, 76, "#37474F", LINE, 2, r=5), rect(32, 18, 36, 16, "#9CCC65", LINE, 1)] +
-        [rect(32 + (k % 3) * 13, 40 + (k // 3) * 12, 10, 9, "#CFD8DC", None, r=2) for k in range(12)],
+# The words a lying item's box is labelled with, where they are not the item's
+# own name: the rack's tools by their place on it, the one token, wheel and
+# tool some close-ups name without a number.
+ITEM_LABELS = {
+    "T": "Token", "Scale": "Ruler", "Green piece": "Green button", "Wheel": "Wheel 3", "Tool": "Trowel",
+    "Tool 1": "Screwdriver", "Tool 2": "Spanner", "Tool 3": "Pliers", "Tool 4": "Saw", "Tool 5": "Chisel",
+    "Tool 7": "Paintbrush", "Tool 8": "Drill",
 }
 
 
-def _item_kind(label):
-    words = label.lower().split(":")[0].strip()
-    if words in ("t", "token"):
-        return "token", None
-    m = re.match(r"tool(?: (\d))?$", words)
-    if m:
-        return "tool", int(m.group(1) or 6)
-    if re.match(r"wheel(?: \d)?$", words):
-        return "wheel", None
-    if re.match(r"box \d$", words):
-        return "box", None
-    for name in ("final key", "green piece", "tape measure"):
-        if words == name:
-            return name.split()[0] if name == "green piece" else name, None
-    if words in ITEMS:
-        return words, None
-    return None, None
-
-
 def item_art(label, w, h):
-    kind, n = _item_kind(label)
-    if not kind:
-        return None
-    s = min(w, h) / 100
-    pic = Picture(w, h)
-    drawing = _tool_shapes(n, 8, 50, 84) if kind == "tool" else ITEMS[kind]()
-    pic.add(group(drawing, (w - 100 * s) / 2, (h - 100 * s) / 2, s))
-    tag = f"{kind}{n or ''}".replace(" ", "_")
-    return save(pic, f"level2/lying/{tag}_{int(w)}x{int(h)}")
+    """An item lying in a box: the item's own drawing, the one its icon and its
+    pick-up picture show, fitted to the box. A label's words after a colon say
+    what a tap does ("Box 1: take it back")."""
+    name = label.split(":")[0].strip()
+    n = level2_items.number(ITEM_LABELS.get(name, name))
+    return None if n is None else level2_items.lying_art(n, w, h)
 
 
 # -- Objects, by the words of their label ------------------------------------
@@ -245,11 +184,9 @@ def _marked(label, w, h):
         pic.add(rect(1, 1, w - 2, h - 2, "#1565C0", LINE, 1.5, r=4),
                 line(w / 2 - d, h / 2 - d, w / 2 + d, h / 2 + d, "#FFFFFF", 4),
                 line(w / 2 + d, h / 2 - d, w / 2 - d, h / 2 + d, "#FFFFFF", 4))
-    elif label in ("socket", "token"):
+    elif label == "socket":
         pic.add(rect(1, 1, w - 2, h - 2, "#5A4A30", LINE, 1.5, r=4),
                 ellipse(w / 2, h / 2, w * 0.36, h * 0.36, "#2A2018", tint("#5A4A30", 0.3), 2))
-        if label == "token":
-            pic.add(_token(w / 2, h / 2, w * 0.32))
     elif label == "Back":
         return None
     else:
@@ -284,9 +221,10 @@ def _views_picture(label, w, h):
                 poly([(w * 0.5, h * 0.15), (w * 0.5, h * 0.5), (w * 0.75, h * 0.5)], "#F4EEDC", LINE, 2),
                 path(f"M{w*0.1} {h*0.85} q{w*0.1} {-h*0.08} {w*0.2} 0 t{w*0.2} 0 t{w*0.2} 0 t{w*0.2} 0", None,
                      "#3F7FA6", 3))
-    elif words.endswith("slides in..."):
+    elif words.endswith("slides in..."):  # the item's own drawing, half in the slot
         pic.add(rect(2, 2, w - 4, h - 4, "#3A3028", LINE, 2, r=6))
-        pic.add(group(ITEMS["box"](), w * 0.45, h * 0.2, min(w, h) / 100 * 0.8))
+        n = level2_items.number(label.split(" slides")[0])
+        pic.add(group(level2_items.ITEMS[n], w * 0.45, h * 0.2, min(w, h) / 100 * 0.8))
     else:
         return None
     name = re.sub(r"[^a-z0-9]+", "_", words).strip("_")

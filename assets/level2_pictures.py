@@ -134,24 +134,35 @@ def room_art(n):
 
 
 def page_art(kind):
-    """The level's start page (the boatyard's gate shut at dusk) and its end
-    page (the gate open on the morning harbour)."""
+    """The level's start page (the boatyard at dusk, its gate shut and locked on
+    the left, a boat moored by its shed on the right) and its end page (the gate
+    open on the morning harbour); the middle stays free for the title and the
+    buttons."""
     pic = Picture(W, H)
-    sky = "#2C3E5A" if kind == "start" else "#F4D9A0"
-    pic.add(rect(0, 0, W, H, sky, None))
-    pic.add(rect(0, 300, W, 180, "#25506E" if kind == "start" else WATER, None))
-    if kind == "end":
-        pic.add(light(pic, 400, 300, 360, "#FFF4C0", 0.8))
+    start = kind == "start"
+    pic.add(rect(0, 0, W, H, "#2C3E5A" if start else "#F4D9A0", None))
+    pic.add(rect(0, 300, W, 180, "#25506E" if start else WATER, None))
+    pic.add([path(f"M{x} {y} q15 -6 30 0 t30 0", None, tint(WATER, 0.3), 2) for x in range(250, 520, 90)
+             for y in (330, 380, 440)])
+    if start:
+        pic.add(ellipse(690, 70, 26, 26, "#F2F0DC", None), light(pic, 690, 70, 110, "#FFFFFF", 0.35))
     else:
-        pic.add(ellipse(640, 80, 26, 26, "#F2F0DC", None), light(pic, 640, 80, 120, "#FFFFFF", 0.35))
-    pic.add(rect(180, 120, 440, 300, "#6E6A64", LINE, 3))
-    for yy in range(120, 420, 30):
-        pic.add(line(180, yy, 620, yy, tint("#6E6A64", -0.25), 1.5))
-    pic.add(door(330, 180, 140, 240, DARK_WOOD, open_=(kind == "end")))
-    if kind == "end":
-        pic.add(rect(336, 186, 128, 234, "#FFF1B8", None, opacity=0.9))
+        pic.add(light(pic, 130, 290, 260, "#FFF4C0", 0.8))
+    # the gate in its stone wall, on the left
+    pic.add(rect(20, 120, 210, 300, "#6E6A64", LINE, 3))
+    for yy in range(150, 420, 30):
+        pic.add(line(20, yy, 230, yy, tint("#6E6A64", -0.25), 1.5))
+    pic.add(door(55, 180, 140, 240, DARK_WOOD, open_=not start))
+    if start:
+        pic.add(padlock(125, 300, 40))
     else:
-        pic.add(padlock(400, 300, 40))
+        pic.add(rect(61, 186, 128, 234, "#FFF1B8", None, opacity=0.9))
+    # the boat shed on its posts and the boat moored by it, on the right
+    pic.add(poly([(570, 200), (675, 140), (780, 200)], "#5E4A38", LINE, 3))
+    pic.add(wood(585, 200, 180, 110, "#7A5A40", vertical=True, planks=6))
+    pic.add([rect(595 + k * 56, 310, 12, 90, "#5E4A38", LINE, 2) for k in range(4)])
+    pic.add(path("M560 352 L790 352 Q780 400 740 404 L600 404 Q570 400 560 352 Z", HULL, LINE, 2.5))
+    pic.add(rect(610, 318, 90, 34, PAPER, LINE, 2, r=4))
     return save(pic, f"level2/pages/{kind}")
 
 
@@ -179,33 +190,6 @@ def _wheels(w, h, colours):
     n = len(colours)
     dw = w * 0.5 / n
     return [rect(w * 0.25 + k * dw + 1, h * 0.36, dw - 2, h * 0.24, c, LINE, 1) for k, c in enumerate(colours)]
-
-
-def _token(cx, cy, r):
-    return [ellipse(cx, cy, r, r, "#D9A53A", LINE, 1.5), ellipse(cx, cy, r * 0.6, r * 0.6, None, "#8A6420", 1.5)]
-
-
-def _tool_shapes(k, x, y, s):
-    """Tool k of the rack's eight, lying at (x, y), s its length."""
-    kinds = [
-        lambda: [rect(x, y - s * 0.06, s * 0.7, s * 0.12, "#B03020", r=3), rect(x + s * 0.7, y - s * 0.03, s * 0.3,
-                                                                               s * 0.06, METAL)],
-        lambda: [rect(x, y - s * 0.05, s * 0.8, s * 0.1, METAL), ellipse(x + s * 0.88, y, s * 0.12, s * 0.12, METAL)],
-        lambda: [path(f"M{x} {y - s * 0.1} L{x + s} {y + s * 0.1} M{x} {y + s * 0.1} L{x + s} {y - s * 0.1}", None,
-                      METAL, s * 0.07)],
-        lambda: [rect(x, y - s * 0.05, s * 0.55, s * 0.1, "#2E7D32", r=3), rect(x + s * 0.55, y - s * 0.12, s * 0.45,
-                                                                               s * 0.24, METAL)],
-        lambda: [rect(x, y - s * 0.04, s, s * 0.08, BRASS)] + [line(x + s * t / 6, y - s * 0.04, x + s * t / 6,
-                                                                      y + s * 0.02, LINE, 1) for t in range(1, 6)],
-        lambda: [rect(x, y - s * 0.06, s * 0.6, s * 0.12, "#1565C0", r=3), poly([(x + s * 0.6, y - s * 0.06),
-                                                                               (x + s, y), (x + s * 0.6, y + s * 0.06)],
-                                                                              METAL)],
-        lambda: [ellipse(x + s * 0.2, y, s * 0.2, s * 0.2, None, METAL, s * 0.06), rect(x + s * 0.38, y - s * 0.04,
-                                                                                      s * 0.62, s * 0.08, METAL)],
-        lambda: [rect(x, y - s * 0.05, s * 0.7, s * 0.1, "#6A1B9A", r=3), rect(x + s * 0.7, y - s * 0.02, s * 0.3,
-                                                                              s * 0.04, METAL)],
-    ]
-    return kinds[(k - 1) % 8]()
 
 
 def _radio(w, h, state):

@@ -34,7 +34,7 @@ LEVELS = {
     # Its bar shows its strip through a window one scroll step (341) tall:
     # square tiles, ten to a page, so that the arrows page through the rest.
     2: {"icons": 37, "missing": (7,), "slots": 22, "counted": (5,), "park": (1500, 1000),
-        "caption_offset": 1, "own_panel": True, "tile": (60, 60), "slot_symbol": "L2BarSlot",
+        "caption_offset": 1, "own_panel": True, "tile": (60, 60), "count_size": 14, "slot_symbol": "L2BarSlot",
         "page": {"top": 72, "height": 341, "rows": 5, "columns": 2}},
     # Level 3's item panel lives with its contents (make_level3_item_panel_art.py).
     3: {"icons": 45, "slots": 26, "counted": (20, 21), "park": (-500, 0),

@@ -80,9 +80,9 @@ def symbols():
         note("Button panel", 0, 8, 1, 1, width=SPOT_W, size=14),
         child("mm", 5, 54, 1, 1, symbol="L2PassageDoor"),
         zoom_child(PANEL_SPOT, "L2ButtonOrderCloseup")])
-    s["L2PassageDoor"] = {"totalFrames": 2, "look": box(100, 42, "#795548", "Passage (shut)", 13),
+    s["L2PassageDoor"] = {"totalFrames": 2, "look": box(100, 44, "#795548", "Passage (shut)", 13),
                           "frameLooks": {"2": {"label": "", "fill": "#212121"}},
-                          "children": [child("cc", 0, 0, 2, 2, look=button(100, 42, "Go through", "#A5D6A7"))]}
+                          "children": [child("cc", 0, 0, 2, 2, look=button(100, 44, "Go through", "#A5D6A7"))]}
     s["L2ButtonOrderCloseup"] = {"totalFrames": 2, "labels": {"a3": 2}, "children": panel("Button panel", 2) + [
     ] + [child(f"d{k}", *panel_place(k), 1, 1, symbol=f"L2PanelButton{k}") for k in range(1, 7)] + [
         note("The panel clicks: the passage beside it is open.", 25, 160, 2, 2),

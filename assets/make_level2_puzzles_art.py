@@ -19,6 +19,7 @@ from level2_clue_art import dial_marks, loop_key as loop_key_art  # noqa: E402
 from level2_controls import cell_art, latch  # noqa: E402
 from art_kit import art_box  # noqa: E402
 from level2_dress import dress  # noqa: E402
+import level2_items  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 
@@ -235,7 +236,10 @@ def loop_key(first, last):
 
 def token_grid_symbols():
     s = {}
-    empty, token = (art_box(GRID_CELL, GRID_CELL, cell_art(f"token_grid_{k}", GRID_CELL, k == "token"))
+    # The tokens laid in the grid are the bar's tokens, drawn as their icon is.
+    token_item = level2_items.ITEMS[level2_items.number("Token")]
+    empty, token = (art_box(GRID_CELL, GRID_CELL, cell_art(f"token_grid_{k}", GRID_CELL, k == "token",
+                                                           token_item if k == "token" else None))
                     for k in ("empty", "token"))
     s["L2TokenSocket"] = {"totalFrames": 2, "autoplay": False, "look": empty, "frameLooks": {"2": token}}
     s["L2TokenCell"] = {"totalFrames": 2, "autoplay": False, "look": empty, "frameLooks": {"2": token}}
@@ -266,7 +270,7 @@ def token_grid_symbols():
     def mini(k):
         return 8 + (k - 1) % 5 * 18, 26 + (k - 1) // 5 * 13
 
-    small = [note("Token grid", 0, 4, 1, width=106, size=12)]
+    small = [note("Token grid", 0, 4, 1, width=106, size=14)]
     small += [child("", *mini(k), 1, 1, look=box(16, 11, "#EFEBE9", "", outline=None)) for k in range(1, 26)]
     small += [child(f"hit{k}", *mini(k), 1, 1, look=box(16, 11, "#FFB300", "", outline=None)) for k in range(1, 26)]
     s["L2TokenGridPicture"] = {"totalFrames": 3, "autoplay": False, "look": box(106, 96, "#D7CCC8", "", 12),

@@ -51,6 +51,14 @@ const std::vector<ContentSet>& contentSets() {
         {"L1FourDialLockCloseup.d*.aa", "a dial's lit marker, drawn on the dial that takes the tap"},
         {"L1LockDial*.aa", "a dial's lit marker, drawn on the dial that takes the tap"},
         {"L1LockDial*.anim", "a dial's opening, played over the dial"}}},
+      {"level 2",
+       {"level2", "inventory_level2.json"},
+       {"L2Item#"},
+       {{"L2*View.*", "a spot's small picture takes no taps (its spot does): its parts only show what lies there"},
+        {"L2BladeRoundCloseup.mm", "the rope's fall, faded in over the close-up: it takes no taps"},
+        {"L2PipeSocketCloseup.lock1", "the empty socket's look, faded out as the pipe goes in: it takes no taps"},
+        {"L2LinePushPuzzle.m#", "the board's tokens, moved by the line and swap buttons beside it: they take no taps"},
+        {"L2TokenGridPuzzle.d#", "the traced loop's segments, shown as the cells are tapped: they take no taps"}}},
   };
   return sets;
 }
