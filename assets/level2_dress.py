@@ -315,22 +315,24 @@ def _add_scenery(symbol, kind, state, at, first, last):
 
 # Where the close-up's back button lies in its card: no note may run under it.
 BACK_IN_CARD = (460, 305, 100, 46)
-MIN_TEXT = 10
+NOTE_SIZE_LEAST = 14  # a capital of it stands 10 units high
 
 
 def _clear_of_back(child):
     """A note of a close-up's card that reaches under the back button is narrowed to end before it,
-    its words set smaller to fit (about 0.6 of the size a character), never under 10."""
+    its words set smaller to fit (about 0.6 of the size a character) but not below NOTE_SIZE_LEAST;
+    a note too long for that rises to end above the button instead."""
     t = child["text"]
     x, y = child.get("x", 0), child.get("y", 0)
     bx, by, bw, bh = BACK_IN_CARD
     if not (x < bx + bw and x + t.get("width", 100) > bx and y < by + bh and y + t.get("height", 20) > by):
         return
-    t["width"] = bx - 5 - x
-    fit = min(t.get("size", 14), int(t["width"] / (0.6 * max(1, len(t["text"]))) * 10) / 10)
-    if fit < MIN_TEXT:
-        raise ValueError(f"'{t['text']}' cannot fit beside the back button at {MIN_TEXT} or more")
-    t["size"] = fit
+    width = bx - 5 - x
+    fit = min(t.get("size", 14), int(width / (0.6 * max(1, len(t["text"])))))
+    if fit >= NOTE_SIZE_LEAST:
+        t["width"], t["size"] = width, fit
+    else:
+        child["y"] = by - t.get("height", 20) - 2
 
 
 def dress(symbols):
