@@ -51,6 +51,11 @@ const std::vector<ContentSet>& contentSets() {
         {"L1FourDialLockCloseup.d*.aa", "a dial's lit marker, drawn on the dial that takes the tap"},
         {"L1LockDial*.aa", "a dial's lit marker, drawn on the dial that takes the tap"},
         {"L1LockDial*.anim", "a dial's opening, played over the dial"}}},
+      {"level 3",
+       {"level3", "inventory_level3.json"},
+       {"L3Item#"},
+       {{"L3*View.*", "a spot's small picture takes no taps (its spot does): its parts only show what lies there"},
+        {"L3WatchButtonsCloseup.watch", "the watch's hand, swung by the buttons: it takes no taps"}}},
   };
   return sets;
 }
