@@ -107,11 +107,16 @@ def slot_place(k, spec):
         y = round(page["top"] + 4 + (k // per_page) * page["height"] + row * step, 1)
         return SLOT_X[column], int(y) if y == int(y) else y
     if grid:
-        rows = -(-spec["slots"] // grid["columns"])
-        top, row_step = grid.get("top", SLOT_TOP), grid.get("row_step", grid["step"])
+        rows, top, row_step = grid_rows(spec)
         return grid["x"] + (k // rows) * grid["step"], top + (k % rows) * row_step
     rows = (spec["slots"] + 1) // 2
     return SLOT_X[k // rows], SLOT_TOP + (k % rows) * ROW_STEP
+
+
+def grid_rows(spec):
+    """A grid's rows down each column, its first row's top and its step down."""
+    grid = spec["grid"]
+    return -(-spec["slots"] // grid["columns"]), grid.get("top", SLOT_TOP), grid.get("row_step", grid["step"])
 
 
 def tile_size(spec):
@@ -192,8 +197,8 @@ def level_symbols(level, spec):
         {"name": "content", "symbol": f"{p}BarContent"},
     ]
     if grid:
-        rows = -(-spec["slots"] // grid["columns"])
-        bottom = grid.get("top", SLOT_TOP) + rows * grid.get("row_step", grid["step"])
+        rows, top, row_step = grid_rows(spec)
+        bottom = top + rows * row_step
         symbols[grid["slot"]] = slot_symbol(grid["tile"], grid["tile"])
     else:
         bottom = SLOT_TOP + (spec["slots"] + 1) // 2 * ROW_STEP
