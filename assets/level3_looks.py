@@ -178,7 +178,8 @@ def dress_look(symbol, look, w, h, where):
         look["shape"] = "rect"
 
 
-MIN_TEXT = 10  # no shown word smaller
+# No shown word smaller: at 14 a capital stands 10 units high in the sans face the app draws.
+MIN_TEXT = 14
 
 
 def _fitted(words, size, width, where):

@@ -21,6 +21,7 @@ SLOT_X = (10, 74)
 SLOT_TOP = 75
 ROW_STEP = 31
 TILE_W, TILE_H = 60, 29
+STAGE_HEIGHT = 480
 
 LEVELS = {
     1: {"icons": 52, "slots": 22, "counted": (5, 7), "park": (1500, 1000),
@@ -37,8 +38,11 @@ LEVELS = {
         "caption_offset": 1, "own_panel": True, "tile": (60, 60), "count_size": 14, "slot_symbol": "L2BarSlot",
         "page": {"top": 72, "height": 341, "rows": 5, "columns": 2}},
     # Level 3's item panel lives with its contents (make_level3_item_panel_art.py).
+    # Its 26 slots are a finger's square each: three columns of nine rows, set
+    # a little closer down the bar than level 1's so that the ninth row fits.
     3: {"icons": 45, "slots": 26, "counted": (20, 21), "park": (-500, 0),
-        "caption_offset": 0, "own_panel": True},
+        "caption_offset": 0, "own_panel": True, "count_size": 14,
+        "grid": {"columns": 3, "x": 3, "step": 46, "top": 72, "row_step": 45, "tile": 44, "slot": "L3BarSlot"}},
 }
 
 
@@ -103,10 +107,16 @@ def slot_place(k, spec):
         y = round(page["top"] + 4 + (k // per_page) * page["height"] + row * step, 1)
         return SLOT_X[column], int(y) if y == int(y) else y
     if grid:
-        rows = -(-spec["slots"] // grid["columns"])
-        return grid["x"] + (k // rows) * grid["step"], SLOT_TOP + (k % rows) * grid["step"]
+        rows, top, row_step = grid_rows(spec)
+        return grid["x"] + (k // rows) * grid["step"], top + (k % rows) * row_step
     rows = (spec["slots"] + 1) // 2
     return SLOT_X[k // rows], SLOT_TOP + (k % rows) * ROW_STEP
+
+
+def grid_rows(spec):
+    """A grid's rows down each column, its first row's top and its step down."""
+    grid = spec["grid"]
+    return -(-spec["slots"] // grid["columns"]), grid.get("top", SLOT_TOP), grid.get("row_step", grid["step"])
 
 
 def tile_size(spec):
@@ -187,11 +197,14 @@ def level_symbols(level, spec):
         {"name": "content", "symbol": f"{p}BarContent"},
     ]
     if grid:
-        bottom = SLOT_TOP + -(-spec["slots"] // grid["columns"]) * grid["step"]
+        rows, top, row_step = grid_rows(spec)
+        bottom = top + rows * row_step
         symbols[grid["slot"]] = slot_symbol(grid["tile"], grid["tile"])
     else:
         bottom = SLOT_TOP + (spec["slots"] + 1) // 2 * ROW_STEP
-    bar_look = {"x": 2, "y": 42, "width": 138, "height": bottom - 42 + 4, "fill": "#3C362E", "outline": "#1E1A16"}
+    # The bar ends a little below its last row, and never below the stage.
+    height = min(bottom - 42 + 4, STAGE_HEIGHT - 42)
+    bar_look = {"x": 2, "y": 42, "width": 138, "height": height, "fill": "#3C362E", "outline": "#1E1A16"}
     if level == 2:
         bar_look["height"] = level2_bar(symbols, bar_children, spec)
     symbols[f"{p}Bar"] = {"look": bar_look, "children": bar_children}

@@ -59,6 +59,11 @@ const std::vector<ContentSet>& contentSets() {
         {"L2PipeSocketCloseup.lock1", "the empty socket's look, faded out as the pipe goes in: it takes no taps"},
         {"L2LinePushPuzzle.m#", "the board's tokens, moved by the line and swap buttons beside it: they take no taps"},
         {"L2TokenGridPuzzle.d#", "the traced loop's segments, shown as the cells are tapped: they take no taps"}}},
+      {"level 3",
+       {"level3", "inventory_level3.json"},
+       {"L3Item#"},
+       {{"L3*View.*", "a spot's small picture takes no taps (its spot does): its parts only show what lies there"},
+        {"L3WatchButtonsCloseup.watch", "the watch's hand, swung by the buttons: it takes no taps"}}},
   };
   return sets;
 }
