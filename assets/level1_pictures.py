@@ -89,12 +89,55 @@ def _heart_box(p, w, h, state):
     return parts
 
 
-def _coloured_box(p, w, h, state, colour="#5C7C8A"):
+def _coloured_box(p, w, h, state, colour="#5C7C8A", front=None):
+    """A box with its lock on the front, each drawn as the lock up close is:
+    `front` draws the face (three knobs, four or three digit drums, a hopper,
+    a carrying handle) so that no two scenes show the same box."""
     parts = crate(w * 0.05, h * 0.2, w * 0.9, h * 0.75, colour, lid_open=(state == "open"))
-    if state != "open":
-        for k, c in enumerate(("#E53935", "#FDD835", "#1E88E5", "#43A047")):
-            parts.append(ellipse(w * (0.3 + k * 0.13), h * 0.55, w * 0.05, w * 0.05, c, LINE, 1.5))
+    if state != "open" and front:
+        parts += front(w, h)
     return parts
+
+
+def _knobs_front(w, h):
+    """The colour lock's three knobs, grey until turned."""
+    return [part for k in range(3) for part in (ellipse(w * (0.3 + k * 0.2), h * 0.58, w * 0.08, w * 0.08, METAL),
+                                                ellipse(w * (0.3 + k * 0.2), h * 0.58, w * 0.05, w * 0.05,
+                                                        tint(METAL, -0.2), LINE, 1.5))]
+
+
+def _drums_front(n, emblem=None):
+    def front(w, h):
+        parts = [rect(w * 0.2, h * 0.45, w * 0.6, h * 0.26, BRASS, LINE, 1.5, r=3)]
+        for k in range(n):
+            parts.append(rect(w * (0.24 + k * 0.52 / n), h * 0.49, w * 0.4 / n, h * 0.18, "#FBF7EC", LINE, 1, r=2))
+        if emblem:
+            parts += emblem(w, h)
+        return parts
+    return front
+
+
+def _candle_emblem(w, h):
+    return [rect(w * 0.47, h * 0.26, w * 0.06, h * 0.14, "#F4EEDC", LINE, 1.5), ellipse(w / 2, h * 0.23, 3, 5, "#FF9800")]
+
+
+def _stamp_emblem(w, h):
+    return [rect(w * 0.46, h * 0.24, w * 0.08, h * 0.08, DARK_WOOD, LINE, 1.5),
+            rect(w * 0.42, h * 0.32, w * 0.16, h * 0.06, "#B71C1C", LINE, 1.5)]
+
+
+def _hopper_front(w, h):
+    """The powder box: a funnel-mouthed hopper over a round plate with a keyhole."""
+    return [poly([(w * 0.38, h * 0.3), (w * 0.62, h * 0.3), (w * 0.54, h * 0.45), (w * 0.46, h * 0.45)], METAL),
+            ellipse(w / 2, h * 0.62, w * 0.1, w * 0.1, tint(METAL, 0.2)), rect(w * 0.49, h * 0.58, w * 0.02, h * 0.1,
+                                                                             LINE, None)]
+
+
+def _handle_front(w, h):
+    """The cutter's metal toolbox: a carrying handle over two catches."""
+    return [path(f"M{w * 0.35} {h * 0.2} v{-h * 0.12} h{w * 0.3} v{h * 0.12}", None, LINE, 4),
+            rect(w * 0.25, h * 0.5, w * 0.1, h * 0.12, METAL, LINE, 1.5), rect(w * 0.65, h * 0.5, w * 0.1, h * 0.12,
+                                                                                 METAL, LINE, 1.5)]
 
 
 def _chair(p, w, h, state):
@@ -234,7 +277,7 @@ def _trunk(p, w, h, state):
 
 
 def _powder_box(p, w, h, state):
-    return _coloured_box(p, w, h, state, "#9C7B5C")
+    return _coloured_box(p, w, h, state, "#9C7B5C", _hopper_front)
 
 
 def _covered_light(p, w, h, state):
@@ -341,12 +384,11 @@ def _torch_bracket(p, w, h, state):
 
 
 def _stamp_box(p, w, h, state):
-    parts = _coloured_box(p, w, h, state, "#8E5E9E")
-    return parts
+    return _coloured_box(p, w, h, state, "#8E5E9E", _drums_front(3, _stamp_emblem))
 
 
 def _candle_box(p, w, h, state):
-    return _coloured_box(p, w, h, state, "#C98A3C")
+    return _coloured_box(p, w, h, state, "#C98A3C", _drums_front(4, _candle_emblem))
 
 
 def _knife_box(p, w, h, state):
@@ -356,16 +398,71 @@ def _knife_box(p, w, h, state):
     return parts
 
 
+def _stump(p, w, h, state):
+    """A tree stump standing on its roots: hub 6's, where hub 4 has a log lying."""
+    bark, wood_ = "#5E3B22", "#E0BA84"
+    parts = shadow(w / 2, h - 3, w * 0.45, 6)
+    roots = f"M{w * 0.12} {h * 0.95} Q{w * 0.22} {h * 0.7} {w * 0.25} {h * 0.3} H{w * 0.75} Q{w * 0.78} {h * 0.7} {w * 0.88} {h * 0.95} Z"
+    parts.append(path(roots, bark))
+    if state == "open":  # split down the middle
+        parts.append(poly([(w * 0.47, h * 0.3), (w * 0.53, h * 0.3), (w * 0.5, h * 0.8)], "#2A1C10"))
+    parts += [ellipse(w / 2, h * 0.3, w * 0.25, h * 0.1, wood_)] + [
+        ellipse(w / 2, h * 0.3, w * 0.25 * f, h * 0.1 * f, None, tint(wood_, -0.3), 1.2) for f in (0.66, 0.33)]
+    return parts
+
+
+def _fuse_panel(p, w, h, state):
+    """Hub 6's fuse box: a green-grey box on the wall with a warning sign and a cable."""
+    body = "#7C8F6E"
+    parts = [line(w * 0.5, h, w * 0.5, h * 0.85, LINE, 4), rect(w * 0.08, 0, w * 0.84, h * 0.85, body, r=6)]
+    if state == "open":
+        parts.append(rect(w * 0.14, h * 0.08, w * 0.72, h * 0.69, "#26221E", r=3))
+        parts += [rect(w * (0.2 + k * 0.2), h * 0.25, w * 0.1, h * 0.3, "#C9A33C", LINE, 1) for k in range(3)]
+    else:
+        parts += [poly([(w * 0.5, h * 0.18), (w * 0.64, h * 0.46), (w * 0.36, h * 0.46)], "#FDD835"),
+                  path(f"M{w * 0.51} {h * 0.24} l{-w * 0.04} {h * 0.1} h{w * 0.05} l{-w * 0.04} {h * 0.1}", None,
+                       LINE, 2),
+                  rect(w * 0.8, h * 0.35, w * 0.05, h * 0.16, METAL, LINE, 1)]
+    return parts
+
+
+def _wall_cabinet(p, w, h, state):
+    """Hub 6's white wall cupboard with a round mirror on its door."""
+    white = "#ECEBE4"
+    parts = shadow(w / 2, h - 2, w * 0.4, 4) + [rect(w * 0.12, 0, w * 0.76, h * 0.95, white, r=4)]
+    if state == "open":
+        parts += [rect(w * 0.16, h * 0.05, w * 0.68, h * 0.85, "#5A5048"),
+                  rect(w * 0.16, h * 0.45, w * 0.68, h * 0.04, white, None)]
+    else:
+        parts += [ellipse(w / 2, h * 0.42, w * 0.2, h * 0.26, GLASS), ellipse(w * 0.45, h * 0.34, w * 0.06, h * 0.08,
+                                                                             "#FFFFFF", None, opacity=0.6),
+                  ellipse(w * 0.8, h * 0.55, 3, 3, BRASS)]
+    return parts
+
+
+def _gravel(p, w, h, state):
+    """A heap of grey gravel: hub 5's second digging place, beside its mound of earth."""
+    stone = "#9A958C"
+    parts = [path(f"M0 {h} Q{w * 0.2} {h * 0.4} {w * 0.5} {h * 0.35} Q{w * 0.8} {h * 0.4} {w} {h} Z", stone)]
+    for k in range(9):
+        parts.append(ellipse(w * (0.12 + k * 0.095), h * (0.62 + (k % 3) * 0.11), 5, 3, tint(stone, 0.3 if k % 2 else -0.3),
+                             None))
+    if state == "open":
+        parts.append(ellipse(w / 2, h * 0.65, w * 0.22, h * 0.14, "#2A2620"))
+    return parts
+
+
 PROPS = {
     "bookshelf": _bookshelf, "pot": _pot, "mat": _mat, "floorboards": _floorboards, "exit_door": _exit_door,
-    "heart_box": _heart_box, "colour_box": _coloured_box, "chair": _chair, "cushion": _cushion_prop,
+    "heart_box": _heart_box, "colour_box": lambda p, w, h, state: _coloured_box(p, w, h, state, "#5C7C8A", _knobs_front), "chair": _chair, "cushion": _cushion_prop,
     "cupboard": _cupboard,
     "screwed_panel": _panel, "parcel": _parcel, "high_shelf": _high_shelf, "tiles": _tiles,
     "broom_cupboard": _broom_cupboard, "sink": _sink, "candle_table": _candle_table, "trunk": _trunk,
     "powder_box": _powder_box, "covered_light": _covered_light, "log": _log, "sack": _sack,
     "dial_lock": _dial_lock, "earth": _earth, "cabinet": _cabinet, "nook": _nook, "flaps": _flaps,
-    "torch_bracket": _torch_bracket, "stamp_box": _stamp_box, "candle_box": _candle_box,
-    "knife_box": _knife_box, "cutter_box": lambda p, w, h, state: _coloured_box(p, w, h, state, "#607D8B"),
+    "torch_bracket": _torch_bracket, "stump": _stump, "fuse_panel": _fuse_panel, "wall_cabinet": _wall_cabinet,
+    "gravel": _gravel, "stamp_box": _stamp_box, "candle_box": _candle_box,
+    "knife_box": _knife_box, "cutter_box": lambda p, w, h, state: _coloured_box(p, w, h, state, "#B23A2E", _handle_front),
 }
 
 
@@ -406,18 +503,21 @@ def room_art(n):
 
 
 def page_art(kind):
-    """The level's start page (a shut door in a lamp's light) and its end page (the door open on daylight)."""
+    """The level's start page and its end page: a dark hall with a door at each
+    side, both shut and locked on the start page, the left one open on daylight
+    on the end page; the middle stays free for the title and the buttons."""
     pic = Picture(800, 480)
     pic.add(wall(800, 480, "#3E3A4A", 400, "#2E2620", "stripes"))
-    if kind == "end":
-        pic.add(light(pic, 400, 250, 380, "#FFF4C0", 0.8))
-        pic.add(door(330, 130, 140, 270, DARK_WOOD, open_=True))
-        pic.add(rect(336, 136, 128, 264, "#FFF1B8", None, opacity=0.9))
-        pic.add(poly([(336, 400), (464, 400), (560, 480), (240, 480)], "#FFF1B8", None, opacity=0.5))
-    else:
-        pic.add(light(pic, 400, 120, 300, "#FFE9A8", 0.5))
-        pic.add(door(330, 130, 140, 270, DARK_WOOD))
-        pic.add(padlock(400, 260, 40))
+    for x in (60, 600):
+        pic.add(light(pic, x + 70, 200, 170, "#FFE9A8", 0.35))
+        if kind == "end" and x == 60:
+            pic.add(door(x, 130, 140, 270, DARK_WOOD, open_=True))
+            pic.add(rect(x + 6, 136, 128, 264, "#FFF1B8", None, opacity=0.9))
+            pic.add(poly([(x + 6, 400), (x + 134, 400), (x + 200, 480), (x - 40, 480)], "#FFF1B8", None,
+                         opacity=0.5))
+        else:
+            pic.add(door(x, 130, 140, 270, DARK_WOOD))
+            pic.add(padlock(x + 70, 260, 40))
     return save(pic, f"level1/pages/{kind}")
 
 
@@ -593,8 +693,9 @@ _RULES = [
     ("sink", "sink", {}), ("tap fitted", "sink", {}), ("water running", "sink", {}),
     ("bucket under", "sink", {}), ("drain cover", "sink", {}),
     ("trunk", "trunk", {"open": "open"}),
-    ("log", "log", {"split": "open"}),
+    ("stump", "stump", {"split": "open"}), ("log", "log", {"split": "open"}),
     ("sack", "sack", {}), ("beans spilled", "sack", {"": "open"}),
+    ("gravel heap", "gravel", {}), ("hole in the gravel", "gravel", {"": "open"}),
     ("earth", "earth", {}), ("dug-up hole", "earth", {"": "open"}),
     ("nook", "nook", {"clear": "open", "running off": "leaving"}),
     ("flap", "flaps", {"(open)": "open", "open:": "open"}),
@@ -605,9 +706,9 @@ _RULES = [
     ("dials", "dial_lock", {"open": "open"}),
     ("lock 1", "padlock", {"open": "open"}), ("lock 2", "padlock", {"open": "open"}),
     ("passage door", "exit_door", {}), ("door open", "exit_door", {"": "open"}), ("door shut", "exit_door", {}),
-    ("cabinet", "cabinet", {"open": "open"}),
+    ("mirror cabinet", "wall_cabinet", {"open": "open"}), ("cabinet", "cabinet", {"open": "open"}),
     ("knife box", "knife_box", {"open": "open"}),
-    ("box (", "colour_box", {"open": "open"}), ("box:", "powder_box", {"open": "open", "powder inside": "open"}),
+    ("toolbox", "cutter_box", {"open": "open"}), ("box (", "colour_box", {"open": "open"}), ("box:", "powder_box", {"open": "open", "powder inside": "open"}),
     ("the box is open", "colour_box", {"": "open"}),
     ("letter", "letter", {}), ("note", "letter", {"": "open"}), ("it reads", "letter", {"": "open"}),
     ("shelf", "high_shelf", {"": "open"}), ("lid swung aside", "trunk", {"": "open"}),
@@ -737,21 +838,25 @@ def _leaf(cx, cy, r):
 _TILE_MARKS = {"Sun": _sun, "Moon": _moon, "Star": _star, "Leaf": _leaf}
 
 
-def tile_art(frame, colour, label, size):
+def tile_parts(frame, colour, label, size):
     """A tile of the sliding board: frame 1 the dark gap, a plain tile, or a tile
-    with its numeral (the order the hint reads) and its picture."""
-    pic = Picture(size, size)
+    with its numeral (the order the column wants) and its picture."""
     if frame == 1:
-        pic.add(rect(1, 1, size - 2, size - 2, colour, tint(colour, -0.4), 1.5, r=3))
-    else:
-        pic.add(rect(1, 1, size - 2, size - 2, colour, r=5),
-                line(5, 4, size - 5, 4, tint(colour, 0.5), 2), line(5, size - 3, size - 5, size - 3,
-                                                                       tint(colour, -0.3), 2))
-        if label and label != "tile":
-            numeral, mark = label.split()
-            pic.add(_TILE_MARKS[mark](size / 2, size * 0.58, size * 0.26),
-                    text(size / 2, size * 0.27, numeral, size * 0.2, LINE))
-    return save(pic, f"level1/tiles/tile{frame}")
+        return [rect(1, 1, size - 2, size - 2, colour, tint(colour, -0.4), 1.5, r=3)]
+    parts = [rect(1, 1, size - 2, size - 2, colour, r=5),
+             line(5, 4, size - 5, 4, tint(colour, 0.5), 2), line(5, size - 3, size - 5, size - 3,
+                                                                    tint(colour, -0.3), 2)]
+    if label and label != "tile":
+        numeral, mark = label.split()
+        parts += _TILE_MARKS[mark](size / 2, size * 0.68, size * 0.2) + [
+            text(size / 2, size * 0.4, numeral, size * 0.32, LINE)]
+    return parts
+
+
+def tile_art(frame, colour, label, size):
+    """A tile's picture; a marked tile declares its numeral."""
+    numeral = label.split()[0] if label and label != "tile" else None
+    return save(Picture(size, size, numeral).add(tile_parts(frame, colour, label, size)), f"level1/tiles/tile{frame}")
 
 
 def stand_view_art(state, w, h):
@@ -767,25 +872,6 @@ def stand_view_art(state, w, h):
     return save(pic, f"level1/props/stand_{state}_{int(w)}x{int(h)}")
 
 
-def banana_hint_art(w, h):
-    """The banana up close, the dials' hint scratched on its skin: dials 1 and 2
-    turn against the clock, 3 and 4 with it."""
-    from level1_controls import turn_arrow
-    pic = Picture(w, h)
-    skin = "#F4D03F"
-    pic.add(path(f"M{w * 0.1} {h * 0.35} Q{w * 0.5} {h * 1.05} {w * 0.9} {h * 0.3} Q{w * 0.95} {h * 0.2} "
-                 f"{w * 0.88} {h * 0.22} Q{w * 0.5} {h * 0.75} {w * 0.14} {h * 0.26} Q{w * 0.06} {h * 0.25} "
-                 f"{w * 0.1} {h * 0.35} Z", skin, LINE, 3),
-            path(f"M{w * 0.88} {h * 0.22} l{w * 0.04} {-h * 0.08}", None, "#6B4A2E", 6))
-    scratch = "#7A5A20"
-    for k in range(4):
-        x = w * (0.28 + k * 0.15)
-        y = h * (0.5 + (0.07 if k in (1, 2) else 0))
-        pic.add(text(x, y - h * 0.1, str(k + 1), h * 0.07, scratch),
-                turn_arrow(x, y, h * 0.06, clockwise=k >= 2, colour=scratch))
-    return save(pic, f"level1/items/banana_hint_{int(w)}x{int(h)}")
-
-
 def digit_wheel_look(w, h, size=36):
     """A code lock's digit: a brass-framed drum the digit is read on (the digit stays the look's own label)."""
     pic = Picture(w, h)
@@ -798,8 +884,8 @@ def digit_wheel_look(w, h, size=36):
 
 
 def colour_knob_art(name, colour, w, h):
-    """A colour lock's knob showing one colour, its pointer up."""
-    pic = Picture(w, h)
+    """A colour lock's knob showing one colour, its pointer up; it declares the colour it shows."""
+    pic = Picture(w, h, name.lower())
     r = min(w, h) * 0.44
     pic.add(ellipse(w / 2, h / 2 + 3, r, r, "#000000", None, opacity=0.25), ellipse(w / 2, h / 2, r, r, METAL),
             ellipse(w / 2, h / 2, r * 0.8, r * 0.8, colour, LINE, 2),

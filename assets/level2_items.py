@@ -268,7 +268,7 @@ ITEMS = {
     27: _scissors(), 28: _wood(), 29: _chisel(), 30: _lighter(False), 31: _lighter(True), 32: _pipe(),
     33: _green_button(), 34: _trowel(), 35: _paintbrush(), 36: _drill(), 37: _key("#E8B923", big=True),
 }
-COUNT_BADGE = (76, 2, 24, 22)  # where a counted icon's number is written: a light badge keeps it readable
+COUNT_BADGE = (62, 2, 36, 30)  # where a counted icon's number is written: a light badge keeps it readable
 
 
 def item_art(n, w, h, kind, badge=False):
@@ -283,7 +283,16 @@ def item_art(n, w, h, kind, badge=False):
     return save(pic, f"level2/items/{kind}{n}")
 
 
+def number(name):
+    """The item whose short or full name is `name`, or None."""
+    return next((k for k, (short, full) in NAMES.items() if name in (short, full)), None)
+
+
+def lying_art(n, w, h):
+    """Item n lying in a scene or a close-up: its own drawing fitted to the w x h box."""
+    return item_art(n, w, h, f"lying{int(w)}x{int(h)}_")
+
+
 def item_look(name, w, h):
     """An item lying in a scene or a close-up, by its caption's name, drawn over a w x h box."""
-    n = next(k for k, (short, full) in NAMES.items() if name in (short, full))
-    return art_box(w, h, item_art(n, w, h, f"lying{int(w)}x{int(h)}_"))
+    return art_box(w, h, lying_art(number(name), w, h))

@@ -2,12 +2,14 @@
 puts the drawings in: the layout scripts name a box by what it is ("Stove
 (lit)"), and `dress` draws it so, keeping the box as the hit area.
 
-A box whose label names an item is left to the item drawings; any other
-label this table does not know is an error, so no box is left showing words.
+A box whose label names an item shows that item's own drawing, the one its
+icon and pick-up picture show; any other label this table does not know is an
+error, so no box is left showing words.
 """
 import math
 
 from art_kit import box, button_art, drawn
+import level3_items
 from level3_pictures import thing_art
 
 # label: (thing, state). A label used for two different things is keyed by
@@ -124,6 +126,7 @@ BY_SYMBOL = {  # own looks whose label two things share
 }
 
 # The names the item drawings answer to: boxes with these labels are items.
+ITEM_NAMES = {"Liq bottle": "Liquid bottle"}  # a box's short label for an item's name
 ITEMS = {
     "Water", "Iron", "Torch", "Liq bottle", "Remote", "Watch piece", "Knife", "Fitting part", "Red piece",
     "Hot steel bar", "Hot bar", "Coolant", "Pump", "Screw", "Book", "Kerosene", "Steel bar", "Key", "Tab", "Coin",
@@ -151,19 +154,32 @@ def _drawn(look, kind, state, w, h):
         look.pop(k, None)
 
 
+def _drawn_item(look, label, w, h):
+    n = level3_items.number(ITEM_NAMES.get(label, label))
+    if n is None:
+        raise KeyError(f"no level 3 item is called {label!r}")
+    look.update({"art": level3_items.item_art(n, w, h, f"lying{int(w)}x{int(h)}_"), "fill": None, "outline": None})
+    for k in ("outlineWidth", "label", "labelSize", "labelColour"):
+        look.pop(k, None)
+
+
 def dress_look(symbol, look, w, h, where):
     label = look.get("label")
-    if not label or label in ITEMS or label.isdigit() or look.get("art"):
+    if not label or label.isdigit() or look.get("art"):
         return
-    found = LOOKS.get(label)
-    if not found:
-        raise KeyError(f"{symbol} {where}: no drawing for the box '{label}'")
-    _drawn(look, *found, w, h)
+    if label in ITEMS:
+        _drawn_item(look, label, w, h)
+    else:
+        found = LOOKS.get(label)
+        if not found:
+            raise KeyError(f"{symbol} {where}: no drawing for the box '{label}'")
+        _drawn(look, *found, w, h)
     if where != "own":
         look["shape"] = "rect"
 
 
-MIN_TEXT = 10  # no shown word smaller
+# No shown word smaller: at 14 a capital stands 10 units high in the sans face the app draws.
+MIN_TEXT = 14
 
 
 def _fitted(words, size, width, where):

@@ -277,11 +277,14 @@ def _watch_hand(w, h, st):
 
 
 def _round_button(w, h, st, colour):
+    """Up: lit, its sheen on top; down: pressed in dark, no sheen, so its white number reads."""
     down = st == "down"
     c = tint(colour, -0.55) if down else colour
-    return [ellipse(w / 2, h / 2 + 2, w * 0.46, h * 0.46, tint(colour, -0.6), None),
-            ellipse(w / 2, h / 2 + (2 if down else 0), w * 0.46, h * 0.44, c, LINE, 2),
-            ellipse(w / 2, h * 0.34, w * 0.26, h * 0.1, "#FFFFFF", None, opacity=0.3)]
+    parts = [ellipse(w / 2, h / 2 + 2, w * 0.46, h * 0.46, tint(colour, -0.6), None),
+             ellipse(w / 2, h / 2 + (2 if down else 0), w * 0.46, h * 0.44, c, LINE, 2)]
+    if not down:
+        parts.append(ellipse(w / 2, h * 0.34, w * 0.26, h * 0.1, "#FFFFFF", None, opacity=0.3))
+    return parts
 
 
 def _button_panel(w, h, st):

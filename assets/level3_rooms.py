@@ -107,15 +107,29 @@ def room_art(n, supports):
     return save(pic, f"level3/rooms/room{n}")
 
 
+def _boiler_pipes():
+    """The right of the pages: a pipe down the wall with its valve wheel and gauge."""
+    pipe, joint = "#7A8A94", "#5E6C74"
+    return [rect(640, 0, 26, 390, pipe), rect(666, 200, 134, 22, pipe),
+            rect(634, 60, 38, 14, joint), rect(634, 300, 38, 14, joint), rect(634, 194, 38, 34, joint),
+            ellipse(700, 150, 36, 36, None, "#9C2F2F", 8), line(664, 150, 736, 150, "#9C2F2F", 5),
+            line(700, 114, 700, 186, "#9C2F2F", 5), ellipse(700, 150, 8, 8, joint),
+            rect(696, 150, 8, 50, joint, None), ellipse(720, 290, 24, 24, "#E8E0C8", LINE, 3),
+            line(720, 290, 734, 278, "#B03020", 2.5), rect(690, 222, 8, 68, pipe, None)]
+
+
 def page_art(kind):
-    """The level's start page (an iron door under a lamp) and its end page (the door open on daylight)."""
+    """The level's start page (an iron door under a lamp, locked) and its end page (the door open on
+    daylight): the door stands at the left and the boiler's pipes at the right, so that the middle
+    stays free for the title and the buttons."""
     pic = Picture(800, 480)
     pic.add(wall(800, 480, "#D8D2C4", 400, "#6A5440", "bricks"))
+    pic.add(_boiler_pipes())
     if kind == "end":
-        pic.add(light(pic, 400, 250, 380, "#FFF4C0", 0.8), door(330, 130, 140, 270, "#4A5058", open_=True),
-                rect(336, 136, 128, 264, "#FFF1B8", None, opacity=0.9),
-                poly([(336, 400), (464, 400), (560, 480), (240, 480)], "#FFF1B8", None, opacity=0.5))
+        pic.add(light(pic, 130, 250, 240, "#FFF4C0", 0.8), door(60, 130, 140, 270, "#4A5058", open_=True),
+                rect(66, 136, 128, 264, "#FFF1B8", None, opacity=0.9),
+                poly([(66, 400), (194, 400), (260, 480), (20, 480)], "#FFF1B8", None, opacity=0.5))
     else:
-        pic.add(light(pic, 400, 120, 300, "#FFD9A0", 0.5), door(330, 130, 140, 270, "#4A5058"),
-                padlock(400, 262, 40))
+        pic.add(light(pic, 130, 120, 200, "#FFD9A0", 0.5), door(60, 130, 140, 270, "#4A5058"),
+                padlock(130, 262, 40))
     return save(pic, f"level3/pages/{kind}")

@@ -21,10 +21,13 @@ SLOT_X = (10, 74)
 SLOT_TOP = 75
 ROW_STEP = 31
 TILE_W, TILE_H = 60, 29
+STAGE_HEIGHT = 480
 
 LEVELS = {
     1: {"icons": 52, "slots": 22, "counted": (5, 7), "park": (1500, 1000),
-        "caption_offset": 1, "panel_frames": 13,
+        "caption_offset": 1, "panel_frames": 13, "count_size": 14,
+        # A finger's square per icon: three columns of eight rows fill the bar.
+        "grid": {"columns": 3, "x": 3, "step": 46, "tile": 44, "slot": "L1BarSlot"},
         "closeups": {4: 2, 52: 3, 17: 4, 11: 5, 32: 6, 36: 7, 44: 8, 1: 9, 43: 10, 45: 11, 2: 12, 49: 13}},
     # Level 2's items are 1 to 37 and it has no item 7: the bar holds an icon
     # for each of its items only (its store's loops skip the missing numbers).
@@ -32,11 +35,14 @@ LEVELS = {
     # Its bar shows its strip through a window one scroll step (341) tall:
     # square tiles, ten to a page, so that the arrows page through the rest.
     2: {"icons": 37, "missing": (7,), "slots": 22, "counted": (5,), "park": (1500, 1000),
-        "caption_offset": 1, "own_panel": True, "tile": (60, 60), "slot_symbol": "L2BarSlot",
+        "caption_offset": 1, "own_panel": True, "tile": (60, 60), "count_size": 14, "slot_symbol": "L2BarSlot",
         "page": {"top": 72, "height": 341, "rows": 5, "columns": 2}},
     # Level 3's item panel lives with its contents (make_level3_item_panel_art.py).
+    # Its 26 slots are a finger's square each: three columns of nine rows, set
+    # a little closer down the bar than level 1's so that the ninth row fits.
     3: {"icons": 45, "slots": 26, "counted": (20, 21), "park": (-500, 0),
-        "caption_offset": 0, "own_panel": True},
+        "caption_offset": 0, "own_panel": True, "count_size": 14,
+        "grid": {"columns": 3, "x": 3, "step": 46, "top": 72, "row_step": 45, "tile": 44, "slot": "L3BarSlot"}},
 }
 
 
@@ -90,23 +96,42 @@ def drawing(level, n, w, h, kind, badge=False):
 
 
 def slot_place(k, spec):
-    page = spec.get("page")
-    if page:  # row by row across a page, then on to the next page below it
+    """Slot k's corner. A level's page fills its rows across, page below
+    page; its grid goes down each of its columns of square tiles; else two
+    columns of 60 x 29, down the first, then the next."""
+    page, grid = spec.get("page"), spec.get("grid")
+    if page:
         per_page = page["rows"] * page["columns"]
         row, column = divmod(k % per_page, page["columns"])
         step = page["height"] / page["rows"]
         y = round(page["top"] + 4 + (k // per_page) * page["height"] + row * step, 1)
         return SLOT_X[column], int(y) if y == int(y) else y
+    if grid:
+        rows, top, row_step = grid_rows(spec)
+        return grid["x"] + (k // rows) * grid["step"], top + (k % rows) * row_step
     rows = (spec["slots"] + 1) // 2
     return SLOT_X[k // rows], SLOT_TOP + (k % rows) * ROW_STEP
 
 
-def icon_symbol(level, n, counted, tile):
-    tile_w, tile_h = tile
+def grid_rows(spec):
+    """A grid's rows down each column, its first row's top and its step down."""
+    grid = spec["grid"]
+    return -(-spec["slots"] // grid["columns"]), grid.get("top", SLOT_TOP), grid.get("row_step", grid["step"])
+
+
+def tile_size(spec):
+    grid = spec.get("grid")
+    return (grid["tile"], grid["tile"]) if grid else spec.get("tile", (TILE_W, TILE_H))
+
+
+def icon_symbol(level, n, counted):
     children = []
+    tile_w, tile_h = tile_size(LEVELS[level])
     if n in counted:
-        children.append({"name": "gtxt", "text": {"text": "0", "width": 16, "size": 10, "align": "right"},
-                         "x": tile_w - 18, "y": 1})
+        size = LEVELS[level].get("count_size", 10)
+        width = round(size * 1.6)
+        children.append({"name": "gtxt", "text": {"text": "0", "width": width, "size": size, "align": "right"},
+                         "x": tile_w - width - 2, "y": 1})
     look = {"width": tile_w, "height": tile_h, "fill": "#E8DCC0", "outline": "#5A4A30",
             "label": item_name(level, n, short=True), "labelSize": 11}
     if drawn(level, n):  # the drawing names the item; the caption says its name
@@ -153,13 +178,15 @@ def level_symbols(level, spec):
     p = f"L{level}"
     symbols = {}
     content_children = []
+    grid = spec.get("grid")
     for k in range(spec["slots"]):
         x, y = slot_place(k, spec)
-        content_children.append({"name": f"nn{k}", "symbol": spec.get("slot_symbol", "BarSlot"), "x": x, "y": y})
+        slot = grid["slot"] if grid else spec.get("slot_symbol", "BarSlot")
+        content_children.append({"name": f"nn{k}", "symbol": slot, "x": x, "y": y})
     for n in range(1, spec["icons"] + 1):
         if n in spec.get("missing", ()):
             continue
-        symbols[f"{p}Item{n}"] = icon_symbol(level, n, spec["counted"], spec.get("tile", (TILE_W, TILE_H)))
+        symbols[f"{p}Item{n}"] = icon_symbol(level, n, spec["counted"])
         px, py = spec["park"]
         content_children.append({"name": f"md{n}", "symbol": f"{p}Item{n}", "x": px, "y": py})
     symbols[f"{p}BarContent"] = {"children": content_children}
@@ -169,9 +196,15 @@ def level_symbols(level, spec):
                                    "label": "Items", "labelColour": "#F0E6D0", "labelSize": 14}},
         {"name": "content", "symbol": f"{p}BarContent"},
     ]
-    rows = (spec["slots"] + 1) // 2
-    bottom = SLOT_TOP + rows * ROW_STEP
-    bar_look = {"x": 2, "y": 42, "width": 138, "height": bottom - 42 + 4, "fill": "#3C362E", "outline": "#1E1A16"}
+    if grid:
+        rows, top, row_step = grid_rows(spec)
+        bottom = top + rows * row_step
+        symbols[grid["slot"]] = slot_symbol(grid["tile"], grid["tile"])
+    else:
+        bottom = SLOT_TOP + (spec["slots"] + 1) // 2 * ROW_STEP
+    # The bar ends a little below its last row, and never below the stage.
+    height = min(bottom - 42 + 4, STAGE_HEIGHT - 42)
+    bar_look = {"x": 2, "y": 42, "width": 138, "height": height, "fill": "#3C362E", "outline": "#1E1A16"}
     if level == 2:
         bar_look["height"] = level2_bar(symbols, bar_children, spec)
     symbols[f"{p}Bar"] = {"look": bar_look, "children": bar_children}
@@ -237,15 +270,20 @@ def level_symbols(level, spec):
     return symbols
 
 
+def slot_symbol(tile_w, tile_h):
+    """A slot: the dark place an icon lies on, lit while its item is selected."""
+    return {
+        "totalFrames": 2,
+        "autoplay": False,
+        "look": {"x": -2, "y": -1, "width": tile_w + 4, "height": tile_h + 2, "fill": "#55504A",
+                 "outline": "#807868"},
+        "frameLooks": {"2": {"fill": "#FFB000", "outline": "#FFF3B0"}},
+    }
+
+
 def shared_symbols():
     return {
-        "BarSlot": {
-            "totalFrames": 2,
-            "autoplay": False,
-            "look": {"x": -2, "y": -1, "width": TILE_W + 4, "height": TILE_H + 2, "fill": "#55504A",
-                     "outline": "#807868"},
-            "frameLooks": {"2": {"fill": "#FFB000", "outline": "#FFF3B0"}},
-        },
+        "BarSlot": slot_symbol(TILE_W, TILE_H),
         "TakeBurst": {
             "look": {"shape": "ellipse", "x": -70, "y": -70, "width": 140, "height": 140, "fill": "#FFF8C0",
                      "outline": "#FFD700", "outlineWidth": 3},

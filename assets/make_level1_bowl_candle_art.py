@@ -11,6 +11,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from art_kit import art_box, frame_panel, save  # noqa: E402
+from level1_clues import on_object  # noqa: E402
 from level1_pictures import dress, item_look, stand_view_art  # noqa: E402
 from art_kit import write_content  # noqa: E402
 
@@ -71,19 +72,17 @@ def backdrop(title, frames):
 
 # The table's parts, left of the controls: where each stage's control stands.
 PART = (50, 90)      # the stage's target or its changed look
-CONTROL = (300, 100)  # a plain tap's button
 BESIDE = (280, 90)    # a fade's changed look beside its target, which it must not cover
 
 
 def first_stage():
     c = backdrop("Bowl and candle table", FIRST)
     px, py = PART
-    bx, by = CONTROL
     c += [
         # 1: the cover; its fade shows the table uncovered.
         child("mm", px, py, 1, look=box(220, 150, "#8D6E63", "Table (covered)")),
         child("lock", px, py, 1, look=box(220, 150, "#D7CCC8", "Table (uncovered)")),
-        child("cc", bx, by, 1, look=button(170, 64, "Lift the cover")),
+        on_object("cc", px + 20, py + 20, 180, 110, "Lift the cover", 1),  # the cloth on the table
         # 2: the funnel into the basin.
         child("w2", px, py, 2, look=target("Basin: use the funnel")),
         child("lock", *BESIDE, 2, look=box(200, 84, "#B0BEC5", "Funnel in the basin")),
@@ -94,8 +93,8 @@ def first_stage():
         note("The oil runs down into the table...", 150, 4, 39),
         # 4 and 5: the drawer and its lever; the tray slides out on 42 .. 61.
         child("", px, py, 40, 61, look=box(200, 84, "#A1887F", "Drawer (shut)")),
-        child("mm", bx, by, 40, look=button(170, 64, "Open the drawer")),
-        child("mm1", bx, by, 41, look=button(170, 64, "Pull the lever")),
+        on_object("mm", px + 20, py + 10, 160, 64, "Open the drawer", 40),  # the drawer's front
+        on_object("mm1", px + 20, py + 10, 160, 64, "Pull the lever", 41),  # its lever
         note("A tray slides out of the drawer...", 220, 42, 61),
         # 6: the lighters light the wick; it catches on 63 .. 75.
         child("tt", px, py, 62, look=target("Wick: use the lighters")),

@@ -15,6 +15,7 @@ from art_kit import BACK, INK, ZOOM_H, ZOOM_W, ZOOM_X, ZOOM_Y, box, button, chil
 from level1_pictures import digit_wheel_look, book_art, shelf_place_art, dress, item_look, prop, prop_art, shelf_thing_art  # noqa: E402
 from art_kit import art_box  # noqa: E402
 from art_kit import write_content  # noqa: E402
+from level1_clues import deed_hint_art  # noqa: E402
 
 
 def spot(frames, scene_look, closeup_symbol, at, more=None, frame_looks=None, labels=None):
@@ -68,7 +69,9 @@ def bookshelf_symbols():
         kids.append(child(f"b{k}", x, 100, 1, last, symbol="L1Book"))
     for k in range(1, 4):
         kids.append(child(f"t{k}", 54 + (k - 1) * 66, 198, 1, last, symbol="L1ShelfThing"))
-    kids.append(note("Drag every book onto a shelf and every object onto the tray.", 25, 236, 1, size=14))
+    goal = note("Drag every book onto a shelf and every object onto the tray.", 25, 236, 1, size=14)
+    goal["name"] = "goal"  # the puzzle's clue
+    kids.append(goal)
     for k in range(1, 10):
         kids.append(child(f"d{k}", 43 + (k - 1) * 48, 300, 1, 1, symbol="L1Book"))
     for k in range(1, 4):
@@ -116,10 +119,10 @@ def symbols():
         child("mm", 70, 70, 1, 1, look=box(230, 150, "#8D6E63", "Pot with its lid on", 16)),
         # Tipped over, the pot lies where lock1 shows it: the upright one goes.
         child("lock", 70, 70, 1, 2, look=box(230, 150, "#BCAAA4", "Pot, lid off", 16)),
-        child("cc", 360, 90, 1, 1, look=button(170, 64, "Lift the lid")),
+        child("cc", 95, 78, 1, 1, look=art_box(180, 52, deed_hint_art("up", 180, 52))),  # the lid
         child("lock1", 70, 240, 2, 3, look=box(230, 80, "#D7CCC8", "Pot tipped over", 16)),
-        child("cc1", 360, 170, 2, 2, look=button(170, 64, "Tip the pot")),
-        child("lighter", 130, 256, 3, 3, look=item_look("Lighter")),
+        child("cc1", 80, 110, 2, 2, look=art_box(210, 100, deed_hint_art("right", 210, 100))),  # the pot
+        child("lighter", 262, 268, 3, 3, look=item_look("Lighter")),  # spilt from its mouth
     ]}
 
     # m3: the mat, a plain spot.
@@ -128,7 +131,7 @@ def symbols():
         child("mm", 60, 150, 1, 1, look=box(300, 130, "#C62828", "Mat, lying flat", 16)),
         child("lock", 60, 60, 1, 2, look=box(300, 70, "#E57373", "Mat, rolled back", 16)),
         child("mm1", 60, 150, 1, 2, look=box(300, 130, "#6D4C41", "Bare floor", 16)),
-        child("cc", 380, 150, 1, 1, look=button(160, 64, "Lift the mat")),
+        child("cc", 292, 222, 1, 1, look=art_box(68, 58, deed_hint_art("up", 68, 58))),  # its corner
         child("obj1", 150, 190, 2, 2, look=item_look("Charm")),
     ]}
 
@@ -139,7 +142,7 @@ def symbols():
     s["L1ExitKeyhole"] = {"totalFrames": 5, "labels": {"a3": 5},
                           "frameLooks": {},
                           "children": zoom_panel("Door lock", 5, drawn=True) + [
-        child("w1", 190, 110, 1, 1, look=button(190, 110, "Keyhole: use the key", "#CFD8DC")),
+        child("w1", 200, 40, 1, 1, look=button(170, 250, "Keyhole: use the key", "#CFD8DC")),
         note("The key turns...", 25, 160, 2, 4),
         note("Unlocked.", 25, 160, 5, 5),
     ]}
@@ -152,7 +155,7 @@ def symbols():
                                     frame_looks={"3": {"shape": "rect", "art": prop_art("heart_box", 110, 90, "open")}})
     digits = [child(f"d{k}", 50 + (k - 1) * 95, 120, 2, 2, symbol="L1HeartDigit") for k in range(1, 6)]
     s["L1HeartCodeLockCloseup"] = {"totalFrames": 4, "children": zoom_panel("Heart lock", 4, drawn=True) + [
-        child("cc", 170, 110, 1, 1, look=button(230, 110, "Open the heart's cover", "#F8BBD0")),
+        child("cc", 160, 40, 1, 1, look=art_box(250, 230, prop_art("heart_box", 250, 230))),
         note("Tap a digit to turn it on.", 25, 240, 2, 2),
     ] + digits + [
         note("The heart opens.", 25, 60, 4, 4),

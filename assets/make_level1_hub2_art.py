@@ -16,7 +16,8 @@ sys.dont_write_bytecode = True  # no cache folder among the assets
 # every scene's close-ups look and sit alike.
 from make_level1_hub1_art import box, button, child, item, note, spot, zoom_panel  # noqa: E402
 from level1_pictures import colour_knob_art, dress, item_look, prop, prop_art  # noqa: E402
-from art_kit import write_content  # noqa: E402
+from art_kit import art_box, write_content  # noqa: E402
+from level1_clues import controls_on_top, deed_hint_art, on_object  # noqa: E402
 
 SPOTS = {  # stage places of hub 2's spots, clear of the arrows, the clock and the back button
     "m1": (230, 72), "m2": (560, 130), "m3": (230, 200), "m4": (400, 140), "m5": (400, 280), "m6": (230, 320)}
@@ -52,7 +53,7 @@ def colour_lock(s):
                                     frame_looks={"3": {"shape": "rect", "art": prop_art("colour_box", 130, 100, "open")}})
     dials = [child(f"d{k}", 90 + (k - 1) * 140, 110, 2, 2, symbol="L1ColorDial") for k in range(1, 4)]
     s["L1ColorCodeLockCloseup"] = {"totalFrames": 4, "children": zoom("Colour box", 4) + [
-        child("cc", 170, 110, 1, 1, look=button(230, 110, "Lift the box's cover", "#B0BEC5")),
+        child("cc", 160, 60, 1, 1, look=art_box(250, 200, prop_art("colour_box", 250, 200))),  # the box shut
         note("Tap a dial to change its colour.", 25, 250, 2, 2),
     ] + dials + [
         note("The box opens.", 25, 60, 4, 4),
@@ -74,13 +75,13 @@ def chair(s):
         child("mm", 60, 150, 1, 1, look=box(300, 130, "#8D6E63", "Cushion on the seat", 16)),
         child("lock", 60, 60, 1, 2, look=box(300, 70, "#BCAAA4", "Cushion tipped up", 16)),
         child("mm1", 60, 150, 1, 2, look=box(300, 130, "#6D4C41", "Bare seat", 16)),
-        child("cc", 375, 150, 1, 1, look=control("Lift the cushion", 180, 64)),
+        child("cc", 102, 176, 1, 1, look=art_box(216, 48, deed_hint_art("up", 216, 48))),  # the cushion
         child("obj2", 150, 190, 2, 2, look=item_look("Coffee beans")),
     ]}
 
 
 def cupboard(s):
-    s["L1Obj3TapView"] = spot(3, prop("cupboard", 140, 100), "L1Obj3TapCloseup", SPOTS["m3"],
+    s["L1Obj3TapView"] = spot(3, prop("cupboard", 140, 100, "open"), "L1Obj3TapCloseup", SPOTS["m3"],
                               more=[copy("tap", "Tap handle", 25, 60)],
                               frame_looks={"3": {"shape": "rect", "art": prop_art("cupboard", 140, 100, "open")}})
     s["L1Obj3TapCloseup"] = {"totalFrames": 3, "children": zoom("Cupboard", 3) + [
@@ -88,8 +89,8 @@ def cupboard(s):
         child("obj3", 150, 150, 1, 1, look=item_look("Battery box")),
         child("lock", 60, 60, 2, 3, look=box(300, 200, "#FFF59D", "Lit cupboard", 16)),
         child("mm", 60, 60, 2, 2, look=box(300, 200, "#3E2723", "Dark cupboard", 16)),
-        child("mmm", 60, 270, 2, 3, look=box(300, 40, "#FFEB3B", "Lamp glowing", 14)),
-        child("cc", 375, 120, 2, 2, look=control("Switch on the light", 180, 64)),
+        child("mmm", 60, 266, 2, 3, look=box(300, 44, "#FFEB3B", "Lamp glowing", 14)),
+        on_object("cc", 120, 262, 180, 48, "Switch on the light", 2),  # the lamp
         child("tap", 150, 150, 3, 3, look=item_look("Tap handle")),
     ]}
 
@@ -100,10 +101,10 @@ def screwed_panel(s):
     s["L1SpoonCutterCloseup"] = {"totalFrames": 44, "labels": {"a3": 25, "a4": 26, "a5": 44},
                                  "children": zoom("Screwed panel", 44) + [
         child("", 60, 60, 1, 24, look=box(260, 220, "#90A4AE", "Panel, screwed shut", 16)),
-        child("w1", 340, 120, 1, 1, look=control("Screws: use the spoon")),
+        on_object("w1", 100, 110, 180, 110, "Screws: use the spoon", 1),  # the plate's screws
         stretch_note("Turning the screws...", 2, 24),
         child("", 60, 60, 25, 43, look=box(260, 220, "#546E7A", "Panel open: a wire", 16)),
-        child("w2", 340, 120, 25, 25, look=control("Wire: use the cutter")),
+        on_object("w2", 100, 110, 180, 110, "Wire: use the cutter", 25),  # the wire behind it
         stretch_note("Cutting the wire...", 26, 43),
         child("fus", 150, 150, 44, 44, look=item_look("Fuse")),
     ]}
@@ -115,7 +116,7 @@ def parcel(s):
                                 frame_looks={"3": {"shape": "rect", "art": prop_art("parcel", 140, 90, "open")}})
     s["L1KnifeTapeCloseup"] = {"totalFrames": 29, "labels": {"a3": 29}, "children": zoom("Parcel", 29) + [
         child("", 60, 60, 1, 28, look=box(260, 200, "#BCAAA4", "Parcel tied with a cord", 16)),
-        child("w1", 340, 120, 1, 1, look=control("Cord: use the knife")),
+        child("w1", 140, 112, 1, 1, look=art_box(48, 148, deed_hint_art("down", 48, 148))),  # the cord
         stretch_note("Cutting the cord...", 2, 28),
         child("", 60, 60, 29, 29, look=box(260, 200, "#EFEBE9", "Parcel, open", 16)),
         child("tape", 150, 150, 29, 29, look=item_look("Tape")),
@@ -125,8 +126,8 @@ def parcel(s):
 def high_shelf(s):
     s["L1HighShelf"] = spot(2, prop("high_shelf", 140, 90), "L1StickBananaCloseup", SPOTS["m6"])
     s["L1StickBananaCloseup"] = {"totalFrames": 7, "labels": {"a3": 7}, "children": zoom("High shelf", 7) + [
-        child("", 60, 60, 1, 6, look=box(260, 80, "#81C784", "A banana out of reach", 16)),
-        child("w1", 340, 120, 1, 1, look=control("Shelf: use the stick")),
+        child("", 60, 40, 1, 6, look=art_box(360, 200, prop_art("high_shelf", 360, 200))),  # the banana on it
+        on_object("w1", 200, 60, 120, 110, "Shelf: use the stick", 1),  # the banana on the shelf
         stretch_note("Knocking it down...", 2, 6),
         child("banana", 150, 190, 7, 7, look=item_look("Banana")),
     ]}
@@ -149,7 +150,7 @@ def symbols():
 
 
 def main():
-    write_content(__file__, "level1_hub2.json", "Level 1: hub 2 of scene 2 and its close-ups.", dress(symbols()))
+    write_content(__file__, "level1_hub2.json", "Level 1: hub 2 of scene 2 and its close-ups.", dress(controls_on_top(symbols())))
 
 
 if __name__ == "__main__":

@@ -15,6 +15,7 @@ sys.path.insert(0, HERE)
 from make_level1_hub1_art import box, button, child, item, note, spot, zoom_panel  # noqa: E402
 from level1_pictures import prop, prop_art, item_look, dress  # noqa: E402
 from art_kit import write_content  # noqa: E402
+from level1_clues import controls_on_top, on_object  # noqa: E402
 
 # Stage places of hub 3's spots and of the items lying in the scene, between
 # the scene's two arrows (x up to 214 and from 728, y 190..286).
@@ -51,9 +52,10 @@ def fade_layer(label, frame):
 
 
 def control(name, label, row, first, last=None, w=210):
-    """A tap target; one that wants an item says so on a second line."""
-    label = label.replace(" (use an item)", "\n(use an item)")
-    return child(name, CONTROL_X, 70 + row * 80, first, last, look=button(w, 64, label))
+    """A tap target on the place's picture, the part of it the deed is done to;
+    a stage's later target stands lower on it."""
+    x, y, pw, ph = PLACE
+    return on_object(name, x + 30, y + 14 + row * 50, pw - 60, 48, label, first, last)
 
 
 def prize(name, label, first, last=None, x=110, y=250):
@@ -182,7 +184,7 @@ def symbols():
 
 
 def main():
-    write_content(__file__, "level1_hub3.json", "Level 1: hub 3 of scene 3 and its close-ups.", dress(symbols()))
+    write_content(__file__, "level1_hub3.json", "Level 1: hub 3 of scene 3 and its close-ups.", dress(controls_on_top(symbols())))
 
 
 if __name__ == "__main__":

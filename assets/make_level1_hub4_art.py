@@ -19,6 +19,7 @@ from make_level1_hub1_art import box, button, child, item, note, spot, zoom_pane
 from art_kit import art_box  # noqa: E402
 from level1_pictures import code_dial_art, dress, item_look, prop, prop_art, wheel_disc_art  # noqa: E402
 from art_kit import write_content  # noqa: E402
+from level1_clues import controls_on_top, on_object  # noqa: E402
 
 SPOTS = {  # stage places of hub 4's spots, clear of the arrows, the clock and the back button
     "m1": (180, 80), "m2": (380, 80), "m3": (590, 80), "m4": (200, 240), "m5": (420, 240)}
@@ -54,10 +55,10 @@ def cutter_box(s):
     s["L1CutterBoxView"] = view(prop("cutter_box", 140, 110), "L1CutterBoxCloseup", SPOTS["m3"],
                                 prop_art("cutter_box", 140, 110, "open"), ("cutter", "Cutter"))
     s["L1CutterBoxCloseup"] = {"totalFrames": 2, "children": zoom_panel("Cutter box", 2, drawn=True) + [
-        child("", 60, 70, 1, 1, look=box(260, 170, "#78909C", "Box (closed)", 16)),
-        child("lock", 60, 70, 1, 2, look=box(260, 170, "#CFD8DC", "Box (open)", 16)),
+        child("", 60, 70, 1, 1, look=box(260, 170, "#78909C", "Toolbox (closed)", 16)),
+        child("lock", 60, 70, 1, 2, look=box(260, 170, "#CFD8DC", "Toolbox (open)", 16)),
         child("ff", 60, 250, 1, 2, look=box(260, 60, "#B0BEC5", "Lid swung aside", 14)),
-        child("cc", 360, 100, 1, 1, look=button(170, 64, "Open the box")),
+        on_object("cc", 100, 116, 180, 64, "Open the box", 1),  # the lid's catches
         child("cutter", 135, 150, 2, 2, look=item_look("Cutter")),
     ]}
 
@@ -67,7 +68,7 @@ def blade_target(s):
                                      SPOTS["m1"], prop_art("log", 150, 110, "open"), ("wood", "Log"))
     s["L1BladeTargetOneCloseup"] = {"totalFrames": 10, "labels": {"a3": 10}, "children": zoom_panel("Log on a block", 10, drawn=True) + [
         child("", 60, 80, 1, 1, look=box(240, 160, "#8D6E63", "Log, whole", 16)),
-        child("w1", 340, 110, 1, 1, look=button(190, 80, "Split it with the sharp axe")),
+        on_object("w1", 100, 110, 160, 90, "Split it with the sharp axe", 1),  # the log
         note("The axe bites into the log...", 25, 160, 2, 9),
         child("", 60, 80, 10, 10, look=box(240, 160, "#D7CCC8", "Log split open", 16)),
         child("wood", 125, 250, 10, 10, look=item_look("Log")),
@@ -80,10 +81,10 @@ def knife_coffee(s):
     s["L1KnifeCoffeeCloseup"] = {"totalFrames": 13, "labels": {"a6": 7, "a7": 8, "a3": 13},
                                  "children": zoom_panel("Coffee sack", 13, drawn=True) + [
         child("", 60, 80, 1, 1, look=box(240, 160, "#A1887F", "Sack, tied shut", 16)),
-        child("w1", 340, 110, 1, 1, look=button(190, 80, "Cut it with the knives")),
+        on_object("w1", 100, 110, 160, 90, "Cut it with the knives", 1),  # the sack's tie
         note("The knives cut the sack open...", 25, 160, 2, 6),
         child("", 60, 80, 7, 13, look=box(240, 160, "#6D4C41", "Coffee beans spilled", 16)),
-        child("ii", 340, 110, 7, 7, look=button(190, 80, "Scoop with the mug")),
+        on_object("ii", 100, 110, 160, 90, "Scoop with the mug", 7),  # the spilled beans
         note("Scooping the beans...", 25, 260, 8, 12),
         child("coffee", 125, 250, 13, 13, look=item_look("Coffee")),
     ]}
@@ -130,8 +131,8 @@ def four_dial_lock(s):
     dials = [child(f"d{k}", 40 + (k - 1) * 125, 48, 2, 6, symbol=f"L1LockDial{k}") for k in range(1, 5)]
     wheels = [child(f"wheel{k}", *WHEEL_AT, 2 + k, 2 + k, symbol=f"L1DialWheel{k}") for k in range(1, 5)]
     s["L1FourDialLockCloseup"] = {"totalFrames": 7, "children": zoom_panel("Dial lock", 7, drawn=True) + [
-        child("", 40, 48, 1, 1, look=box(490, 300, "#7E57C2", "Panel (closed)", 16)),
-        child("lock", 40, 48, 1, 7, look=box(490, 300, "#D1C4E9", "Panel (pried open)", 16)),
+        child("", 40, 48, 1, 1, look=box(490, 300, "#7E57C2", "Dials (closed)", 16)),
+        child("lock", 40, 48, 1, 7, look=box(490, 300, "#D1C4E9", "Dials (pried open)", 16)),
         child("w2", 150, 130, 1, 1, look=button(270, 100, "Pry the panel with the big spoon")),
     ] + dials + [
         child("overlay", 40, 112, 2, 6, symbol="L1ClickThroughOverlay", alpha=0.7),
@@ -145,9 +146,8 @@ def four_dial_lock(s):
     s["L1DialMarker"] = {"totalFrames": 2, "look": ellipse(20, 20, "#757575"),
                          "frameLooks": {"2": {"fill": "#FFEB3B"}}}
     for name in ("L1DialOpenAnim", "L1DialOpenAnimCued"):
-        s[name] = {"totalFrames": 15, "frameNumberLabel": True,
-                   "look": {"width": 50, "height": 24, "fill": "#FFFFFF", "outline": "#202020",
-                            "outlineWidth": 1, "labelSize": 12}}
+        # The opening shows on the dial's lit face; the clip only times it.
+        s[name] = {"totalFrames": 15, "look": {"width": 50, "height": 24, "fill": None}}
     s["L1ClickThroughOverlay"] = {"look": box(490, 30, "#EDE7F6", "Tap a dial, then turn its wheel", 14)}
     disc = ellipse(2 * DISC_R, 2 * DISC_R, None)
     disc.update({"art": wheel_disc_art(DISC_R), "outline": None})
@@ -174,7 +174,7 @@ def symbols():
 
 def main():
     write_content(__file__, "level1_hub4.json", "Level 1: hub 4 of scene 4, its close-ups and the four-dial lock.",
-                  dress(symbols()))
+                  dress(controls_on_top(symbols())))
 
 
 if __name__ == "__main__":

@@ -13,7 +13,8 @@ sys.dont_write_bytecode = True  # no cache left next to the art
 sys.path.insert(0, HERE)
 from make_level1_hub1_art import box, button, child, item, note, spot, zoom_panel  # noqa: E402
 from level1_pictures import digit_wheel_look, prop, prop_art, item_look, dress  # noqa: E402
-from art_kit import write_content  # noqa: E402
+from art_kit import art_box, write_content  # noqa: E402
+from level1_clues import controls_on_top, deed_hint_art, door_lever_art, on_object  # noqa: E402
 
 # Stage places of the spots, the door and the axe: clear of the arrows (left
 # 150..214 and right 728.. at y 190..286, up 392..488 at y 56..120) and inside
@@ -33,21 +34,24 @@ def picture(name, label, fill, first, last=None, rect=PICTURE):
     return child(name, x, y, first, last, look=box(w, h, fill, label, 18))
 
 
-def control(name, label, first, last=None, at=CONTROL, fill="#FFE08A"):
-    return child(name, at[0], at[1], first, last, look=button(180, 70, label, fill))
+def control(name, label, first, last=None, at=None, size=(180, 100)):
+    """A tap target on the picture, the part the deed is done to (by default its middle)."""
+    x, y, w, h = PICTURE
+    at = at or (x + (w - size[0]) // 2, y + (h - size[1]) // 2)
+    return on_object(name, at[0], at[1], size[0], size[1], label, first, last)
 
 
 def small(name, label, x, y, first=3, w=70):
     return child(name, x, y, first, first, look=box(w, 26, "#FFFFFF", label, 11, outline="#B03020"))
 
 
-def dig(title, ground, prize_name, prize_label, frames=8):
+def dig(title, ground, prize_name, prize_label, frames=8, hole="Dug-up hole"):
     """A patch dug with the shovel: the dig plays 2..7, the prize waits on frame 8 ("a3")."""
     return {"totalFrames": frames, "labels": {"a3": frames}, "children": zoom_panel(title, frames, drawn=True) + [
         picture("mm", ground, "#8D6E63", 1),
         control("w1", "Dig (shovel)", 1),
         note("Digging...", 25, 160, 2, frames - 1),
-        picture("hole", "Dug-up hole", "#5D4037", frames),
+        picture("hole", hole, "#5D4037", frames),
         child(prize_name, 135, 200, frames, frames, look=item(prize_label)),
     ]}
 
@@ -78,7 +82,7 @@ def symbols():
                                      frame_looks={"3": {"shape": "rect", "art": prop_art("candle_box", 130, 100, "open")}})
     digits = [child(f"d{k}", 60 + (k - 1) * 110, 120, 2, 2, symbol="L1CandleDigit") for k in range(1, 5)]
     s["L1CandleCodeLockCloseup"] = {"totalFrames": 4, "children": zoom_panel("Candle box", 4, drawn=True) + [
-        child("cc", 170, 110, 1, 1, look=button(230, 110, "Open the box's cover", "#FFE0B2")),
+        child("cc", 160, 60, 1, 1, look=art_box(250, 200, prop_art("candle_box", 250, 200))),  # the box shut
         note("Tap a digit to turn it on.", 25, 240, 2, 2),
     ] + digits + [
         note("The candle box opens.", 25, 60, 4, 4),
@@ -88,9 +92,10 @@ def symbols():
     s["L1CandleDigit"] = {"totalFrames": 9, "frameNumberLabel": True, "look": digit_wheel_look(80, 80)}
 
     # m3: the second patch, a plain spot.
-    s["L1ShovelTargetTwo"] = spot(2, prop("earth", 140, 90), "L1ShovelTargetTwoCloseup",
+    s["L1ShovelTargetTwo"] = spot(2, prop("gravel", 140, 90), "L1ShovelTargetTwoCloseup",
                                   SPOTS["m3"])
-    s["L1ShovelTargetTwoCloseup"] = dig("Earth by the wall", "Packed earth by the wall", "lock", "Padlock")
+    s["L1ShovelTargetTwoCloseup"] = dig("Gravel by the wall", "Gravel heap by the wall", "lock", "Padlock",
+                                                hole="Hole in the gravel")
 
     # m4: the cabinet, a plain spot; its door and shelf fade in as it opens.
     s["L1ScrubCabinet"] = spot(2, prop("cabinet", 120, 100), "L1ScrubCabinetCloseup", SPOTS["m4"])
@@ -114,11 +119,11 @@ def symbols():
         child("box", 30, 60, 1, opening - 1, look=prop("knife_box", 320, 240, "bare")),
         picture("shut1", "Lock 1 (shut)", "#795548", 1, 1, rect=lock_box),
         picture("lock", "Lock 1 open", "#FFF59D", 1, 1, rect=lock_box),
-        control("cc", "Lock 1: knife", 1),
+        control("cc", "Lock 1: knife", 1, at=(96, 90), size=(60, 64)),  # the left padlock
         picture("open1", "Lock 1 open", "#FFF59D", 2, 3, rect=lock_box),
         picture("shut2", "Lock 2 (shut)", "#795548", 1, 2, rect=lock2_box),
         picture("lock", "Lock 2 open", "#FFF59D", 2, 2, rect=lock2_box),
-        control("w2", "Lock 2: opener", 2),
+        control("w2", "Lock 2: opener", 2, at=(216, 90), size=(60, 64)),  # the right padlock
         picture("open2", "Lock 2 open", "#FFF59D", 3, 3, rect=lock2_box),
         control("cc", "Lift the lid", 3),
         note("The lid creaks open...", 25, 310, 4, opening - 1),
@@ -143,15 +148,15 @@ def symbols():
     passage = prop("exit_door", 110, 200, "open")
     s["L1PassageDoor"] = {"totalFrames": 2, "look": passage, "children": [
         child("lock", 0, 0, 1, 1, look=box(110, 200, "#6D4C41", "Passage door", 14)),
-        child("cc", 5, 130, 1, 1, look=box(100, 56, "#FFE08A", "Open", 16)),
-        child("cc", 5, 130, 2, 2, look=box(100, 56, "#FFE08A", "Go through", 15)),
+        child("cc", 52, 84, 1, 1, look=art_box(56, 56, door_lever_art(56, 56))),  # its lever
+        child("cc", 10, 20, 2, 2, look=art_box(90, 170, deed_hint_art("up", 90, 170))),  # the open doorway
     ]}
     return s
 
 
 def main():
     write_content(__file__, "level1_hub5.json", "Level 1: hub 5, its close-ups, its candle lock and its passage door.",
-                  dress(symbols()))
+                  dress(controls_on_top(symbols())))
 
 
 if __name__ == "__main__":

@@ -18,7 +18,8 @@ ZOOM_X, ZOOM_Y, ZOOM_W, ZOOM_H = 150, 52, 570, 360
 sys.path.insert(0, HERE)
 from art_kit import INK, box, child, note, zoom_panel  # noqa: E402,F401
 from level1_pictures import digit_wheel_look, prop, prop_art, item_look, dress  # noqa: E402
-from art_kit import write_content  # noqa: E402
+from art_kit import art_box, write_content  # noqa: E402
+from level1_clues import deed_hint_art, flaps_art, on_object  # noqa: E402
 
 
 def button(w, h, label, fill="#FFE08A"):
@@ -58,47 +59,50 @@ def copy(name, label):
 
 
 def blade_log(s):
-    s["L1BladeTargetTwoView"] = view(SPOTS["m1"], "L1BladeTargetTwoCloseup", prop("log", SPOT_W, SPOT_H),
-                                     prop_art("log", SPOT_W, SPOT_H, "open"), [copy("gan", "Oil can")])
+    s["L1BladeTargetTwoView"] = view(SPOTS["m1"], "L1BladeTargetTwoCloseup", prop("stump", SPOT_W, SPOT_H),
+                                     prop_art("stump", SPOT_W, SPOT_H, "open"), [copy("gan", "Oil can")])
     s["L1BladeTargetTwoCloseup"] = {"totalFrames": 10, "labels": {"a3": 10}, "children": zoom_panel("Log", 10, drawn=True) + [
-        child("", 60, 80, 1, 1, look=box(260, 140, "#8D6E63", "Log (whole)", 18)),
-        child("w1", 350, 110, 1, 1, look=button(180, 80, "Log: use the axe blade")),
+        child("", 60, 80, 1, 1, look=box(260, 140, "#8D6E63", "Stump (whole)", 18)),
+        child("w1", 100, 88, 1, 1, look=art_box(180, 64, deed_hint_art("down", 180, 64))),  # the stump's top
         note("The blade splits the log...", 25, 170, 2, 9),
-        child("", 60, 80, 10, 10, look=box(260, 140, "#BCAAA4", "Log (split)", 18)),
+        child("", 60, 80, 10, 10, look=box(260, 140, "#BCAAA4", "Stump (split)", 18)),
         child("wood2", 80, 250, 10, 10, look=item_look("Wood stick")),
         child("gan", 260, 250, 10, 10, look=item_look("Oil can")),
     ]}
 
 
+# The colour marks behind the flaps, left to right: the colour lock's answer
+# in hub 2, drawn in its knobs' colours.
+FLAP_MARKS = (("purple", "#8E24AA"), ("yellow", "#FDD835"), ("green", "#43A047"))
+
+
 def flaps(s):
     s["L1ThreeFlapClueView"] = view(SPOTS["m2"], "L1ThreeFlapClueCloseup", prop("flaps", SPOT_W, SPOT_H),
                                     prop_art("flaps", SPOT_W, SPOT_H, "open"))
-    w, h, y = 150, 150, 70
-    xs = (40, 210, 380)
-
-    def flap(k, closed_until, opening, open_from, mark):
-        parts = [child("", xs[k], y, 1, closed_until, look=box(w, h, "#78909C", f"Flap {k + 1} (closed)", 15))]
-        if opening:
-            parts.append(child("", xs[k], y, opening[0], opening[1],
-                               look=box(w, h, "#B0BEC5", f"Flap {k + 1} (opening)", 15)))
-        parts.append(child("", xs[k], y, open_from, 8, look=box(w, h, "#ECEFF1", f"Flap {k + 1} (open): {mark}", 15)))
-        return parts
-
-    # The marks under the flaps are the colour lock's answer in hub 2.
-    s["L1ThreeFlapClueCloseup"] = {"totalFrames": 8, "labels": {"a3": 6, "a4": 7},
-                                   "children": zoom_panel("Three flaps", 8, drawn=True)
-                                   + flap(0, 1, None, 2, "6") + flap(1, 2, (3, 5), 6, "3") + flap(2, 6, None, 7, "4")
-                                   + [
-        child("cc", xs[0], 240, 1, 1, look=button(w, 60, "Open flap 1")),
-        child("cc1", xs[1], 240, 2, 2, look=button(w, 60, "Open flap 2")),
-        child("cc2", xs[2], 240, 6, 6, look=button(w, 60, "Open flap 3")),
-        note("All three flaps are open.", 25, 250, 7, 8),
-    ]}
+    colours = [colour for _, colour in FLAP_MARKS]
+    w, h, x, y = 510, 290, 30, 40
+    # Each state of the wall box as one picture: the flaps open one by one,
+    # the second lifting on frames 3 to 5; frames 7 and 8 show all three
+    # marks, the clue the colour lock is read from.
+    states = [((False, False, False), 1, 1), ((True, False, False), 2, 2), ((True, None, False), 3, 5),
+              ((True, True, False), 6, 6)]
+    kids = zoom_panel("Three flaps", 8, drawn=True)
+    for k, (state, first, last) in enumerate(states):
+        art = flaps_art(f"flaps_{k}", w, h, state, colours)
+        kids.append(child("", x, y, first, last, look=art_box(w, h, art)))
+    marks = flaps_art("flaps_open", w, h, (True, True, True), colours, " ".join(name for name, _ in FLAP_MARKS))
+    kids.append(child("marks", x, y, 7, 8, look=art_box(w, h, marks)))
+    # A flap's control is the flap itself, lifted by its pull.
+    fw, fh = w * 0.26, h * 0.62
+    for k, (name, frame) in enumerate((("cc", 1), ("cc1", 2), ("cc2", 6))):
+        kids.append(child(name, round(x + w * (0.06 + k * 0.32)), round(y + h * 0.26), frame, frame,
+                          look=art_box(round(fw), round(fh), deed_hint_art("up", round(fw), round(fh)))))
+    s["L1ThreeFlapClueCloseup"] = {"totalFrames": 8, "labels": {"a3": 6, "a4": 7}, "children": kids}
 
 
 def panel(s):
     s["L1WireTapeSpoonPanelView"] = view(SPOTS["m3"], "L1WireTapeSpoonPanelCloseup",
-                                         prop("screwed_panel", SPOT_W, SPOT_H), prop_art("screwed_panel", SPOT_W, SPOT_H, "open"))
+                                         prop("fuse_panel", SPOT_W, SPOT_H), prop_art("fuse_panel", SPOT_W, SPOT_H, "open"))
     before = [  # what each stage still has to fix, under its fading layer
         child("", 40, 60, 1, 1, look=box(150, 60, "#FFCDD2", "Wires loose", 14)),
         child("", 210, 60, 1, 2, look=box(150, 60, "#FFCDD2", "Cable cracked", 14)),
@@ -112,7 +116,9 @@ def panel(s):
         child("", 380, 140, 18, 19, look=box(150, 60, "#C8E6C9", "Screw out", 14)),
     ]
     s["L1WireTapeSpoonPanelCloseup"] = {"totalFrames": 19, "labels": {"a3": 18, "a4": 19},
-                                        "children": zoom_panel("Wall panel", 19, drawn=True) + before + done + [
+                                        "children": zoom_panel("Wall panel", 19, drawn=True) + [
+        # the fuse box as the scene shows it, its parts drawn over it
+        child("", 20, 30, 1, 19, look=art_box(530, 300, prop_art("fuse_panel", 530, 300)))] + before + done + [
         child("lock", 40, 60, 1, 1, look=box(150, 60, "#C8E6C9", "Fuse in place", 14)),
         child("w1", 40, 150, 1, 1, look=button(230, 80, "Loose wires: use the fuse")),
         child("lock", 210, 60, 2, 2, look=box(150, 60, "#C8E6C9", "Cable taped", 14)),
@@ -130,7 +136,7 @@ def stamp_lock(s):
                                     prop_art("stamp_box", SPOT_W, SPOT_H, "open"), [copy("stamp", "Stamp")])
     dials = [child(f"d{k}", 90 + (k - 1) * 130, 120, 2, 2, symbol="L1StampDial") for k in range(1, 4)]
     s["L1StampCodeLockCloseup"] = {"totalFrames": 4, "children": zoom_panel("Stamp box", 4, drawn=True) + [
-        child("cc", 170, 110, 1, 1, look=button(230, 110, "Lift the box's cover", "#E1BEE7")),
+        child("cc", 160, 60, 1, 1, look=art_box(250, 200, prop_art("stamp_box", 250, 200))),  # the box shut
         note("Tap a dial to turn it on.", 25, 250, 2, 2),
     ] + dials + [
         note("The box opens.", 25, 60, 4, 4),
@@ -140,13 +146,13 @@ def stamp_lock(s):
 
 
 def cabinet(s):
-    s["L1SoapboxCabinetView"] = view(SPOTS["m5"], "L1SoapboxCabinetCloseup", prop("cabinet", SPOT_W, SPOT_H),
-                                     prop_art("cabinet", SPOT_W, SPOT_H, "open"), [copy("mm", "Soap box")])
+    s["L1SoapboxCabinetView"] = view(SPOTS["m5"], "L1SoapboxCabinetCloseup", prop("wall_cabinet", SPOT_W, SPOT_H),
+                                     prop_art("wall_cabinet", SPOT_W, SPOT_H, "open"), [copy("mm", "Soap box")])
     s["L1SoapboxCabinetCloseup"] = {"totalFrames": 2, "children": zoom_panel("Cabinet", 2, drawn=True) + [
-        child("", 60, 70, 1, 1, look=box(250, 220, "#FFB74D", "Cabinet (closed)", 18)),
-        child("lock", 60, 70, 1, 2, look=box(250, 220, "#FFE0B2", "Cabinet (open)", 18)),
-        child("mm", 90, 150, 1, 2, look=box(190, 40, "#FFF3E0", "A shelf", 14)),
-        child("cc", 350, 130, 1, 1, look=button(170, 70, "Open the cabinet")),
+        child("", 60, 70, 1, 1, look=box(250, 220, "#FFB74D", "Mirror cabinet (closed)", 18)),
+        child("lock", 60, 70, 1, 2, look=box(250, 220, "#FFE0B2", "Mirror cabinet (open)", 18)),
+        child("mm", 90, 148, 1, 2, look=box(190, 44, "#FFF3E0", "A shelf", 14)),
+        child("cc", 100, 96, 1, 1, look=art_box(170, 170, deed_hint_art("left", 170, 170))),  # its door
         child("soapbox", 125, 200, 2, 2, look=item_look("Soap box")),
     ]}
 
@@ -155,8 +161,9 @@ def torch_bracket(s):
     s["L1TorchSlotView"] = view(SPOTS["m6"], "L1TorchSlotCloseup", prop("torch_bracket", SPOT_W, SPOT_H),
                                 prop_art("torch_bracket", SPOT_W, SPOT_H, "open"))
     s["L1TorchSlotCloseup"] = {"totalFrames": 2, "children": zoom_panel("Torch bracket", 2, drawn=True) + [
-        child("lock", 60, 70, 1, 2, look=box(250, 200, "#FFD54F", "Torch in the bracket", 18)),
-        child("w2", 350, 120, 1, 1, look=button(190, 80, "Empty bracket: use the torch")),
+        child("", 150, 30, 1, 1, look=art_box(250, 250, prop_art("torch_bracket", 250, 250))),  # empty
+        child("lock", 150, 30, 1, 2, look=art_box(250, 250, prop_art("torch_bracket", 250, 250, "open"))),
+        on_object("w2", 210, 80, 130, 160, "Empty bracket: use the torch", 1),  # the bracket
         note("The torch burns in its bracket.", 25, 290, 2, 2),
     ]}
 

@@ -10,7 +10,9 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from art_kit import art_box, dialog_panel_art, frame_panel, save  # noqa: E402
-from level1_pictures import banana_hint_art, dress  # noqa: E402
+from level1_pictures import dress  # noqa: E402
+from level1_clues import (banana_art, banana_skin_midline, deed_hint_art, dial_scratch_art, letter_code_art,  # noqa: E402
+                          note_art, on_object, powder_marks_art)
 from art_kit import write_content  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -47,20 +49,50 @@ def note(text, x, y, first, last=None, width=520, size=18):
                                                "align": "centre"})
 
 
+# The clues these close-ups show, as the locks elsewhere check them: the
+# letter's digits open the heart lock, the powder's the stamp lock, the note's
+# the candle lock; the banana tells each dial's turn (True: clockwise).
+HEART_CODE = "18765"
+STAMP_CODE = "123"
+CANDLE_CODE = "7589"
+DIAL_TURNS = (False, False, True, True)
+CLUE_BOX = (60, 40, 440, 280)  # a clue's picture in its close-up, filling the card
+SCRATCH = 84
+
+
+def drawn(name, x, y, w, h, first, last, art):
+    return child(name, x, y, first, last, look=art_box(w, h, art))
+
+
+# The examined item's pictures are laid out on a 240 x 130 sketch at (20, 50)
+# and drawn over most of the card's left part, its controls on it; its prizes stand
+# in the column to its right.
+PICTURE_X, PICTURE_Y, PICTURE_SX, PICTURE_SY = 30, 40, 1.4, 1.9
+SIDE_X = 386
+
+
+def on_picture(x, y, w, h):
+    return (round(PICTURE_X + (x - 20) * PICTURE_SX), round(PICTURE_Y + (y - 50) * PICTURE_SY),
+            round(w * PICTURE_SX), round(h * PICTURE_SY))
+
+
 def control(name, x, y, first, last, label, w=220, h=70):
-    return child(name, x, y, first, last, look=box(w, h, "#FFE08A", label, 16))
+    """A tap target on the examined item's picture, the arrow of its deed its only drawing."""
+    px, py, pw, ph = on_picture(20, 50, 240, 130)
+    return on_object(name, px + pw // 4, py + ph // 4, pw // 2, ph // 2, label, first, last)
 
 
 def layer(name, x, y, first, last, label, fill, w=240, h=130):
+    x, y, w, h = on_picture(x, y, w, h)
     return child(name, x, y, first, last, look=box(w, h, fill, label, 16))
 
 
 def prize(name, x, y, first, last, label):
-    return child(name, x, y, first, last, look=box(130, 50, "#FFFFFF", label, 16, outline="#B03020"))
+    return child(name, SIDE_X, y + 90, first, last, look=box(150, 58, "#FFFFFF", label, 16, outline="#B03020"))
 
 
 def stretch(text, first, last):
-    return note(text, 20, 250, first, last)
+    return note(text, 20, 296, first, last)
 
 
 # Each examined item's close-up: its panel frame, title, frame count, labels, parts.
@@ -74,10 +106,11 @@ CLOSEUPS = {
         layer("", 20, 50, 20, 20, "The key is whole", "#FFCC80"),
         prize("key1", 320, 80, 20, 20, "Key"),
     ]),
+    # The note is its own control: rubbed, the candle lock's digits show in the flour.
     "L1ItemClueCloseup": (3, "Clue note", 2, {}, [
-        layer("", 20, 50, 1, 2, "A blank note", "#FFF9C4"),
-        layer("flour", 20, 190, 1, 2, "Numbers show: 7 5 8 9", "#FFF59D", h=60),
-        control("w1", 300, 60, 1, 1, "Rub the note"),
+        drawn("", *CLUE_BOX, 1, 2, note_art(*CLUE_BOX[2:])),
+        drawn("flour", *CLUE_BOX, 1, 2, note_art(*CLUE_BOX[2:], CANDLE_CODE)),
+        drawn("w1", *CLUE_BOX, 1, 1, deed_hint_art("right", *CLUE_BOX[2:])),
     ]),
     "L1ItemObj3Closeup": (4, "Remote control", 2, {}, [
         layer("ss", 20, 50, 1, 1, "Back cover on", "#B0BEC5"),
@@ -91,7 +124,7 @@ CLOSEUPS = {
         layer("", 20, 50, 1, 1, "A heap of powder", "#F5F5F5"),
         control("ii", 300, 60, 1, 1, "The powder: use an item"),
         stretch("Spraying the powder...", 2, 11),
-        layer("", 20, 50, 12, 12, "Red marks show in the powder", "#FFCDD2"),
+        drawn("marks", *CLUE_BOX, 12, 12, powder_marks_art(*CLUE_BOX[2:], STAMP_CODE)),
     ]),
     "L1ItemBugetCloseup": (7, "Soapy bucket", 11, {"a3": 11}, [
         layer("", 20, 50, 1, 1, "Soapy water", "#B3E5FC"),
@@ -108,7 +141,7 @@ CLOSEUPS = {
         control("w2", 300, 60, 6, 6, "The wax: use an item"),
         stretch("Pressing the stamp in...", 7, 10),
         control("cc", 300, 60, 11, 11, "Open the letter"),
-        layer("", 20, 50, 12, 12, "It reads: 1 8 7 6 5", "#FFF8E1"),
+        drawn("reads", *CLUE_BOX, 12, 12, letter_code_art(*CLUE_BOX[2:], HEART_CODE)),
     ]),
     "L1ItemLighterCloseup": (9, "Lighter", 11, {"a3": 11}, [
         layer("", 20, 50, 1, 10, "An unlit lighter", "#CFD8DC"),
@@ -120,8 +153,8 @@ CLOSEUPS = {
         layer("", 20, 50, 1, 1, "Torch, cap on", "#B0BEC5"),
         control("cc", 300, 60, 1, 1, "Unscrew the cap"),
         layer("", 20, 50, 2, 2, "Two empty battery places", "#CFD8DC"),
-        child("d1", 40, 110, 2, 2, look=box(90, 50, "#FFF176", "Battery", 14)),
-        child("d2", 150, 110, 2, 2, look=box(90, 50, "#FFF176", "Battery", 14)),
+        child("d1", *on_picture(40, 110, 0, 0)[:2], 2, 2, look=box(90, 50, "#FFF176", "Battery", 14)),
+        child("d2", *on_picture(150, 110, 0, 0)[:2], 2, 2, look=box(90, 50, "#FFF176", "Battery", 14)),
         control("pp", 300, 60, 2, 2, "Put a battery in"),
         layer("", 20, 50, 3, 3, "The torch shines", "#FFF59D"),
         prize("torch1", 320, 80, 3, 3, "Lit torch"),
@@ -170,9 +203,16 @@ def symbols():
         s[name] = closeup(title, frames, labels, parts)
         kids.append(child("content", CONTENT_X, CONTENT_Y, frame, symbol=name))
     kids.append(child("", CONTENT_X, CONTENT_Y, BANANA_FRAME,
-                      look=art_box(CONTENT_W, CONTENT_H, banana_hint_art(CONTENT_W, CONTENT_H))))
-    kids.append(child("btn", 690, 30, 1, FRAMES, look={"width": 80, "height": 40, "fill": "#AA3333",
-                                                      "label": "Close", "labelColour": "#FFFFFF"}))
+                      look=art_box(CONTENT_W, CONTENT_H, banana_art(CONTENT_W, CONTENT_H))))
+    # Each dial's turn scratched on the skin, left to right, each a clue of its own wheel.
+    for k, clockwise in enumerate(DIAL_TURNS, start=1):
+        fx, fy = banana_skin_midline(0.16 + (k - 1) * 0.22)
+        x, y = CONTENT_X + fx * CONTENT_W - SCRATCH / 2, CONTENT_Y + fy * CONTENT_H - SCRATCH / 2
+        kids.append(child(f"dial{k}", round(x), round(y), BANANA_FRAME,
+                          look=art_box(SCRATCH, SCRATCH, dial_scratch_art(k, clockwise, SCRATCH))))
+    kids.append(child("btn", 676, 22, 1, FRAMES, look={"width": 96, "height": 48, "fill": "#AA3333",
+                                                      "label": "Close", "labelColour": "#FFFFFF",
+                                                      "labelSize": 18}))
     s["L1ItemCloseupPanel"] = {"totalFrames": FRAMES, "children": kids}
     return s
 

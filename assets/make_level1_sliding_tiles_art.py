@@ -11,8 +11,9 @@ import json
 import os
 
 from make_level1_hub1_art import box, button, child, item, note, zoom_panel
-from level1_pictures import dress, item_look, prop, prop_art, tile_art  # noqa: E402
-from art_kit import write_content  # noqa: E402
+from level1_pictures import dress, item_look, prop, prop_art, tile_art, tile_parts  # noqa: E402
+from level1_clues import heart_latch_art, tile_column_art  # noqa: E402
+from art_kit import art_box, write_content  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 
@@ -20,7 +21,7 @@ FRAMES = 12          # 1 cover, 2 board, 3..11 the opening, 12 ("a3") the drawer
 BOARD_LAST = 11      # the cells stay while the opening plays
 CELL, STEP = 62, 66  # a cell's size and the distance between cells
 BOARD_X, BOARD_Y = 40, 50
-TEXT_X = 320
+TEXT_X = 384
 
 # A cell's frames: the gap, a plain tile, then the four pictures. The solved
 # right-hand column reads I, II, III, IV from the top (frames 6, 3, 4, 5).
@@ -52,7 +53,26 @@ def cells():
 
 
 def hint(lines, first, last, top=70):
-    return [note(text, TEXT_X, top + i * 26, first, last, width=235, size=14) for i, text in enumerate(lines)]
+    return [note(text, TEXT_X, top + i * 26, first, last, width=176, size=14) for i, text in enumerate(lines)]
+
+
+# The solved right-hand column, top to bottom, by the tiles' frames.
+COLUMN = (6, 3, 4, 5)
+
+
+def column_clue():
+    """The column as it must stand, scratched into the board's frame beside it."""
+    tiles = [(TILE_LOOKS[f][1].split()[0], tile_parts(f, TILE_LOOKS[f][0], TILE_LOOKS[f][1], 100)) for f in COLUMN]
+    x = BOARD_X + 4 * STEP + 6
+    return child("column", x, BOARD_Y - 6, 2, BOARD_LAST,
+                 look=art_box(66, 4 * STEP + 8, tile_column_art(66, 4 * STEP + 8, tiles)))
+
+
+def latch():
+    """The drawer under the board, held by a heart-shaped padlock until the heart lock is open."""
+    at = (TEXT_X + 70, 212)
+    return [child(name, *at, 2, BOARD_LAST, look=art_box(110, 80, heart_latch_art(110, 80, open_)))
+            for name, open_ in (("held", False), ("free", True))]
 
 
 def closeup():
@@ -61,8 +81,9 @@ def closeup():
         child("cloth", 120, 70, 1, 1, look=box(330, 230, "#8D6E63", "A board under a cloth", 16)),
         child("cc", 180, 215, 1, 1, look=button(210, 70, "Lift the cloth")),
         child("board", frame[0], frame[1], 2, BOARD_LAST, look=box(frame[2], frame[2], "#6D4C41", "")),
-    ] + cells() + hint(["Tap a tile beside the gap", "to slide it in.", "Line the marked tiles up",
-                        "in the right-hand column:", "I at the top, IV at the bottom."], 2, 2)
+    ] + cells() + [column_clue()] + latch() + hint(["Tap a tile beside", "the gap to slide it.",
+                                                    "Stand the marked", "tiles down the right",
+                                                    "column as marked."], 2, 2, top=56)
       + hint(["Click! The board swings", "aside..."], 3, BOARD_LAST) + [
         child("drawer", 120, 70, FRAMES, FRAMES, look=box(330, 230, "#A1887F", "Drawer (open)", 16)),
         child("piece2", 230, 200, FRAMES, FRAMES, look=item_look("Key piece 2")),

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes the placeholder art of level 2's two button-order locks, their scene
+"""Writes the drawn art of level 2's two button-order locks, their scene
 views and the passage beside hub 1's button panel: assets/level2_button_order.json.
 
 Run from anywhere: python3 assets/make_level2_button_order_art.py
@@ -19,6 +19,9 @@ BUTTON_FRAMES = 8           # a button stays on its last frame after that many p
 
 sys.path.insert(0, HERE)
 from art_kit import INK, box, child, note  # noqa: E402,F401
+from level2_clue_art import PANEL_SIGNS  # noqa: E402
+from level2_controls import number_button, push_button  # noqa: E402
+from level2_dress import dress  # noqa: E402
 
 
 def button(w, h, label, fill="#FFE08A"):
@@ -41,11 +44,25 @@ def zoom_child(at, symbol):
 SHADES = ["#FFF59D", "#FFEE58", "#FDD835", "#FBC02D", "#F9A825", "#F57F17", "#E65100", "#BF360C"]
 
 
-def press_button(k, size):
-    """A button that steps one frame on per press: its number, then how often it was pressed."""
-    looks = {str(f): {"label": f"{k}" if f == 1 else f"{k}: {f - 1}x", "fill": SHADES[f - 1]}
-             for f in range(1, BUTTON_FRAMES + 1)}
-    return {"totalFrames": BUTTON_FRAMES, "look": box(size, size, SHADES[0], f"{k}", 22), "frameLooks": looks}
+def press_button(k, size, mark=None):
+    """A button that steps one frame on per press: up on frame 1, pressed down
+    and lit from then on. Hub 1's buttons wear a sign, hub 3's a number."""
+    name = f"panel_{mark}" if mark else f"sequence_{k}"
+    draw = (lambda pressed: push_button(f"{name}{'_lit' if pressed else ''}", size, size, mark, pressed)) if mark \
+        else (lambda pressed: number_button(f"{name}{'_lit' if pressed else ''}", size, size, str(k), pressed))
+    up, down = draw(False), draw(True)
+    return {"totalFrames": BUTTON_FRAMES, "look": up,
+            "frameLooks": {str(f): down for f in range(2, BUTTON_FRAMES + 1)}}
+
+
+# Hub 1's six buttons stand in two rows out of their order: the socket's
+# signs, once lit, tell the order (button k wears the k-th sign).
+PANEL_PLACES = {1: (2, 0), 2: (0, 1), 3: (2, 1), 4: (0, 0), 5: (1, 1), 6: (1, 0)}  # button: (column, row)
+
+
+def panel_place(k):
+    col, row = PANEL_PLACES[k]
+    return 135 + col * 115, 80 + row * 115
 
 
 def spot_view(label, frames, children, frame_looks=None):
@@ -63,16 +80,15 @@ def symbols():
         note("Button panel", 0, 8, 1, 1, width=SPOT_W, size=14),
         child("mm", 5, 54, 1, 1, symbol="L2PassageDoor"),
         zoom_child(PANEL_SPOT, "L2ButtonOrderCloseup")])
-    s["L2PassageDoor"] = {"totalFrames": 2, "look": box(100, 42, "#795548", "Passage (shut)", 13),
+    s["L2PassageDoor"] = {"totalFrames": 2, "look": box(100, 44, "#795548", "Passage (shut)", 13),
                           "frameLooks": {"2": {"label": "", "fill": "#212121"}},
-                          "children": [child("cc", 0, 0, 2, 2, look=button(100, 42, "Go through", "#A5D6A7"))]}
+                          "children": [child("cc", 0, 0, 2, 2, look=button(100, 44, "Go through", "#A5D6A7"))]}
     s["L2ButtonOrderCloseup"] = {"totalFrames": 2, "labels": {"a3": 2}, "children": panel("Button panel", 2) + [
-        note("Press the six buttons in the right order.", 25, 60, 1, 1),
-    ] + [child(f"d{k}", 30 + (k - 1) * 90, 130, 1, 1, symbol=f"L2PanelButton{k}") for k in range(1, 7)] + [
+    ] + [child(f"d{k}", *panel_place(k), 1, 1, symbol=f"L2PanelButton{k}") for k in range(1, 7)] + [
         note("The panel clicks: the passage beside it is open.", 25, 160, 2, 2),
     ]}
     for k in range(1, 7):
-        s[f"L2PanelButton{k}"] = press_button(k, 70)
+        s[f"L2PanelButton{k}"] = press_button(k, 80, PANEL_SIGNS[k - 1])
 
     # Hub 3 m2: shut, then open with the tool that the lock gave up.
     s["L2SequenceLockView"] = spot_view("Sequence lock", 3, [
@@ -94,7 +110,7 @@ def symbols():
 
 
 def main():
-    doc = {"format": "velloran-content", "version": 1, "symbols": symbols()}
+    doc = {"format": "velloran-content", "version": 1, "symbols": dress(symbols())}
     with open(os.path.join(HERE, "level2_button_order.json"), "w") as out:
         out.write("// Level 2: the button-order locks, their views and the passage."
                   " Made by make_level2_button_order_art.py.\n")

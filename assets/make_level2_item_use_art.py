@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes the placeholder art of level 2's item-use close-ups and their views
+"""Writes the drawn art of level 2's item-use close-ups and their views
 (assets/level2_item_use.json).
 
 A fade close-up waits on frame 1 with its target `w1` under the overlay
@@ -15,12 +15,20 @@ import json
 import os
 
 from make_level2_scenes_art import backdrop, box, child, item, note, spot_place, zoom_child, SPOT_W, SPOT_H
+from level2_clue_art import plus_goal, radio_tune, socket_signs
+from level2_dress import dress  # noqa: E402
+
+SEQUENCE = [1, 3, 2, 1, 2, 3]  # the tape's tune: hub 3's three buttons in the order they are pressed
+PANEL_ORDER = [1, 2, 3, 4, 5, 6]  # hub 1's six buttons, by the signs the plugged socket lights
+LINE_PUSH_GOAL = [1, 2, 3, 4, 5, 6, 11, 12, 17, 18, 19, 20]  # the plus's cells that hold the tokens once solved
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 
-TARGET = (40, 70, 240, 110)
-OVERLAY = (300, 70, 240, 110)
-REWARDS = ((40, 230), (190, 230))
+# The thing an item is used on fills the close-up; its used look lies under it, in the same place, and
+# shows once the thing is gone. The rewards lie on it.
+TARGET = (70, 30, 430, 240)
+OVERLAY = TARGET
+REWARDS = ((110, 200), (330, 200))
 
 # stem: (target, item used, used look, rewards [(clip, label)], a or None for a fade, hub spot or None)
 MEMBERS = {
@@ -54,11 +62,15 @@ def rewards(pieces, frame):
 
 
 def closeup(stem, before, used, after, pieces, a):
-    hint = note(f"Select the {used} in the bar, then tap the {before.lower()}.", 25, 200, 1, 1)
+    hint = note(f"Select the {used} in the bar, then tap the {before.lower()}.", 25, 290, 1, 1)
     if a is None:
-        kids = [target("w1", f"{before}: use the {used}", 1, 1), hint, overlay("lock", after, 1, 2)]
+        kids = [overlay("lock", after, 1, 2), target("w1", f"{before}: use the {used}", 1, 1), hint]
         if stem == "L2BladeRound":
             kids.append(child("mm", 300, 22, 1, 2, look=box(240, 40, "#FFF3B0", "Rope falls", 14)))
+        if stem == "L2ObjSocket":
+            kids.append(child("clue", 45, 250, 2, 2, look=socket_signs(400, 80, " ".join(map(str, PANEL_ORDER)))))
+        if stem == "L2HammerReveal":
+            kids.append(child("clue", 180, 48, 2, 2, look=plus_goal(210, 205, LINE_PUSH_GOAL)))
         if stem == "L2PipeSocket":
             kids.append(overlay("lock1", "Pipe socket (empty)", 1, 1, fill="#E0E0E0", at=(300, 22, 240, 40)))
         return {"totalFrames": 2, "look": backdrop(before), "children": kids + rewards(pieces, 2)}
@@ -71,12 +83,13 @@ def closeup(stem, before, used, after, pieces, a):
 
 def radio():
     return {"totalFrames": 3, "look": backdrop("Radio"), "children": [
-        target("w1", "Radio: use the Charger", 1, 1),
-        note("Select the Charger in the bar, then tap the radio.", 25, 200, 1, 1),
         overlay("lock", "Radio (powered)", 1, 3),
-        target("w2", "Tape slot: use the Tape", 2, 2, at=(40, 190, 240, 60)),
-        note("Now select the Tape and tap the tape slot.", 25, 270, 2, 2),
-        overlay("lock1", "Tape slot (playing)", 2, 3, at=(300, 190, 240, 60)),
+        target("w1", "Radio: use the Charger", 1, 1),
+        note("Select the Charger in the bar, then tap the radio.", 25, 290, 1, 1),
+        overlay("lock1", "Tape slot (playing)", 2, 3, at=(130, 200, 240, 60)),
+        target("w2", "Tape slot: use the Tape", 2, 2, at=(130, 200, 240, 60)),
+        note("Now select the Tape and tap the tape slot.", 25, 290, 2, 2),
+        child("clue", 45, 40, 3, 3, look=radio_tune(480, 140, SEQUENCE, " ".join(map(str, SEQUENCE)))),
     ]}
 
 
@@ -112,5 +125,5 @@ def symbols():
 if __name__ == "__main__":
     with open(os.path.join(HERE, "level2_item_use.json"), "w") as f:
         f.write("// Level 2's item-use close-ups and their views. Made by make_level2_item_use_art.py.\n")
-        json.dump({"format": "velloran-content", "version": 1, "symbols": symbols()}, f, indent=1)
+        json.dump({"format": "velloran-content", "version": 1, "symbols": dress(symbols())}, f, indent=1)
         f.write("\n")

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes the placeholder art of level 2's pick-up close-ups, the two openers
+"""Writes the drawn art of level 2's pick-up close-ups, the two openers
 (the lighter's drawer and the token box), their views and the blade lying in
 hub 4's scene: assets/level2_pickup_closeups.json.
 
@@ -7,6 +7,7 @@ Run from anywhere: python3 assets/make_level2_pickup_closeups_art.py
 """
 import json
 import os
+from level2_dress import dress  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 
@@ -14,7 +15,7 @@ ZOOM_X, ZOOM_Y, ZOOM_W, ZOOM_H = 150, 52, 570, 360  # the close-up's stage box
 SPOT_W, SPOT_H = 110, 100
 WHEEL_SPOT = (230, 130)     # hub 4 m1
 TOKEN_BOX_SPOT = (474, 250)  # hub 6 m7
-BLADE_AT = (620, 368)       # where hub 4 places the blade's clip
+BLADE_AT = (620, 352)       # where hub 4 places the blade's clip (the scene script's BLADE_AT)
 BLADE_IN_SCENE = (600, 262)  # beside hub 4's m7, clear of the back button
 LIGHTER_OPENING = range(2, 10)  # the drawer sliding out; input is back on at its last frame
 LIGHTER_OPEN = 10
@@ -139,7 +140,7 @@ def symbols():
 
 
 def main():
-    doc = {"format": "velloran-content", "version": 1, "symbols": symbols()}
+    doc = {"format": "velloran-content", "version": 1, "symbols": dress(symbols())}
     with open(os.path.join(HERE, "level2_pickup_closeups.json"), "w") as out:
         out.write("// Level 2: the pick-up close-ups, the drawer and token box openers, their views and the"
                   " blade. Made by make_level2_pickup_closeups_art.py.\n")

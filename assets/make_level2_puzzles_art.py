@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes the placeholder art of level 2's four puzzles and their scene views:
+"""Writes the drawn art of level 2's four puzzles and their scene views:
 the line push (level2_line_push.json), the cross swap (level2_cross_swap.json),
 the token grid (level2_token_grid.json) and the dial lock
 (level2_dial_puzzle.json).
@@ -15,6 +15,11 @@ import os
 
 from make_level2_scenes_art import SPOT_H, SPOT_W, backdrop, box, button, child, item, note, spot_place, zoom_child
 from art_kit import write_content  # noqa: E402
+from level2_clue_art import dial_marks, loop_key as loop_key_art  # noqa: E402
+from level2_controls import cell_art, latch  # noqa: E402
+from art_kit import art_box  # noqa: E402
+from level2_dress import dress  # noqa: E402
+import level2_items  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 
@@ -40,8 +45,8 @@ def cover(label):
 
 # --- The line push: a plus of twenty cells, rows of the plus from the top.
 
-PUSH_PITCH, PUSH_CELL = 42, 40
-PUSH_X0, PUSH_Y0 = 56, 54  # the columns' buttons clear of the level's up arrow, which hub 2 shows
+PUSH_PITCH, PUSH_CELL, PUSH_BUTTON = 44, 42, 44
+PUSH_X0, PUSH_Y0 = 56, 48  # the columns' buttons clear of the level's up arrow, which hub 2 shows
 PLUS = [(1, 3), (1, 4), (2, 3), (2, 4)] + [(3, c) for c in range(1, 7)] + [(4, c) for c in range(1, 7)] + \
        [(5, 3), (5, 4), (6, 3), (6, 4)]  # (row, col) of m1..m20
 
@@ -50,22 +55,25 @@ def push_at(row, col):
     return PUSH_X0 + (col - 1) * PUSH_PITCH, PUSH_Y0 + (row - 1) * PUSH_PITCH
 
 
+CATCH = (380, 240, 150, 56)  # the holder's catch: shut until the hammer has broken the cracked wall
+
+
 def line_push_symbols():
     s = {}
     s["L2LinePushCell"] = {"totalFrames": 3, "autoplay": False,
-                           "look": box(PUSH_CELL, PUSH_CELL, TOKEN, "", outline="#3E2723"),
-                           "frameLooks": {"3": {"fill": EMPTY}}}
+                           "look": art_box(PUSH_CELL, PUSH_CELL, cell_art("line_push_token", PUSH_CELL, True)),
+                           "frameLooks": {"3": {"art": cell_art("line_push_empty", PUSH_CELL, False)}}}
     kids = [child(f"m{k}", *push_at(r, c), symbol="L2LinePushCell") for k, (r, c) in enumerate(PLUS, start=1)]
-    side = PUSH_CELL
+    side = PUSH_BUTTON
     for name, row, label in (("L1", 3, "\u25c4"), ("L2", 4, "\u25c4")):
-        kids.append(child(name, PUSH_X0 - side - 6, push_at(row, 1)[1], look=button(side, side, label)))
+        kids.append(child(name, PUSH_X0 - side - 2, push_at(row, 1)[1], look=button(side, side, label)))
     for name, row in (("R1", 3), ("R2", 4)):
-        kids.append(child(name, push_at(row, 6)[0] + PUSH_PITCH + 4, push_at(row, 1)[1],
+        kids.append(child(name, push_at(row, 6)[0] + PUSH_PITCH + 2, push_at(row, 1)[1],
                           look=button(side, side, "\u25ba")))
     for name, col in (("U1", 3), ("U2", 4)):
-        kids.append(child(name, push_at(1, col)[0], PUSH_Y0 - side - 6, look=button(side, side, "\u25b2")))
+        kids.append(child(name, push_at(1, col)[0], PUSH_Y0 - side - 2, look=button(side, side, "\u25b2")))
     for name, col in (("D1", 3), ("D2", 4)):
-        kids.append(child(name, push_at(1, col)[0], push_at(6, 1)[1] + PUSH_PITCH + 4,
+        kids.append(child(name, push_at(1, col)[0], push_at(6, 1)[1] + PUSH_PITCH + 2,
                           look=button(side, side, "\u25bc")))
     # Each swap button sits in the empty corner between the two cells it swaps.
     for name, row, col in (("t1", 2, 2), ("t2", 5, 5), ("t3", 5, 2), ("t4", 2, 5)):
@@ -79,11 +87,15 @@ def line_push_symbols():
         note("Line push (closed)", 25, 12, 1, size=22),
         cover("Look at the holder"),
         child("puzzle", 0, 0, 2, 2, symbol="L2LinePushPuzzle"),
+        child("catch", *CATCH[:2], 1, 2, symbol="L2LinePushCatch"),
         own_back(2, 2),
         note("The holder opens...", 25, 12, 3, 4, size=22),
         child("lock", 40, 70, 4, 4, look=box(490, 220, "#8D6E63", "Holder lid", 22)),
         note("Line push (open)", 25, 12, 5, size=22),
         child("tool8", 230, 150, 5, 5, look=item("Tool 8"))]}
+    w, h = CATCH[2:]
+    s["L2LinePushCatch"] = {"children": [child("held", 0, 0, look=latch("line_push_held", w, h, shut=True)),
+                                         child("free", 0, 0, look=latch("line_push_free", w, h, shut=False))]}
     at = spot_place(5)
     s["L2LinePushView"] = small_view("Line push", at, "L2LinePushCloseup", 3,
                                      {"3": {"label": "Line push (open)", "fill": "#C5E1A5"}},
@@ -96,6 +108,9 @@ def line_push_symbols():
 DIAL_X = (40, 170, 300, 430)
 DIAL_Y, DIAL_SIZE, DIAL_BUTTON_Y, DIAL_BUTTON = 110, 90, 215, 44
 DIAL_NOTES = ("\u25c4 turns a dial back one mark, \u25ba turns it on one mark.", 60)
+
+
+DIAL_BACK_TO, DIAL_ON_TO = 6, 10  # the first dial's two marks: reached turning back, then turning on
 
 
 def dial_frames():
@@ -147,6 +162,8 @@ def dial_symbols():
         cover("Open the panel cover"),
         note("Dial lock", 25, 12, 2, size=22),
         child("panel", 0, 0, 2, 2, symbol="L2DialSocketPanel"),
+        child("clue", DIAL_X[0], 268, 2, 2, look=dial_marks(150, 76, str(DIAL_BACK_TO), str(DIAL_ON_TO),
+                                                           f"{DIAL_BACK_TO} {DIAL_ON_TO}")),
         own_back(2, 2),
         note("The lock opens...", 25, 12, 3, 4, size=22),
         note("Dial lock (open)", 25, 12, 5, size=22),
@@ -161,7 +178,7 @@ def dial_symbols():
 # --- The cross swap: 33 tiles in a cross, under a cover the lighters burn away.
 
 CROSS_ROWS = [(3, 5), (3, 5), (1, 7), (1, 7), (1, 7), (3, 5), (3, 5)]  # columns of each row
-CROSS_PITCH, CROSS_TILE = 44, 42
+CROSS_PITCH, CROSS_TILE = 44, 44
 CROSS_X0, CROSS_Y0 = 131, 44
 
 
@@ -212,34 +229,28 @@ def grid_at(k):
     return GRID_X0 + (k - 1) % 5 * GRID_PITCH, GRID_Y0 + (k - 1) // 5 * GRID_PITCH
 
 
-def two_looks(w, h, first, second, labels=("", "")):
-    return {"totalFrames": 2, "autoplay": False, "look": box(w, h, first, labels[0], 14, outline="#4E342E"),
-            "frameLooks": {"2": {"fill": second, "label": labels[1]}}}
-
-
 def loop_key(first, last):
-    """The loop's cells in their order, drawn small beside the grid."""
-    kids = [note("The loop, in order:", KEY_X - 20, KEY_Y - 30, first, last, width=180, size=14)]
-    for k in range(1, 26):
-        x, y = KEY_X + (k - 1) % 5 * KEY_PITCH, KEY_Y + (k - 1) // 5 * KEY_PITCH
-        order = str(LOOP.index(k) + 1) if k in LOOP else ""
-        kids.append(child("", x, y, first, last, look=box(KEY_PITCH - 2, KEY_PITCH - 2,
-                                                           "#FFCC80" if order else "#FFFFFF", order, 12)))
-    return kids
+    """The loop's cells in their order, drawn on a card beside the grid."""
+    return [child("key", KEY_X - 20, KEY_Y - 36, first, last, look=loop_key_art(180, 180, LOOP))]
 
 
 def token_grid_symbols():
     s = {}
-    s["L2TokenSocket"] = two_looks(GRID_CELL, GRID_CELL, "#EFEBE9", "#FFB300", ("socket", "token"))
-    s["L2TokenCell"] = two_looks(GRID_CELL, GRID_CELL, "#EFEBE9", "#FFB300", ("", "token"))
+    # The tokens laid in the grid are the bar's tokens, drawn as their icon is.
+    token_item = level2_items.ITEMS[level2_items.number("Token")]
+    empty, token = (art_box(GRID_CELL, GRID_CELL, cell_art(f"token_grid_{k}", GRID_CELL, k == "token",
+                                                           token_item if k == "token" else None))
+                    for k in ("empty", "token"))
+    s["L2TokenSocket"] = {"totalFrames": 2, "autoplay": False, "look": empty, "frameLooks": {"2": token}}
+    s["L2TokenCell"] = {"totalFrames": 2, "autoplay": False, "look": empty, "frameLooks": {"2": token}}
     kids = [child(f"hit{k}", *grid_at(k), 1, 1, symbol="L2TokenSocket") for k in range(1, 26)]
     kids += [note("Select a token in the bar,", 370, 80, 1, width=190, size=14),
              note("then tap an empty socket.", 370, 100, 1, width=190, size=14),
              note("Twelve tokens in all.", 370, 130, 1, width=190, size=14)]
     kids += [child(f"m{k}", *grid_at(k), 2, 2, symbol="L2TokenCell") for k in range(1, 26)]
     kids += [note("Tap two cells to swap them:", 370, 20, 2, width=190, size=14)] + loop_key(2, 3)
-    s["L2TokenTraceOn"] = {"look": box(GRID_CELL, GRID_CELL, "#FFB300", "token", 14, outline="#4E342E")}
-    s["L2TokenTraceOff"] = {"look": box(GRID_CELL, GRID_CELL, "#EFEBE9", "", outline="#4E342E")}
+    s["L2TokenTraceOn"] = {"look": token}
+    s["L2TokenTraceOff"] = {"look": empty}
     kids += [child(f"m{k}", *grid_at(k), 3, 3, symbol="L2TokenTraceOn" if k in LOOP else "L2TokenTraceOff")
              for k in range(1, 26)]
     for n in range(1, 13):  # segment n joins the loop's n-th cell to the next
@@ -259,7 +270,7 @@ def token_grid_symbols():
     def mini(k):
         return 8 + (k - 1) % 5 * 18, 26 + (k - 1) // 5 * 13
 
-    small = [note("Token grid", 0, 4, 1, width=106, size=12)]
+    small = [note("Token grid", 0, 4, 1, width=106, size=14)]
     small += [child("", *mini(k), 1, 1, look=box(16, 11, "#EFEBE9", "", outline=None)) for k in range(1, 26)]
     small += [child(f"hit{k}", *mini(k), 1, 1, look=box(16, 11, "#FFB300", "", outline=None)) for k in range(1, 26)]
     s["L2TokenGridPicture"] = {"totalFrames": 3, "autoplay": False, "look": box(106, 96, "#D7CCC8", "", 12),
@@ -274,7 +285,7 @@ def token_grid_symbols():
 
 
 def write(name, symbols, what):
-    write_content(__file__, name, what, symbols)
+    write_content(__file__, name, what, dress(symbols))
 
 
 def main():

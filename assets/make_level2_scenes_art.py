@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Writes the placeholder art of level 2's frame: the scene wrappers and hubs
+"""Writes level 2's rooms and pages (assets/art/level2/rooms, pages, which
+level2.json's document frames name) and its frame: the scene wrappers and hubs
 with their plain spots and loose items (level2_scenes.json), the clues
 (level2_clues.json), the exit door (level2_exit_door.json) and the level's own
 sound dialog (level2_sound_dialog.json).
@@ -18,13 +19,17 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 from art_kit import BACK, INK, ZOOM_H, ZOOM_W, ZOOM_X, ZOOM_Y, box, button, child, item, note  # noqa: E402,F401
 from art_kit import write_content  # noqa: E402
+from level2_clue_art import boat_bow, boat_stern, cross_goal, digit_plate  # noqa: E402
+from level2_dress import dress  # noqa: E402
+from level2_pictures import page_art, room_art, spot_art  # noqa: E402
+from art_kit import LINE, METAL, art_box, dialog_panel_art, ellipse, picture, rect  # noqa: E402
 
 # Spots stand on a grid clear of the scene arrows (left and right at y 190..286,
 # up at x 392..488, y 56..120); loose items lie in a row below them.
 SPOT_W, SPOT_H = 110, 100
 SPOT_COLUMNS = (230, 352, 474, 596)
 SPOT_ROWS = (130, 250)
-ITEM_ROW = 368
+ITEM_ROW = 352  # the items lie inside the area an open close-up covers (y 52..412)
 ITEM_COLUMNS = (230, 360, 490)
 
 
@@ -118,6 +123,16 @@ SCALE_SLOTS = [("slot1", "L2ScaleSlot1", 40), ("slot2", "L2ScaleSlot2", 170), ("
                ("plate", "L2PlateSlot", 430)]
 
 
+SCALE_ANSWER = "3 4 2"  # the scale lock's wheels, one per scale slot
+
+
+def scale_marks():
+    """The plate under the three scale slots: the length each slot measures."""
+    w = 380
+    places = [(x + 60 - 40) / w for _, _, x in SCALE_SLOTS[:3]]
+    return digit_plate("scale_marks", w, 44, SCALE_ANSWER.split(), SCALE_ANSWER, places=places)
+
+
 def title_of(cls):
     return cls[2:]
 
@@ -148,9 +163,7 @@ def hub_symbols(placeholders):
                     look.update({"x": ZOOM_X - sx, "y": ZOOM_Y - sy})
                     slots = [child(n, ZOOM_X - sx + x, ZOOM_Y - sy + 120, 2, 2, symbol=sym)
                              for n, sym, x in SCALE_SLOTS]
-                    slots += [note("Scale and plate slots", ZOOM_X - sx + 25, ZOOM_Y - sy + 12, 2, 2, size=22),
-                              note("Select the scale or the plate, then tap a slot. The scale can be taken back.",
-                                   ZOOM_X - sx + 25, ZOOM_Y - sy + 275, 2, 2, size=15)]
+                    slots.append(child("marks", ZOOM_X - sx + 40, ZOOM_Y - sy + 280, 2, 2, look=scale_marks()))
                     s[name] = spot_symbol(label, at, slots, frame2_look=look)
             if closeup and owner:
                 placeholders.setdefault(owner, {})[closeup] = {"look": backdrop(title_of(closeup))}
@@ -165,31 +178,45 @@ def hub_symbols(placeholders):
     return s
 
 
+# The calculator's code, split between the boat's bow and its stern.
+CODE_HALVES = ("2 3", "2 8")
+CROSS_GOAL = {2, 5, 10, 14, 15, 16, 17, 18, 19, 20, 24, 29}  # the cross swap's marks once solved
+CLUE_BOX = (35, 40, 500, 270)  # where a clue picture lies in its close-up
+
+
+def clue_child(look, first=None, last=None):
+    x, y, w, h = CLUE_BOX
+    return child("clue", x, y, first, last, look=look)
+
+
 def clue_symbols():
     s = {}
+    x, y, w, h = CLUE_BOX
     at = spot_place(4)
     s["L2SwapClueMarker"] = spot_symbol("Cross clue", at, [
-        child("clue", ZOOM_X - at[0], ZOOM_Y - at[1], 2, 2, look=backdrop("")),
-        note("Cross clue", ZOOM_X - at[0] + 25, ZOOM_Y - at[1] + 12, 2, size=22),
-        note("Marks along the whole middle row, and down the middle",
-             ZOOM_X - at[0] + 25, ZOOM_Y - at[1] + 150, 2),
-        note("column from the top row to the sixth: twelve in all.",
-             ZOOM_X - at[0] + 25, ZOOM_Y - at[1] + 176, 2)])
+        child("bg", ZOOM_X - at[0], ZOOM_Y - at[1], 2, 2, look=backdrop("")),
+        child("clue", ZOOM_X - at[0] + 135, ZOOM_Y - at[1] + 40, 2, 2, look=cross_goal(300, 280, CROSS_GOAL))])
     at = spot_place(5)
     s["L2BoatClueMarkerA"] = spot_symbol("Boat name", at, [
-        child("clue", ZOOM_X - at[0], ZOOM_Y - at[1], 2, 2, look=backdrop("")),
-        note("Boat's name plate", ZOOM_X - at[0] + 25, ZOOM_Y - at[1] + 12, 2, size=22),
-        note("No. 23 . .", ZOOM_X - at[0] + 25, ZOOM_Y - at[1] + 160, 2, size=30)])
-    s["L2BoatClueMarkerB"] = {"look": backdrop(""), "children": [
-        note("Boat's stern", 25, 12, 1, size=22),
-        note(". . 28", 25, 120, 1, size=30),
-        # The dial lock's clue: its first dial's two marks, and the way each is reached.
-        note("Painted by the rudder: the first dial turned back to 6,", 25, 230, 1),
-        note("and turned on to 10.", 25, 256, 1)]}
+        child("bg", ZOOM_X - at[0], ZOOM_Y - at[1], 2, 2, look=backdrop("")),
+        child("clue", ZOOM_X - at[0] + x, ZOOM_Y - at[1] + y, 2, 2, look=boat_bow(w, h, CODE_HALVES[0]))])
+    s["L2BoatClueMarkerB"] = {"look": backdrop(""), "children": [clue_child(boat_stern(w, h, CODE_HALVES[1]), 1)]}
     return s
 
 
 DOOR_FRAMES, DOOR_OPEN = 110, 85
+
+
+def lock_plate_art(w, h):
+    """The door's lock: an iron plate with four rivets, its keyhole under a sliding cover."""
+    parts = [rect(2, 2, w - 4, h - 4, "#5E6A70", LINE, 3, r=10)]
+    parts += [ellipse(x, y, 5, 5, METAL, LINE, 1.5) for x in (16, w - 16) for y in (16, h - 16)]
+    return picture("level2/closeups/exit_lock_plate", w, h, parts)
+
+
+def exit_door_art(state):
+    """The gate hall's door seen up close: the keyhole's plate lies on it."""
+    return spot_art("exit_door", state, 290, 340)
 
 
 def door_symbols():
@@ -197,10 +224,10 @@ def door_symbols():
     door = backdrop("Exit door (locked)")
     s["L2ExitDoorAnimation"] = {
         "totalFrames": DOOR_FRAMES, "labels": {"a3": DOOR_OPEN}, "look": door,
-        "frameLooks": {"2": {"label": "The door opens...", "fill": "#BCAAA4"},
-                       str(DOOR_OPEN): {"label": "Open door", "fill": "#3E2723", "labelColour": "#FFFFFF"}},
-        "children": [child("keyhole", 200, 90, 1, 1, symbol="L2ExitKeyhole")]}
-    s["L2ExitKeyhole"] = {"totalFrames": 2, "look": box(200, 150, "#8D6E63", "", outline="#4E342E"),
+        "children": [child("", 140, 10, 1, DOOR_OPEN - 1, look=art_box(290, 340, exit_door_art("shut"))),
+                     child("", 140, 10, DOOR_OPEN, DOOR_FRAMES, look=art_box(290, 340, exit_door_art("open"))),
+                     child("keyhole", 200, 90, 1, 1, symbol="L2ExitKeyhole")]}
+    s["L2ExitKeyhole"] = {"totalFrames": 2, "look": art_box(200, 150, lock_plate_art(200, 150)),
                           "children": [
         child("cc", 10, 40, 1, 1, look=button(180, 70, "Slide the keyhole cover")),
         child("w1", 10, 40, 2, 2, look=button(180, 70, "Keyhole: use the final key", "#CFD8DC"))]}
@@ -213,7 +240,8 @@ def sound_dialog_symbols():
         "L2SoundToggle": {"totalFrames": 2, "look": box(120, 50, "#AED581", "on", 16), "frameLooks": toggle_looks},
         "L2MoreGamesButton": {"look": button(150, 50, "More games")},
         "L2WalkthroughButton": {"look": button(150, 50, "Walkthrough")},
-        "L2SoundDialog": {"look": box(500, 320, "#37474F", "", outline="#ECEFF1"), "children": [
+        "L2SoundDialog": {"look": art_box(500, 320, dialog_panel_art("level2/closeups/sound_dialog", 500, 320, "#E8E0D0")),
+                          "children": [
             note("Sound", 0, 14, None, width=500, size=24),
             child("", 40, 80, text={"text": "Music", "width": 120, "height": 26, "size": 18}),
             child("bg_snd", 180, 70, symbol="L2SoundToggle"),
@@ -233,11 +261,15 @@ def write(name, symbols, what):
 
 
 def main():
+    for n in range(1, 7):
+        room_art(n)
+    page_art("start")
+    page_art("end")
     placeholders = {}
-    write("level2_scenes.json", hub_symbols(placeholders), "Level 2: the scene wrappers, hubs and plain spots.")
-    write("level2_clues.json", clue_symbols(), "Level 2: the three clues.")
-    write("level2_exit_door.json", door_symbols(), "Level 2: the exit door and its keyhole.")
-    write("level2_sound_dialog.json", sound_dialog_symbols(), "Level 2: the level's own sound dialog.")
+    write("level2_scenes.json", dress(hub_symbols(placeholders)), "Level 2: the scene wrappers, hubs and plain spots.")
+    write("level2_clues.json", dress(clue_symbols()), "Level 2: the three clues.")
+    write("level2_exit_door.json", dress(door_symbols()), "Level 2: the exit door and its keyhole.")
+    write("level2_sound_dialog.json", dress(sound_dialog_symbols()), "Level 2: the level's own sound dialog.")
     for owner, symbols in placeholders.items():
         name = f"level2_{owner}.json"
         if not os.path.exists(os.path.join(HERE, name)):

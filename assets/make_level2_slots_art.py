@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes the placeholder art of level 2's slots: the box cabinet, the box
+"""Writes the drawn art of level 2's slots: the box cabinet, the box
 slot and its view (level2_box_slot.json), the wheel works, the tool rack, the
 scale slots and the plate slot (level2_slot_mechanisms.json).
 
@@ -17,6 +17,10 @@ sys.path.insert(0, HERE)
 from art_kit import box, child, item, note, zoom_panel  # noqa: E402
 from make_level2_scenes_art import SPOT_H, SPOT_W, spot_place, zoom_child  # noqa: E402
 from art_kit import write_content  # noqa: E402
+from level2_clue_art import digit_plate  # noqa: E402
+from level2_dress import dress  # noqa: E402
+
+SCISSORS_ANSWER = "4 5 9 7"  # the scissors lock's wheels, stamped under the box slot
 
 TARGET = (30, 60, 200, 120)
 EMPTY, FILLING, FILLED = "#CFD8DC", "#FFF59D", "#A5D6A7"
@@ -64,12 +68,13 @@ BOX_AT = [(40 + 125 * k, 150) for k in range(4)]
 
 
 def cabinet():
+    # The cabinet fills the close-up: its keyhole on the doors; unlocked, the doors swing open (the
+    # overlay under the keyhole fades in) and stay open while the boxes and the tool lie inside.
     kids = zoom_panel("Cabinet", 3) + [
-        target("Keyhole: use the key"),
-        hint("Select the key in the bar, then tap the keyhole."),
-        child("lock", 300, 60, 1, 1, look=box(240, 120, "#C8E6C9", "Cabinet (unlocked)", 16)),
-        note("Take the four boxes.", 25, 80, 2, 2),
-        note("Behind the boxes: a tool.", 25, 80, 3, 3),
+        child("lock", 45, 30, 1, 1, look=box(480, 300, "#C8E6C9", "Cabinet (unlocked)", 16)),
+        child("", 45, 30, 2, 3, look=box(480, 300, "#C8E6C9", "Cabinet (open)", 16)),
+        target("Keyhole: use the key", at=(250, 130, 100, 100)),
+        hint("Select the key in the bar, then tap the keyhole.", y=318),
         child("tool4", 220, 150, 3, 3, look=item("Tool 4")),
     ]
     kids += [child(f"box{n}", *BOX_AT[n - 1], 2, 2, look=box(110, 60, "#FFFFFF", f"Box {n}", 16, outline="#B03020"))
@@ -84,9 +89,11 @@ def box_slot():
     x, y, w, h = SLOT_AT
     kids = zoom_panel("Box slot", 5) + [
         target("Box slot: put a box in", at=(x, y, w, h)),
-        hint("Select a box in the bar, then tap the slot. One box at a time."),
+        hint("Select a box in the bar, then tap the slot. One box at a time.", y=284),
     ]
     kids += [child(f"placement{n}", x, y, n + 1, n + 1, symbol=f"L2BoxPlacement{n}") for n in range(1, 5)]
+    kids.append(child("plate", x, y + h + 6, 1, 5, look=digit_plate("box_slot_plate", w, 56, SCISSORS_ANSWER.split(),
+                                                                      SCISSORS_ANSWER)))
     return {"totalFrames": 5, "children": kids}
 
 
@@ -179,7 +186,7 @@ def plate_slot():
 
 
 def write(name, symbols, what):
-    write_content(__file__, name, f"Level 2: {what}.", symbols)
+    write_content(__file__, name, f"Level 2: {what}.", dress(symbols))
 
 
 def main():

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes the placeholder art of level 2's four wheel code locks, their scene
+"""Writes the drawn art of level 2's four wheel code locks, their scene
 views and hub 6's light switch panel: assets/level2_wheel_locks.json.
 
 Run from anywhere: python3 assets/make_level2_wheel_locks_art.py
@@ -15,11 +15,19 @@ SPOT_W, SPOT_H = 110, 100
 BACK_IN_ZOOM = (460, 304)  # the wrapper's back button, in close-up coordinates
 sys.path.insert(0, HERE)
 from art_kit import INK, box, child, note  # noqa: E402,F401
+from level2_clue_art import dark_reader, lit_letters, switch_lamps  # noqa: E402
+from level2_dress import LOCK_BODY  # noqa: E402
+from level2_pictures import spot_art  # noqa: E402
+from art_kit import art_box  # noqa: E402
+from level2_dress import dress  # noqa: E402
 
 COLOURS = [("Red", "#E53935"), ("Orange", "#FB8C00"), ("Yellow", "#FDD835"),
            ("Green", "#43A047"), ("Blue", "#1E88E5"), ("Purple", "#8E24AA")]
 LETTERS = "ABCDEF"
-COLOUR_ANSWER = [4, 2, 6, 3]  # the lit switches tell it
+COLOUR_ANSWER = [4, 2, 6, 3]  # the lamps over the switches tell it
+LETTER_ANSWER = [5, 1, 4]  # the letter lock's reader shows it once the calculator's code is in
+READER = (165, 222, 240, 70)
+LOCK_KINDS = {"Color": "colour_lock", "Letter": "letter_lock", "Scissors": "number_lock", "Scale": "scale_lock"}  # the letter lock's reader window, under its cover and its wheels
 
 
 def button(w, h, label, fill="#FFE08A"):
@@ -63,14 +71,19 @@ def lock_symbols(name, title, spot, wheels, open_frame, overlays, prize, prize_l
             note(f"Tap a wheel to turn it. {hint}", 25, 60, 2, 2)]
     kids += [child(f"d{k}", x0 + (k - 1) * 110, 130, 2, 2, symbol=f"L2{name}LockWheel{k}") for k in range(1, n + 1)]
     kids.append(child("Down_btn", *BACK_IN_ZOOM, 2, 2, look=button(100, 50, "Back", "#CFD8DC")))
+    if name == "Letter":
+        kids.append(child("reader", READER[0], READER[1], 1, 2, symbol="L2LetterLockReader"))
     if overlays:
         kids.append(note(f"{title} (opening)", 25, 12, 4, 4, size=22))
-    looks = {"lock": (40, 90, 220, 150, "#90A4AE", "Door (open)"), "mm": (40, 250, 220, 40, "#B0BEC5", "Hinge"),
-             "lock1": (290, 90, 240, 150, "#5D4037", "Lid (shut)")}
+    # The opening fades the lock's body from shut (`lock1`) to open (`lock`, with its door's hinge `mm`).
+    x, y, w, h = LOCK_BODY
+    kind = LOCK_KINDS[name]
+    looks = {"lock": art_box(w, h, spot_art(kind, "open", w, h)),
+             "mm": art_box(w, h, spot_art(kind, "open", w, h)),
+             "lock1": art_box(w, h, spot_art(kind, "bare", w, h))}
     for o in overlays:
-        x, y, w, h, fill, label = looks[o]
         last = open_frame if o != "lock1" else 4
-        kids.append(child(o, x, y, 4, last, look=box(w, h, fill, label, 18)))
+        kids.append(child(o, x, y, 4, last, look=looks[o]))
     kids.append(note(f"{title} (open)", 25, 12, open_frame, open_frame, size=22))
     kids.append(child(prize, 350, 150, open_frame, open_frame, look=item(prize_label)))
     s[f"L2{name}LockCloseup"] = {"totalFrames": open_frame, "labels": {"a3": open_frame}, "children": kids}
@@ -90,14 +103,27 @@ def switch_symbols():
                                   "frameLooks": {"2": {"label": f"Wheel {k}: {colour}", "fill": fill}}}
     kids = [child("bg", 0, 0, 1, 1, look=box(ZOOM_W, ZOOM_H, "#F6EEDC", "", outline="#5A4A30")),
             note("Light switches", 25, 12, 1, 1, size=22),
-            note("Tap a switch to light it.", 25, 60, 1, 1)]
+            note("Tap a switch to light it.", 25, 262, 1, 1)]
     kids += [child(f"d{k}", 35 + (k - 1) * 130, 130, 1, 1, symbol=f"L2LightSwitch{k}") for k in range(1, 5)]
+    # The lamps over the switches, each glass in the colour of its wheel.
+    kids.append(child("lamps", 35, 54, 1, 1, look=switch_lamps(500, 70, [COLOURS[a - 1][1] for a in COLOUR_ANSWER],
+                                                                  " ".join(map(str, COLOUR_ANSWER)),
+                                                                  [(55 + 130 * k) / 500 for k in range(4)])))
     s["L2LightSwitchPanel"] = {"children": kids}
     return s
 
 
+def reader_symbol():
+    """Dark until the calculator's code is in, then lit with the three letters."""
+    x, y, w, h = READER
+    letters = [LETTERS[a - 1] for a in LETTER_ANSWER]
+    return {"L2LetterLockReader": {"children": [
+        child("dark", 0, 0, look=dark_reader(w, h)),
+        child("letters", 0, 0, look=lit_letters(w, h, letters, " ".join(map(str, LETTER_ANSWER))))]}}
+
+
 def symbols():
-    s = {}
+    s = reader_symbol()
     for row in LOCKS:
         s.update(lock_symbols(*row))
     s.update(switch_symbols())
@@ -105,7 +131,7 @@ def symbols():
 
 
 def main():
-    doc = {"format": "velloran-content", "version": 1, "symbols": symbols()}
+    doc = {"format": "velloran-content", "version": 1, "symbols": dress(symbols())}
     with open(os.path.join(HERE, "level2_wheel_locks.json"), "w") as out:
         out.write("// Level 2: the wheel code locks, their views and the light switches."
                   " Made by make_level2_wheel_locks_art.py.\n")

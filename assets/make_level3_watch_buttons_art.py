@@ -56,7 +56,7 @@ def seven_closeup():
     ox, oy, ow, oh = ORDER
     kids = [
         child("mc", x, y, 1, 1, look=box(w, h, "#A1887F", "Button panel (covered)", 17)),
-        note("Locked shut: the remote's slot in the hall works it.", 35, 296, 1, 1, width=400),
+        note("Locked: the remote's slot in the hall works it.", 35, 296, 1, 1, width=400),
         child("lamp", 512, 50, 1, 1, symbol="L3PanelLamp"),
         child("", 20, 36, 2, 2, look=thing("button_panel", "face", 530, 250)),
         child("clue", ox, oy, 2, 2, look=art_box(ow, oh, order_clue("panel_order", list(range(1, 8)), ow, oh,

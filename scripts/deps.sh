@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   g++ cmake ninja-build pkg-config python3
   libgtest-dev libgmock-dev libbenchmark-dev
-  libsdl2-dev libsdl2-mixer-dev libsdl2-ttf-dev fonts-dejavu-core librsvg2-dev
+  libsdl2-dev libx11-dev libsdl2-mixer-dev libsdl2-ttf-dev fonts-dejavu-core librsvg2-dev
   nlohmann-json3-dev
   xvfb xauth imagemagick xdotool
 )

@@ -1,12 +1,16 @@
 #include "app/app.h"
 
 #include <cmath>
+#include <cstdio>
 #include <stdexcept>
 #include <string>
 
 #include "app/app_paths.h"
+#include "app/display_faults.h"
 #include "app/quit_signal.h"
+#include "app/renderer_choice.h"
 #include "app/ttf_metrics.h"
+#include "app/window_icon.h"
 #include "runtime/trace.h"
 
 namespace vel {
@@ -17,44 +21,24 @@ constexpr double kNetworkProbeMs = 1000;
 
 double nowMs() { return SDL_GetPerformanceCounter() * 1000.0 / SDL_GetPerformanceFrequency(); }
 
-// The window's icon is the desktop icon's twin; without it the window still opens.
-void setIcon(SDL_Window* window, const std::filesystem::path& assets) {
-  SDL_Surface* icon = SDL_LoadBMP((assets / "icon" / "velloran.bmp").string().c_str());
-  if (!icon) {
-    Trace::line("app", std::string("no window icon: ") + SDL_GetError());
-    return;
-  }
-  SDL_SetWindowIcon(window, icon);
-  SDL_FreeSurface(icon);
-}
-
 WindowHandle openWindow(const std::filesystem::path& assets) {
   SDL_Window* window =
       SDL_CreateWindow("Velloran", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, static_cast<int>(Stage::kWidth),
                        static_cast<int>(Stage::kHeight), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!window) throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
-  setIcon(window, assets);
+  setWindowIcon(window, assets / "icon" / "velloran.bmp");
   return WindowHandle(window);
-}
-
-RendererHandle openRenderer(SDL_Window* window) {
-  // Whatever the system offers best, down to the software renderer.
-  SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, 0);
-  if (!renderer) throw std::runtime_error(std::string("cannot draw in the window: ") + SDL_GetError());
-  SDL_RendererInfo info;
-  if (SDL_GetRendererInfo(renderer, &info) == 0) Trace::line("render", std::string("renderer ") + info.name);
-  return RendererHandle(renderer);
 }
 
 }  // namespace
 
 App::App()
     : assets_(assetDirectory()),
+      sound_((assets_ / "sounds").string()),
       window_(openWindow(assets_)),
-      renderer_(openRenderer(window_.get())),
+      renderer_(openRendererFor(window_.get(), forcedRenderer(SDL_getenv("VELLORAN_RENDERER")))),
       fonts_(std::make_shared<FontCache>()),
       stageRenderer_(std::make_unique<StageRenderer>(renderer_.get(), *fonts_)),
-      sound_((assets_ / "sounds").string()),
       stores_(dataDirectory()),
       game_(std::make_unique<Game>(Platform{sound_, stores_, links_, network_, ads_, device_}, assets_)) {
   Trace::line("app", "assets in " + assets_.string());
@@ -66,7 +50,10 @@ App::App()
   }
   router_ = std::make_unique<EventRouter>(game_->stage(), device_, view_, redraw_);
   fullRedraw_ = SDL_getenv("VELLORAN_FULL_REDRAW") != nullptr;
-  router_->onResize = [this] { resizeView(); };
+  router_->onResize = [this] {
+    holdPicturesWhileResizing();
+    resizeView();
+  };
   resizeView();
   TextField::setMetrics(std::make_shared<TtfMetrics>(fonts_));
   game_->frameLoop().setRenderer([this] { render(); });
@@ -88,7 +75,19 @@ void App::resizeView() {
   view_.resize(ww, wh, pw, ph);
 }
 
+void App::holdPicturesWhileResizing() {
+  stageRenderer_->holdPictures();
+  resizeSettle_.resized(nowMs());
+}
+
+void App::settleResize() {
+  if (resizeSettle_.settle(nowMs())) stageRenderer_->settle();
+  // Drawn until the new size's pictures are taken into use.
+  if (stageRenderer_->settling()) redraw_.invalidate();
+}
+
 void App::render() {
+  settleResize();
   // Nothing to see while minimised or hidden; what shows on return is drawn anew.
   if (!device_.shown()) {
     redraw_.invalidate();
@@ -101,16 +100,46 @@ void App::render() {
   SDL_RenderPresent(renderer_.get());
 }
 
-bool App::shouldQuit() const { return router_->closeRequested() || device_.quitRequested() || quitSignalled(); }
+bool App::shouldQuit() const {
+  return router_->closeRequested() || device_.quitRequested() || quitSignalled() || !displayFault().empty();
+}
+
+void App::keepTheHeldLevel() {
+  // The game's own ways out (the exit dialog, the offline notice) saved already.
+  if (!device_.quitRequested()) game_->saveBeforeQuit();
+  if (!stores_.flushAll()) Trace::line("store", "some stores could not be saved");
+}
 
 int App::run() {
+  watchDisplayFaults(window_.get(), [this] { keepTheHeldLevel(); });
+  // Every way out below saves the level held, as the window's close does.
+  std::string failure;
+  try {
+    loop();
+  } catch (const std::exception& e) {
+    failure = e.what();
+  }
+  if (failure.empty()) failure = displayFault();
+  Trace::line("app", "quitting after " + std::to_string(game_->frameLoop().ticks()) + " frames");
+  try {
+    keepTheHeldLevel();
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "velloran: the level could not be saved: %s\n", e.what());
+    return 1;
+  }
+  if (failure.empty()) return 0;
+  std::fprintf(stderr, "velloran: %s; the level held was saved, stopping\n", failure.c_str());
+  return 1;
+}
+
+void App::loop() {
   double lastTick = nowMs();
   double nextTick = lastTick;
   double nextProbe = lastTick + kNetworkProbeMs;
   while (true) {
     SDL_Event event;
     while (SDL_PollEvent(&event)) router_->handle(event);
-    if (shouldQuit()) break;
+    if (shouldQuit()) return;
 
     double now = nowMs();
     if (now < nextTick) {
@@ -121,6 +150,7 @@ int App::run() {
     auto elapsed = static_cast<Clock::Ms>(now - lastTick);
     lastTick += static_cast<double>(elapsed);
     game_->frameLoop().tick(elapsed);
+    sound_.update();
     cursor_.update(game_->stage());
     // After a stall (a debugger, a suspended laptop) start a fresh rhythm
     // rather than running the missed frames back to back.
@@ -132,11 +162,6 @@ int App::run() {
       nextProbe = now + kNetworkProbeMs;
     }
   }
-  Trace::line("app", "quitting after " + std::to_string(game_->frameLoop().ticks()) + " frames");
-  // The game's own ways out (the exit dialog, the offline notice) saved already.
-  if (!device_.quitRequested()) game_->saveBeforeQuit();
-  if (!stores_.flushAll()) Trace::line("store", "some stores could not be saved");
-  return 0;
 }
 
 }  // namespace vel

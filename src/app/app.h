@@ -6,9 +6,10 @@
 #include "app/event_router.h"
 #include "app/font_cache.h"
 #include "app/hand_cursor.h"
-#include "app/mixer_sound.h"
+#include "app/deferred_sound.h"
 #include "app/sdl_device.h"
 #include "app/sdl_links.h"
+#include "app/resize_settle.h"
 #include "app/sdl_session.h"
 #include "app/stage_renderer.h"
 #include "app/stage_view.h"
@@ -28,8 +29,9 @@ class App {
   App();
   ~App();
 
-  // Runs until the window closes, the game quits or a quit signal arrives;
-  // flushes every store and returns the exit code.
+  // Runs until the window closes, the game quits, a quit signal arrives, an X
+  // error or an exception ends the loop; saves the level held, flushes every
+  // store and returns the exit code: 1 after an error, which it names on stderr.
   int run();
 
   // The game the window shows; the front end's tests play it directly.
@@ -37,22 +39,29 @@ class App {
 
  private:
   void resizeView();
+  // Pictures are rasterised for the window's new size once it has settled.
+  void holdPicturesWhileResizing();
+  void settleResize();
   void render();
   bool shouldQuit() const;
+  void loop();
+  void keepTheHeldLevel();
 
   // First: without its assets the game does not open a window at all.
   std::filesystem::path assets_;
   SdlSession session_;
+  // Opened on a worker from the start, while the window opens and the content loads.
+  DeferredSound sound_;
   WindowHandle window_;
   RendererHandle renderer_;
   std::shared_ptr<FontCache> fonts_;
   std::unique_ptr<StageRenderer> stageRenderer_;
   StageView view_;
   RedrawGate redraw_;
+  ResizeSettle resizeSettle_;
   // Set by VELLORAN_FULL_REDRAW, for benchmarks: draw every frame, changed or not.
   bool fullRedraw_ = false;
 
-  MixerSound sound_;
   SdlLinks links_;
   PosixNetwork network_;
   DesktopAds ads_;

@@ -7,8 +7,11 @@ namespace vel {
 
 FontCache::FontCache(std::string path) : path_(std::move(path)) { at(14); }
 
-FontCache::~FontCache() {
+FontCache::~FontCache() { closeAll(); }
+
+void FontCache::closeAll() {
   for (auto& [size, font] : fonts_) TTF_CloseFont(font);
+  fonts_.clear();
 }
 
 TTF_Font* FontCache::at(int pixelSize) {

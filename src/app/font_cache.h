@@ -20,6 +20,8 @@ class FontCache {
 
   // Sizes below 1 are raised to 1; the result is never null.
   TTF_Font* at(int pixelSize);
+  // Closes every size (each holds its glyphs); the next at() opens its size again.
+  void closeAll();
   const std::string& path() const { return path_; }
 
  private:

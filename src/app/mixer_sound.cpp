@@ -44,7 +44,9 @@ Mix_Chunk* MixerSound::chunk(const std::string& name) {
     return nullptr;  // there, but nothing to play it on
   }
   if (!loaded) {
-    Trace::line("sound", "no sound \"" + name + "\" (" + path + ")");
+    // The decoder says why: a missing file, or one it cannot read.
+    const std::string why = open_ ? std::string(": ") + Mix_GetError() : "";
+    Trace::line("sound", "no sound \"" + name + "\" (" + path + why + ")");
     missing_.insert(name);
     return nullptr;
   }

@@ -12,8 +12,12 @@ void onQuitSignal(int) { signalled = 1; }
 void installQuitSignals() {
   std::signal(SIGTERM, onQuitSignal);
   std::signal(SIGINT, onQuitSignal);
+  // The terminal the game was started from closing.
+  std::signal(SIGHUP, onQuitSignal);
 }
 
 bool quitSignalled() { return signalled != 0; }
+
+void forgetQuitSignal() { signalled = 0; }
 
 }  // namespace vel

@@ -5,9 +5,10 @@
 namespace vel {
 
 // Hands the url to the desktop's browser through SDL_OpenURL, never a shell.
+// A link that cannot be handed on is reported on stderr with the reason.
 class SdlLinks : public Links {
  public:
-  void open(const std::string& url) override;
+  bool open(const std::string& url) override;
 };
 
 }  // namespace vel

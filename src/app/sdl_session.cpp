@@ -13,6 +13,10 @@ SdlSession::SdlSession() {
   // Fingers are read as fingers; the mouse must not turn into touches too.
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+  // A software renderer draws into the window's own framebuffer (X's shared
+  // memory) rather than a GL texture SDL would load the GL driver to judge.
+  // Set here, before the sound worker starts: SDL's hints take no lock.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     throw std::runtime_error(std::string("cannot start SDL: ") + SDL_GetError());
   }

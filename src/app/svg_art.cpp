@@ -1,18 +1,17 @@
 #include "app/svg_art.h"
 
-#include <librsvg/rsvg.h>
-
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cmath>
+#include <cstdio>
+#include <limits>
 
 #include "runtime/trace.h"
 
 namespace vel {
 namespace {
 
-constexpr std::uint64_t kKeepFrames = 300;
-constexpr std::uint64_t kSweepEvery = 60;
 constexpr int kSizeStep = 4;     // pixels a picture's size is rounded up to
 constexpr int kLargest = 4096;   // pixels along either side
 
@@ -23,144 +22,181 @@ int stepUp(double pixels) {
 
 double length(Point p) { return std::hypot(p.x, p.y); }
 
-}  // namespace
+using Corners = std::array<Point, 4>;
 
-// librsvg is a GObject library: the handle is released with g_object_unref.
-struct SvgArt::Document {
-  RsvgHandle* handle = nullptr;
-  double width = 0;  // the document's own size, in its user units
-  double height = 0;
-  ~Document() {
-    if (handle) g_object_unref(handle);
-  }
+Corners cornersOf(const Rect& box, const Matrix& m) {
+  return {m.apply({box.x, box.y}), m.apply({box.right(), box.y}), m.apply({box.right(), box.bottom()}),
+          m.apply({box.x, box.bottom()})};
+}
+
+// Where a picture lands and the size it is rasterised at.
+struct Placement {
+  int width = 0, height = 0;
+  Corners at;
 };
 
-SvgArt::SvgArt(SDL_Renderer* renderer) : renderer_(renderer) {}
+bool isUpright(const Matrix& m) { return std::abs(m.b) < 1e-9 && std::abs(m.c) < 1e-9 && m.a > 0 && m.d > 0; }
 
-SvgArt::~SvgArt() {
-  for (auto& [key, picture] : pictures_) {
-    if (picture.texture) SDL_DestroyTexture(picture.texture);
-  }
-}
-
-SvgArt::Document* SvgArt::document(const std::string& file) {
-  auto found = documents_.find(file);
-  if (found != documents_.end()) return found->second.get();
-  auto doc = std::make_unique<Document>();
-  GError* error = nullptr;
-  doc->handle = rsvg_handle_new_from_file(file.c_str(), &error);
-  if (!doc->handle) {
-    Trace::line("render", "cannot read " + file + ": " + (error ? error->message : "unknown error"));
-    if (error) g_error_free(error);
-  } else {
-    gdouble w = 0, h = 0;
-    if (!rsvg_handle_get_intrinsic_size_in_pixels(doc->handle, &w, &h)) {
-      // No width and height: the viewBox gives the proportions.
-      gboolean hasWidth, hasHeight, hasViewBox;
-      RsvgLength lw, lh;
-      RsvgRectangle box;
-      rsvg_handle_get_intrinsic_dimensions(doc->handle, &hasWidth, &lw, &hasHeight, &lh, &hasViewBox, &box);
-      if (hasViewBox) {
-        w = box.width;
-        h = box.height;
-      }
-    }
-    doc->width = w;
-    doc->height = h;
-  }
-  return documents_.emplace(file, std::move(doc)).first->second.get();
-}
-
-SDL_Texture* SvgArt::rasterise(const std::string& file, int width, int height) {
-  Document* doc = document(file);
-  if (!doc->handle || doc->width <= 0 || doc->height <= 0) return nullptr;
-  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
-  cairo_t* cr = cairo_create(surface);
-  // Stretched to the box, as every look is: the stage does not keep its aspect.
-  cairo_scale(cr, width / doc->width, height / doc->height);
-  RsvgRectangle viewport{0, 0, doc->width, doc->height};
-  GError* error = nullptr;
-  bool drawn = rsvg_handle_render_document(doc->handle, cr, &viewport, &error);
-  cairo_destroy(cr);
-  SDL_Texture* texture = nullptr;
-  if (!drawn) {
-    Trace::line("render", "cannot draw " + file + ": " + (error ? error->message : "unknown error"));
-    if (error) g_error_free(error);
-  } else {
-    cairo_surface_flush(surface);
-    // Cairo keeps colour premultiplied by alpha; SDL's plain blending wants it
-    // straight, and blending that way also lets the object's alpha apply.
-    unsigned char* data = cairo_image_surface_get_data(surface);
-    int stride = cairo_image_surface_get_stride(surface);
-    for (int y = 0; y < height; ++y) {
-      auto* row = reinterpret_cast<std::uint32_t*>(data + y * stride);
-      for (int x = 0; x < width; ++x) {
-        std::uint32_t p = row[x];
-        std::uint32_t a = p >> 24;
-        if (a == 0 || a == 255) continue;
-        auto straight = [a](std::uint32_t c) { return std::min<std::uint32_t>(255, (c * 255 + a / 2) / a); };
-        row[x] = a << 24 | straight(p >> 16 & 0xFF) << 16 | straight(p >> 8 & 0xFF) << 8 | straight(p & 0xFF);
-      }
-    }
-    texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width, height);
-    if (texture) {
-      SDL_UpdateTexture(texture, nullptr, data, stride);
-      SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-      SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-    } else {
-      Trace::line("render", std::string("cannot make a picture texture: ") + SDL_GetError());
-    }
-  }
-  cairo_surface_destroy(surface);
-  return texture;
-}
-
-void SvgArt::draw(const std::string& file, const Rect& box, const Matrix& m, double alpha) {
-  if (box.width <= 0 || box.height <= 0) return;
-  std::array<Point, 4> at{m.apply({box.x, box.y}), m.apply({box.right(), box.y}),
-                          m.apply({box.right(), box.bottom()}), m.apply({box.x, box.bottom()})};
-  double pixelsWide = length({at[1].x - at[0].x, at[1].y - at[0].y});
-  double pixelsHigh = length({at[3].x - at[0].x, at[3].y - at[0].y});
-  if (pixelsWide < 0.5 || pixelsHigh < 0.5) return;
-  Key key{file, stepUp(pixelsWide), stepUp(pixelsHigh)};
+// False when the box covers less than half a pixel either way.
+bool place(const Rect& box, const Matrix& m, Placement& out) {
+  out.at = cornersOf(box, m);
+  double pixelsWide = length({out.at[1].x - out.at[0].x, out.at[1].y - out.at[0].y});
+  double pixelsHigh = length({out.at[3].x - out.at[0].x, out.at[3].y - out.at[0].y});
+  if (pixelsWide < 0.5 || pixelsHigh < 0.5) return false;
+  out.width = stepUp(pixelsWide);
+  out.height = stepUp(pixelsHigh);
   // An upright picture is rasterised at the whole pixels it covers and drawn on
   // them, one texel to a pixel: a stretched or half-pixel-shifted texture would
   // blur its outlines at window sizes that do not divide into the stage's.
-  bool upright = std::abs(m.b) < 1e-9 && std::abs(m.c) < 1e-9 && m.a > 0 && m.d > 0;
-  double left = std::round(at[0].x), top = std::round(at[0].y);
-  int wide = int(std::round(at[2].x) - left), high = int(std::round(at[2].y) - top);
+  bool upright = isUpright(m);
+  double left = std::round(out.at[0].x), top = std::round(out.at[0].y);
+  int wide = int(std::round(out.at[2].x) - left), high = int(std::round(out.at[2].y) - top);
   if (upright && wide >= 1 && high >= 1 && wide <= kLargest && high <= kLargest) {
-    key = Key{file, wide, high};
-    at = {Point{left, top}, Point{left + wide, top}, Point{left + wide, top + high}, Point{left, top + high}};
+    out.width = wide;
+    out.height = high;
+    out.at = {Point{left, top}, Point{left + wide, top}, Point{left + wide, top + high}, Point{left, top + high}};
   }
-  auto found = pictures_.find(key);
-  if (found == pictures_.end()) {
-    // A failure is kept too, so it is traced once rather than every frame.
-    found = pictures_.emplace(key, Picture{rasterise(file, std::get<1>(key), std::get<2>(key)), 0}).first;
-  }
-  found->second.lastUsed = frame_;
-  SDL_Texture* texture = found->second.texture;
-  if (!texture) return;
-
-  std::array<SDL_FPoint, 4> uv{SDL_FPoint{0, 0}, SDL_FPoint{1, 0}, SDL_FPoint{1, 1}, SDL_FPoint{0, 1}};
-  SDL_Color tint{255, 255, 255, Uint8(std::lround(std::clamp(alpha, 0.0, 1.0) * 255))};
-  std::array<SDL_Vertex, 4> v;
-  for (int i = 0; i < 4; ++i) v[i] = {{float(at[i].x), float(at[i].y)}, tint, uv[i]};
-  static constexpr int kIndices[6] = {0, 1, 2, 0, 2, 3};
-  SDL_RenderGeometry(renderer_, texture, v.data(), 4, kIndices, 6);
+  return true;
 }
 
-void SvgArt::endFrame() {
-  ++frame_;
-  if (frame_ % kSweepEvery != 0) return;
-  for (auto it = pictures_.begin(); it != pictures_.end();) {
-    if (frame_ - it->second.lastUsed > kKeepFrames) {
-      if (it->second.texture) SDL_DestroyTexture(it->second.texture);
-      it = pictures_.erase(it);
-    } else {
-      ++it;
-    }
+}  // namespace
+
+SvgArt::SvgArt(SDL_Renderer* renderer) : renderer_(renderer) {}
+
+SvgArt::~SvgArt() { discardPrepared(); }
+
+void SvgArt::report(const std::string& file, const std::string& why) {
+  if (!broken_.insert(file).second) return;
+  std::string message = "cannot draw " + file + ": " + why + "; drawn as its box";
+  Trace::line("render", message);
+  // Said even without the trace: a picture missing from the game is a fault to see.
+  if (!Trace::enabled()) std::fprintf(stderr, "velloran: %s\n", message.c_str());
+}
+
+const SvgDocument& SvgArt::document(const std::string& file) {
+  auto found = documents_.find(file);
+  if (found == documents_.end()) found = documents_.emplace(file, std::make_unique<SvgDocument>(file)).first;
+  return *found->second;
+}
+
+PictureCache::Image SvgArt::textureOf(const std::string& file, const SvgPixels& pixels) {
+  if (!pixels.data) {
+    report(file, pixels.error);
+    return {};
   }
+  PictureCache::Image image;
+  image.opaque = pixels.opaque;
+  image.texture =
+      SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, pixels.width, pixels.height);
+  if (!image.texture) {
+    Trace::line("render", std::string("cannot make a picture texture: ") + SDL_GetError());
+    return {};
+  }
+  SDL_UpdateTexture(image.texture, nullptr, pixels.data, pixels.stride);
+  SDL_SetTextureScaleMode(image.texture, SDL_ScaleModeLinear);
+  return image;
+}
+
+std::optional<PictureCache::Key> SvgArt::keyFor(const std::string& file, const Rect& box, const Matrix& raster) const {
+  Placement placed;
+  if (broken_.contains(file) || box.width <= 0 || box.height <= 0 || !place(box, raster, placed)) return std::nullopt;
+  return PictureCache::Key{file, placed.width, placed.height};
+}
+
+void SvgArt::prepare(std::vector<PictureCache::Key> keys) {
+  discardPrepared();
+  preparing_ = std::async(std::launch::async, [keys = std::move(keys)] {
+    // Documents of its own: a librsvg handle is used by one thread at a time.
+    std::map<std::string, std::unique_ptr<SvgDocument>> documents;
+    std::vector<std::pair<PictureCache::Key, SvgPixels>> made;
+    for (const PictureCache::Key& key : keys) {
+      auto& doc = documents[std::get<0>(key)];
+      if (!doc) doc = std::make_unique<SvgDocument>(std::get<0>(key));
+      made.emplace_back(key, doc->rasterise(std::get<1>(key), std::get<2>(key)));
+    }
+    return made;
+  });
+}
+
+bool SvgArt::prepared(bool wait) {
+  if (preparing_.valid() && (wait || preparing_.wait_for(std::chrono::seconds(0)) == std::future_status::ready)) {
+    made_ = preparing_.get();
+    batchMade_ = true;
+  }
+  return batchMade_;
+}
+
+bool SvgArt::makeTextures(double budgetMs) {
+  const Uint64 start = SDL_GetPerformanceCounter();
+  const double ticksPerMs = double(SDL_GetPerformanceFrequency()) / 1000;
+  while (!made_.empty() && double(SDL_GetPerformanceCounter() - start) / ticksPerMs < budgetMs) {
+    auto& [key, pixels] = made_.back();
+    PictureCache::Image image = textureOf(std::get<0>(key), pixels);
+    if (image.texture) textures_.emplace_back(key, image);
+    made_.pop_back();
+  }
+  return made_.empty();
+}
+
+void SvgArt::adoptPrepared() {
+  makeTextures(std::numeric_limits<double>::infinity());
+  for (const auto& [key, image] : textures_) cache_.add(key, image);
+  textures_.clear();
+  batchMade_ = false;
+}
+
+void SvgArt::discardPrepared() {
+  if (preparing_.valid()) preparing_.get();
+  made_.clear();
+  for (const auto& [key, image] : textures_) SDL_DestroyTexture(image.texture);
+  textures_.clear();
+  batchMade_ = false;
+}
+
+bool SvgArt::coversOpaque(const std::string& file, const Rect& box, const Matrix& m, const Matrix& raster,
+                          int width, int height) {
+  Placement placed;
+  if (!isUpright(m) || broken_.contains(file) || !place(box, raster, placed)) return false;
+  const PictureCache::Image* image = cache_.find(PictureCache::Key{file, placed.width, placed.height});
+  if (!image || !image->opaque) return false;
+  const Corners at = m == raster ? placed.at : cornersOf(box, m);
+  return at[0].x <= 0 && at[0].y <= 0 && at[2].x >= width && at[2].y >= height;
+}
+
+bool SvgArt::draw(const std::string& file, const Rect& box, const Matrix& m, const Matrix& raster, double alpha) {
+  if (broken_.contains(file)) return false;
+  Placement placed;
+  if (box.width <= 0 || box.height <= 0 || !place(box, raster, placed)) return true;
+  PictureCache::Key key{file, placed.width, placed.height};
+  const PictureCache::Image* image = cache_.find(key);
+  if (!image) {
+    PictureCache::Image made = textureOf(file, document(file).rasterise(placed.width, placed.height));
+    if (!made.texture) return !broken_.contains(file);
+    image = &cache_.add(key, made);
+  }
+  SDL_Texture* texture = image->texture;
+  // Rasterised for another size: stretched over where the box is now.
+  const Corners at = m == raster ? placed.at : cornersOf(box, m);
+  auto tint = Uint8(std::lround(std::clamp(alpha, 0.0, 1.0) * 255));
+  // An opaque picture drawn whole covers what is behind it: copied, not blended.
+  SDL_SetTextureBlendMode(texture, image->opaque && tint == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  if (isUpright(m)) {
+    // A plain copy: SDL's software renderer blits it, many times faster than
+    // it fills two textured triangles. Stretched while the window is being
+    // resized, by the nearest texel, which it does several times faster than
+    // filtering (texel for pixel, the two are the same).
+    SDL_SetTextureAlphaMod(texture, tint);
+    SDL_SetTextureScaleMode(texture, m == raster ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+    SDL_FRect to{float(at[0].x), float(at[0].y), float(at[2].x - at[0].x), float(at[2].y - at[0].y)};
+    SDL_RenderCopyF(renderer_, texture, nullptr, &to);
+    return true;
+  }
+  std::array<SDL_FPoint, 4> uv{SDL_FPoint{0, 0}, SDL_FPoint{1, 0}, SDL_FPoint{1, 1}, SDL_FPoint{0, 1}};
+  std::array<SDL_Vertex, 4> v;
+  for (int i = 0; i < 4; ++i) v[i] = {{float(at[i].x), float(at[i].y)}, SDL_Color{255, 255, 255, tint}, uv[i]};
+  static constexpr int kIndices[6] = {0, 1, 2, 0, 2, 3};
+  SDL_RenderGeometry(renderer_, texture, v.data(), 4, kIndices, 6);
+  return true;
 }
 
 }  // namespace vel

@@ -21,10 +21,13 @@ int wrappedAlign(TextSpec::Align align) {
 
 }  // namespace
 
-TextTextures::~TextTextures() {
+TextTextures::~TextTextures() { clear(); }
+
+void TextTextures::clear() {
   for (auto& [key, entry] : entries_) {
     if (entry.image.texture) SDL_DestroyTexture(entry.image.texture);
   }
+  entries_.clear();
 }
 
 const TextImage& TextTextures::get(const std::string& text, int pixelSize, Colour colour, Align align) {

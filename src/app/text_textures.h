@@ -38,6 +38,8 @@ class TextTextures {
   const TextImage& get(const std::string& text, int pixelSize, Colour colour, Align align);
   // Call once per drawn frame.
   void endFrame();
+  // Lets every text go (their sizes are no longer drawn).
+  void clear();
   std::size_t size() const { return entries_.size(); }
 
  private:

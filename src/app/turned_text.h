@@ -27,6 +27,8 @@ class TurnedText {
   bool draw(SDL_Texture* texture, const std::array<SDL_Vertex, 4>& v, SDL_Surface* target);
   // Call once per drawn frame.
   void endFrame();
+  // Lets every picture go; with TextTextures::clear, so no picture outlives its texture.
+  void clear() { pictures_.clear(); }
   std::size_t size() const { return pictures_.size(); }
 
  private:

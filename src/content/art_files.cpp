@@ -22,7 +22,8 @@ std::string pathProblem(const std::filesystem::path& art) {
 // drawable SVG is a test over all the content (see svg_check.h).
 std::string problemOf(const std::filesystem::file_status& status) {
   if (!std::filesystem::exists(status)) return "no such file";
-  if (!std::filesystem::is_regular_file(status)) return "not a file";
+  if (std::filesystem::is_directory(status)) return "a folder, not a file";
+  if (!std::filesystem::is_regular_file(status)) return "not a regular file";
   return {};
 }
 

@@ -8,6 +8,7 @@
 #include "display/stage.h"
 #include "engine/level_definition.h"
 #include "engine/level_host.h"
+#include "engine/state/static_table.h"
 #include "runtime/services.h"
 #include "runtime/sound.h"
 #include "runtime/trace.h"
@@ -18,11 +19,15 @@ namespace {
 constexpr int kStartPageFrame = 2;
 constexpr int kEmptyPageFrame = 3;
 
-// A stored whole number, whichever numeric form the store kept it in.
-std::optional<std::int64_t> wholeNumber(const std::optional<Value>& value) {
+// The stored scene record as a whole number, whichever numeric form the store
+// kept it in; one out of the range the game stores is traced and taken as missing.
+std::optional<int> storedScene(const Store& store) {
+  std::optional<Value> value = store.get("lastFrame");
+  int number = 0;
   if (!value) return std::nullopt;
-  if (auto* i = std::get_if<std::int64_t>(&*value)) return *i;
-  if (auto* d = std::get_if<double>(&*value)) return static_cast<std::int64_t>(*d);
+  if (storedWholeNumber(*value, number)) return number;
+  Trace::line("save", std::string("ignored stored \"lastFrame\": ") + valueWord(*value) +
+                          " value out of range or of the wrong type");
   return std::nullopt;
 }
 
@@ -82,7 +87,7 @@ void LevelDocument::showResumeLook() {
   const Store& store = persistentStore();
   // Active only when there is a scene to go back to; a store without one
   // would leave GoFun nowhere to go.
-  std::optional<std::int64_t> scene = store.size() == 0 ? std::nullopt : wholeNumber(store.get("lastFrame"));
+  std::optional<int> scene = store.size() == 0 ? std::nullopt : storedScene(store);
   resume->gotoAndStop(scene && *scene >= 1 ? 1 : 2);
 }
 
@@ -122,11 +127,11 @@ void LevelDocument::startFun() {
 }
 
 void LevelDocument::GoFun() {
-  std::optional<std::int64_t> scene = wholeNumber(persistentStore().get("lastFrame"));
+  std::optional<int> scene = storedScene(persistentStore());
   // Only a scene can be resumed; a damaged record must not send the level to
   // its start or end page.
   constexpr int kLastSceneFrame = kFirstSceneFrame + 5;
-  if (scene && *scene >= kFirstSceneFrame && *scene <= kLastSceneFrame) gotoAndStop(static_cast<int>(*scene));
+  if (scene && *scene >= kFirstSceneFrame && *scene <= kLastSceneFrame) gotoAndStop(*scene);
   else Trace::line("save", "no scene to resume at the stored \"lastFrame\"");
 }
 

@@ -109,7 +109,7 @@ std::string ownerName(const LevelDocument& level) { return level.definition().sy
 
 void reportIgnored(const LevelDocument& level, const DocumentKey& key, const Value& stored, const char* wanted) {
   Trace::line("save", ownerName(level) + ": ignored stored \"" + key.name + "\": " + valueWord(stored) +
-                          " value for a field of type " + wanted);
+                          " value out of range or of the wrong type for a field of type " + wanted);
 }
 
 // Reads one key back into the document. Keys that the state store reads, and

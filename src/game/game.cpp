@@ -5,12 +5,6 @@
 #include "shell/ads.h"
 
 namespace vel {
-namespace {
-
-// The shell's root document symbol.
-constexpr const char* kRootSymbol = "Ads";
-
-}  // namespace
 
 Game::Game(Platform platform, const std::filesystem::path& assetsDirectory)
     : scheduler_(clock_),

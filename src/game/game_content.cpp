@@ -14,6 +14,11 @@ std::shared_ptr<const GameContent> loadGameContent(const std::filesystem::path& 
   registerGameBehaviours(*registry);
   auto content = std::make_shared<GameContent>(GameContent{SymbolLibrary(registry), {}, {}});
   content->loadErrors = content->library.loadDirectory(assetsDirectory).errors;
+  // Without it there is nothing to show: a blank window that runs for nothing.
+  if (!content->library.has(kRootSymbol)) {
+    content->loadErrors.push_back((assetsDirectory / kRootFile).string() + ": no root document \"" + kRootSymbol +
+                                  "\" (the file is missing, empty or does not define it)");
+  }
   content->unmetNeeds = checkLoadedBehaviourNeeds(content->library, *registry);
   return content;
 }

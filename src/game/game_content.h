@@ -9,6 +9,10 @@
 
 namespace vel {
 
+// The shell's root document symbol, and the content file that defines it.
+inline constexpr const char* kRootSymbol = "Ads";
+inline constexpr const char* kRootFile = "shell.json";
+
 // The game's content as read from one assets directory: the symbol library
 // with the game's behaviours bound, what failed to load, and the needs of the
 // props that the content does not meet.

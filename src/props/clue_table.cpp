@@ -1,5 +1,8 @@
 #include "props/clue_table.h"
 
+#include <fstream>
+#include <sstream>
+
 #include "props/code_lock.h"
 
 namespace vel {
@@ -12,6 +15,20 @@ std::string codeLockAnswer(Clip& lock) {
   std::string words;
   for (int n : numbers) words += (words.empty() ? "" : " ") + std::to_string(n);
   return words;
+}
+
+std::string declaredArtAnswer(const std::string& svgFile) {
+  std::ifstream in(svgFile);
+  std::stringstream text;
+  text << in.rdbuf();
+  const std::string svg = text.str();
+  const std::string key = "data-answer=\"";
+  size_t root = svg.find("<svg");
+  if (root == std::string::npos) return "";
+  size_t at = svg.find(key, root);
+  if (at == std::string::npos || at > svg.find('>', root)) return "";
+  at += key.size();
+  return svg.substr(at, svg.find('"', at) - at);
 }
 
 }  // namespace vel

@@ -33,4 +33,8 @@ struct ClueRow {
 // numbers apart by spaces.
 std::string codeLockAnswer(Clip& lock);
 
+// The answer an SVG file declares as `data-answer` on its root element: what a
+// drawn clue, or a drawn dial's face, shows. "" when it declares none.
+std::string declaredArtAnswer(const std::string& svgFile);
+
 }  // namespace vel

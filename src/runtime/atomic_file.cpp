@@ -49,8 +49,12 @@ const char* writeStepName(WriteStep step) {
   return "?";
 }
 
-bool writeFileAtomically(const std::filesystem::path& target, const std::filesystem::path& temp,
-                         std::string_view bytes, const WriteStepHook& hook, std::string& error) {
+constexpr const char* kTempMark = ".tmp";
+
+bool writeFileAtomically(const std::filesystem::path& target, std::string_view bytes, const WriteStepHook& hook,
+                         std::string& error) {
+  std::string temp = target.string() + kTempMark + "-XXXXXX";
+  bool tempMade = false;
   int fd = -1;
   bool crashed = false;
   // Runs one step unless the hook says otherwise; on failure errno tells why.
@@ -66,8 +70,10 @@ bool writeFileAtomically(const std::filesystem::path& target, const std::filesys
   bool renamed =
       step(WriteStep::OpenTemp,
            [&] {
-             fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-             return fd >= 0;
+             // A fresh name each time: two writers never share a temp file.
+             fd = ::mkostemp(temp.data(), O_CLOEXEC);
+             tempMade = fd >= 0;
+             return tempMade;
            }) &&
       step(WriteStep::WriteTemp, [&] { return writeAll(fd, bytes); }) &&
       step(WriteStep::SyncTemp, [&] { return ::fsync(fd) == 0; }) &&
@@ -81,40 +87,54 @@ bool writeFileAtomically(const std::filesystem::path& target, const std::filesys
 
   if (!renamed) {
     if (fd >= 0) ::close(fd);
-    if (!crashed) ::unlink(temp.c_str());
+    if (!crashed && tempMade) ::unlink(temp.c_str());
     return false;
   }
   std::filesystem::path directory = target.parent_path();
   return step(WriteStep::SyncDirectory, [&] { return syncDirectory(directory.empty() ? "." : directory); });
 }
 
+int removeStaleTemps(const std::filesystem::path& target) {
+  const std::string prefix = target.filename().string() + kTempMark;
+  std::filesystem::path directory = target.parent_path();
+  std::error_code error;
+  int removed = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(directory.empty() ? "." : directory, error)) {
+    const std::string name = entry.path().filename().string();
+    std::error_code ignored;
+    if (name.compare(0, prefix.size(), prefix) != 0 || !entry.is_regular_file(ignored) || entry.is_symlink(ignored))
+      continue;
+    if (std::filesystem::remove(entry.path(), ignored)) ++removed;
+  }
+  return removed;
+}
+
 FileRead readWholeFile(const std::filesystem::path& path, std::size_t limit) {
   FileRead result;
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  auto refuse = [&](FileRead::Status status, std::string error, int fd) {
+    if (fd >= 0) ::close(fd);
+    result.status = status;
+    result.error = std::move(error);
+    return result;
+  };
+  // O_NONBLOCK: opening a FIFO would otherwise wait for a writer.
+  int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) {
     if (errno == ENOENT) return result;
-    result.status = FileRead::Status::Unreadable;
-    result.error = systemError("open");
-    return result;
+    return refuse(FileRead::Status::Unreadable, systemError("open"), -1);
   }
   struct stat info {};
-  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || static_cast<std::size_t>(info.st_size) > limit) {
-    result.status = FileRead::Status::Unreadable;
-    result.error = S_ISREG(info.st_mode) ? "too large" : "not a regular file";
-    ::close(fd);
-    return result;
-  }
+  if (::fstat(fd, &info) != 0) return refuse(FileRead::Status::Unreadable, systemError("stat"), fd);
+  if (!S_ISREG(info.st_mode)) return refuse(FileRead::Status::Unreadable, "not a regular file", fd);
+  if (static_cast<std::size_t>(info.st_size) > limit) return refuse(FileRead::Status::TooLarge, "too large", fd);
   result.bytes.reserve(static_cast<std::size_t>(info.st_size));
   char buffer[16384];
   for (;;) {
     ssize_t got = ::read(fd, buffer, sizeof buffer);
     if (got < 0 && errno == EINTR) continue;
-    if (got < 0 || result.bytes.size() + static_cast<std::size_t>(got) > limit) {
-      result.status = FileRead::Status::Unreadable;
-      result.error = got < 0 ? systemError("read") : "too large";
-      ::close(fd);
-      return result;
-    }
+    if (got < 0) return refuse(FileRead::Status::Unreadable, systemError("read"), fd);
+    if (result.bytes.size() + static_cast<std::size_t>(got) > limit)
+      return refuse(FileRead::Status::TooLarge, "too large", fd);
     if (got == 0) break;
     result.bytes.append(buffer, static_cast<std::size_t>(got));
   }

@@ -32,12 +32,22 @@ void Trace::install() {
   setContentErrorSink([](const std::string& message) { Trace::contentError(message); });
 }
 
-void Trace::line(const std::string& channel, const std::string& message) {
-  TraceState& s = state();
-  if (s.toStderr) std::cerr << "[" << channel << "] " << message << '\n';
+namespace {
+void tellListeners(const std::string& channel, const std::string& message) {
   // Copy: a listener may remove itself.
-  auto listeners = s.listeners;
+  auto listeners = state().listeners;
   for (auto& [id, listener] : listeners) listener(channel, message);
+}
+}  // namespace
+
+void Trace::line(const std::string& channel, const std::string& message) {
+  if (state().toStderr) std::cerr << "[" << channel << "] " << message << '\n';
+  tellListeners(channel, message);
+}
+
+void Trace::report(const std::string& channel, const std::string& message) {
+  std::cerr << "velloran: " << message << std::endl;
+  tellListeners(channel, message);
 }
 
 int Trace::addListener(Listener listener) {

@@ -15,6 +15,9 @@ class Trace {
 
   static void line(const std::string& channel, const std::string& message);
   static void contentError(const std::string& message) { line("content", message); }
+  // Something the player must hear of (progress that is not being kept): always
+  // on stderr as "velloran: MESSAGE", and to the listeners on `channel`.
+  static void report(const std::string& channel, const std::string& message);
 
   // Installs the display layer's content-error sink and reads the environment.
   static void install();

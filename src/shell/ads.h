@@ -116,6 +116,10 @@ class Ads : public Clip, public LevelHost {
   void saveHeldLevel() { hosting_.saveHeldLevel(); }
   void quitApp() { lifecycle_.quitApp(); }
 
+  // Hands a link to the browser; one that no browser took goes on as a trip
+  // to the browser and straight back, so nothing waits for a return.
+  void openLink(const std::string& url) { lifecycle_.openLink(url); }
+
 
   bool onMainPage() const { return currentFrameLabel() == kMainLabel; }
 

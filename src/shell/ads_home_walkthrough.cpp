@@ -4,7 +4,6 @@
 
 #include "engine/level_document.h"
 #include "engine/level_registry.h"
-#include "runtime/links.h"
 #include "runtime/services.h"
 #include "runtime/sound.h"
 #include "shell/ads.h"
@@ -40,7 +39,7 @@ void Ads::playVideo() {
       MyVar::Hint_clicked = false;
       // Music and timers wait for the return from the browser.
       int number = hosting_.tmc() ? hosting_.tmc()->num : 0;
-      if (levelDefinition(number)) services().links.open(pages_.walkthroughVideo(number));
+      if (levelDefinition(number)) openLink(pages_.walkthroughVideo(number));
     }
   }
   if (MyVar::no_Clicked) {

@@ -4,7 +4,6 @@
 
 #include "display/buttons.h"
 #include "runtime/device.h"
-#include "runtime/links.h"
 #include "runtime/services.h"
 #include "runtime/settings.h"
 #include "shell/ads.h"
@@ -56,6 +55,8 @@ PrivacyButton::PrivacyButton(std::shared_ptr<const Timeline> timeline) : Clip(st
   });
 }
 
-void PrivacyButton::open() { services().links.open(std::string(settings::kPrivacyPage)); }
+void PrivacyButton::open() {
+  if (Ads* shell = Ads::of(this)) shell->openLink(std::string(settings::kPrivacyPage));
+}
 
 }  // namespace vel

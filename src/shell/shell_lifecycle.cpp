@@ -4,6 +4,7 @@
 
 #include "engine/level_document.h"
 #include "runtime/device.h"
+#include "runtime/links.h"
 #include "runtime/network.h"
 #include "runtime/scheduler.h"
 #include "runtime/services.h"
@@ -105,6 +106,12 @@ void ShellLifecycle::onResume() {
     level.timedeactive = level.timeback = false;
   }
   inBackground_ = false;
+}
+
+void ShellLifecycle::openLink(const std::string& url) {
+  if (services().links.open(url)) return;
+  handleDeactivate();
+  onResume();
 }
 
 void ShellLifecycle::isConnectionOn() {

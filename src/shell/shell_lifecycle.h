@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 namespace vel {
 
 class Ads;
@@ -20,6 +22,8 @@ class ShellLifecycle {
   void onResume();
   void isConnectionOn();
   void quitApp();  // the level saved, then the device's quit
+  // A link that no browser took goes on as a trip to the browser and back.
+  void openLink(const std::string& url);
 
   bool inBackground() const { return inBackground_; }
   bool networkPaused() const { return networkPaused_; }

@@ -4,7 +4,6 @@
 #include "display/buttons.h"
 #include "display/stage.h"
 #include "engine/level_registry.h"
-#include "runtime/links.h"
 #include "runtime/network.h"
 #include "runtime/services.h"
 #include "runtime/settings.h"
@@ -87,6 +86,6 @@ void ShellPages::wirePageButtons() {
   wireButton(shell_.child("rateBtn"), &shell_, &Ads::rtnpage);
 }
 
-void ShellPages::openMakerPage() { services().links.open(std::string(settings::kMakerStorePage)); }
+void ShellPages::openMakerPage() { shell_.openLink(std::string(settings::kMakerStorePage)); }
 
 }  // namespace vel

@@ -11,6 +11,7 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,7 @@
 #include "display/clip.h"
 #include "display/container.h"
 #include "display/text_field.h"
+#include "runtime/trace.h"
 
 namespace vel {
 namespace {
@@ -61,8 +63,9 @@ class Canvas {
     TTF_Quit();
   }
 
-  void draw(const Stage& stage) {
-    stageRenderer_->render(stage, view_.stageToPixels());
+  void draw(const Stage& stage) { drawThrough(stage, view_.stageToPixels()); }
+  void drawThrough(const Stage& stage, const Matrix& stageToPixels) {
+    stageRenderer_->render(stage, stageToPixels);
     SDL_RenderFlush(renderer_);
   }
   Colour at(int x, int y) const {
@@ -363,6 +366,17 @@ class TwoHalvesArt {
   std::filesystem::path dir_;
 };
 
+// A 100-unit box at stage (100, 100) showing `art`, over `fill` if any.
+std::shared_ptr<Stage> stageShowing(const std::string& art, std::optional<Colour> fill = std::nullopt) {
+  auto stage = std::make_shared<Stage>();
+  auto picture = rect(0, 0, 100, 100, kWhite);
+  picture->look.fill = fill;
+  picture->look.art = art;
+  picture->x = picture->y = 100;
+  stage->addChild(picture);
+  return stage;
+}
+
 TEST(StageRendererTest, StretchesArtOverItsBoxAtTheWindowsSizeAndKeepsIt) {
   TwoHalvesArt art;
   struct Case {
@@ -401,12 +415,7 @@ TEST(StageRendererTest, UprightArtLandsTexelForPixelAtAWindowSizeTheStageDoesNot
   // a pixel off, would blend the colours at that edge.
   TwoHalvesArt art(2, 5);
   Canvas canvas(1000, 600);
-  auto stage = std::make_shared<Stage>();
-  auto picture = rect(0, 0, 100, 100, kWhite);
-  picture->look.fill.reset();
-  picture->look.art = art.path();
-  picture->x = picture->y = 100;
-  stage->addChild(picture);
+  auto stage = stageShowing(art.path());
   canvas.draw(*stage);
   const Probe probes[] = {{125, 180, kRed}, {174, 180, kRed}, {175, 180, kBlue}, {249, 180, kBlue},
                           {124, 180, kWhite}, {250, 180, kWhite}, {180, 124, kWhite}, {180, 125, kBlue}};
@@ -423,6 +432,93 @@ TEST(StageRendererTest, ArtThatCannotBeDrawnLeavesTheFillAndTheRest) {
   stage->addChild(picture);
   canvas.draw(*stage);
   EXPECT_TRUE(near(canvas.at(50, 50), kBlue));
+}
+
+TEST(StageRendererTest, WhileTheWindowIsResizedArtIsStretchedFromItsPicturesAndRasterisedOnceItSettles) {
+  TwoHalvesArt art;
+  Canvas canvas(1600, 960);
+  auto stage = stageShowing(art.path());
+  Matrix settled;  // the stage at 800 x 480 pixels
+  Matrix doubled;
+  doubled.a = doubled.d = 2;
+  canvas.drawThrough(*stage, settled);
+  ASSERT_EQ(canvas.renderer().cachedPictures(), 1u);
+  const std::size_t settledBytes = canvas.renderer().cachedPictureBytes();
+
+  // The window now twice the size, still being dragged: the box covers
+  // stage (100, 100) to (200, 200), pixels 200 to 400, drawn from the picture
+  // made for 800 x 480; and still so while the new size's is being made.
+  const Probe stretched[] = {{210, 300, kRed}, {390, 300, kBlue}, {195, 300, kWhite}, {300, 405, kWhite}};
+  canvas.renderer().holdPictures();
+  for (bool settling : {false, true}) {
+    SCOPED_TRACE(settling ? "settling" : "dragged");
+    if (settling) canvas.renderer().settle();
+    canvas.drawThrough(*stage, doubled);
+    EXPECT_EQ(canvas.renderer().cachedPictures(), 1u);
+    EXPECT_EQ(canvas.renderer().cachedPictureBytes(), settledBytes);
+    EXPECT_EQ(canvas.renderer().settling(), settling);
+    for (const Probe& p : stretched) EXPECT_TRUE(near(canvas.at(p.x, p.y), p.expected)) << p.x << ", " << p.y;
+  }
+
+  // Settled: the old size's picture goes and the one made for the new size shows.
+  canvas.renderer().finishSettling();
+  canvas.drawThrough(*stage, doubled);
+  EXPECT_FALSE(canvas.renderer().settling());
+  EXPECT_EQ(canvas.renderer().cachedPictures(), 1u);
+  EXPECT_EQ(canvas.renderer().cachedPictureBytes(), 4 * settledBytes);
+  const Probe crisp[] = {{200, 300, kRed}, {299, 300, kRed}, {300, 300, kBlue}, {399, 300, kBlue},
+                         {199, 300, kWhite}, {400, 300, kWhite}};
+  for (const Probe& p : crisp) EXPECT_EQ(canvas.at(p.x, p.y), p.expected) << p.x << ", " << p.y;
+}
+
+// Art files that cannot be drawn, each in a folder of its own, removed afterwards.
+class BrokenArt {
+ public:
+  BrokenArt(const std::string& name, const std::string& content) {
+    std::string pattern = (std::filesystem::temp_directory_path() / "vel-broken-XXXXXX").string();
+    dir_ = mkdtemp(pattern.data());
+    path_ = (dir_ / name).string();
+    std::ofstream(path_) << content;
+  }
+  ~BrokenArt() { std::filesystem::remove_all(dir_); }
+  const std::string& path() const { return path_; }
+
+ private:
+  std::filesystem::path dir_;
+  std::string path_;
+};
+
+TEST(StageRendererTest, ArtThatFailsToDrawIsReportedOnceByNameAndDrawnAsItsBox) {
+  struct Case {
+    std::string file, content;
+  };
+  const Case cases[] = {
+      {"cut_short.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 10 10"><rect width="10")"},
+      {"not_svg.svg", "a note, not a picture"},
+      {"no_size.svg", R"(<svg xmlns="http://www.w3.org/2000/svg"><rect width="10" height="10"/></svg>)"},
+      {"empty.svg", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    BrokenArt art(c.file, c.content);
+    std::vector<std::string> reports;
+    int listener = Trace::addListener([&](const std::string& channel, const std::string& message) {
+      if (channel == "render") reports.push_back(message);
+    });
+    {
+      Canvas canvas(800, 480);
+      auto stage = stageShowing(art.path(), kBlue);
+      for (int frame = 0; frame < 3; ++frame) canvas.draw(*stage);
+      // The box's edge in grey over the fill, which stays as it is inside.
+      EXPECT_TRUE(near(canvas.at(100, 150), StageRenderer::kBrokenArt)) << std::hex << canvas.at(100, 150);
+      EXPECT_TRUE(near(canvas.at(150, 199), StageRenderer::kBrokenArt)) << std::hex << canvas.at(150, 199);
+      EXPECT_TRUE(near(canvas.at(150, 150), kBlue));
+      EXPECT_TRUE(near(canvas.at(95, 150), kWhite));
+    }
+    Trace::removeListener(listener);
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_NE(reports[0].find(art.path()), std::string::npos) << reports[0];
+  }
 }
 
 }  // namespace

@@ -8,10 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "app/deferred_sound.h"
 #include "app/font_cache.h"
 #include "app/mixer_sound.h"
 #include "app/ttf_metrics.h"
 #include "runtime/trace.h"
+#include "services/temp_dir.h"
 
 namespace vel {
 namespace {
@@ -74,6 +76,23 @@ TEST(MixerSoundTest, PlaysEveryGameSoundAndTracesAMissingOneOnce) {
   }
 }
 
+TEST(MixerSoundTest, ADamagedSoundFileIsTracedWithTheDecodersReason) {
+  withAudioDriver("dummy");
+  testing::TempDir sounds;
+  testing::writeFile(sounds / "torn.wav", "RIFF\x10\0\0\0WAVEfmt garbage");
+  SoundTrace trace;
+  MixerSound sound(sounds.path().string());
+  ASSERT_TRUE(sound.audible());
+  sound.play("torn");
+  ASSERT_EQ(trace.lines.size(), 1u);
+  // What the decoder makes of the same file.
+  ASSERT_EQ(Mix_LoadWAV((sounds / "torn.wav").c_str()), nullptr);
+  const std::string reason = Mix_GetError();
+  ASSERT_FALSE(reason.empty());
+  EXPECT_NE(trace.lines[0].find((sounds / "torn.wav").string()), std::string::npos) << trace.lines[0];
+  EXPECT_NE(trace.lines[0].find(reason), std::string::npos) << trace.lines[0];
+}
+
 TEST(MixerSoundTest, WithoutAnAudioDeviceStaysSilentAndWorks) {
   withAudioDriver("no-such-driver");
   SoundTrace trace;
@@ -87,6 +106,36 @@ TEST(MixerSoundTest, WithoutAnAudioDeviceStaysSilentAndWorks) {
   }
   // Why it is silent, and the missing name.
   EXPECT_EQ(trace.lines.size(), 2u);
+}
+
+TEST(DeferredSoundTest, TheLoopAskedForWhileTheDeviceOpensPlaysOnceItIsUpUnlessStopped) {
+  withAudioDriver("dummy");
+  for (bool stoppedMeanwhile : {false, true}) {
+    SCOPED_TRACE(stoppedMeanwhile ? "stopped before it was up" : "left playing");
+    // Whether the worker is done before the loop is asked for or after, the
+    // outcome is the same.
+    DeferredSound sound(VELLORAN_ASSETS_DIR "/sounds");
+    sound.loop(kMusicLoop);
+    if (stoppedMeanwhile) sound.stopAll();
+    sound.waitUntilUp();
+    ASSERT_NE(sound.player(), nullptr);
+    ASSERT_TRUE(sound.player()->audible());
+    EXPECT_EQ(Mix_Playing(-1), stoppedMeanwhile ? 0 : 1);
+    sound.play("button");
+    sound.stopAll();
+    EXPECT_EQ(Mix_Playing(-1), 0);
+  }
+}
+
+TEST(DeferredSoundTest, WithoutAnAudioDeviceComesUpSilent) {
+  withAudioDriver("no-such-driver");
+  DeferredSound sound(VELLORAN_ASSETS_DIR "/sounds");
+  sound.loop(kMusicLoop);
+  sound.waitUntilUp();
+  EXPECT_TRUE(sound.update());
+  EXPECT_FALSE(sound.player()->audible());
+  sound.play("button");
+  sound.stopAll();
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "content/symbol_library.h"
+#include "game_content.h"
 #include "levels/game_behaviours.h"
 #include "levels/level1/level1_clues.h"
 #include "levels/level2/level2_clues.h"
@@ -15,17 +16,7 @@
 namespace vel {
 namespace {
 
-const SymbolLibrary& library() {
-  static const SymbolLibrary* loaded = [] {
-    auto registry = std::make_shared<BehaviourRegistry>();
-    registerGameBehaviours(*registry);
-    auto* lib = new SymbolLibrary(registry);
-    LoadResult result = lib->loadFiles(SymbolLibrary::contentFilesIn(VELLORAN_ASSETS_DIR));
-    EXPECT_TRUE(result.ok()) << result.text();
-    return lib;
-  }();
-  return *loaded;
-}
+const SymbolLibrary& library() { return gameLibrary(); }
 
 std::optional<int> frameIn(const Timeline& timeline, const std::string& frame) {
   if (auto labelled = timeline.frameOf(frame)) return labelled;

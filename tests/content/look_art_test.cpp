@@ -74,7 +74,7 @@ TEST_F(ArtFolder, BadArtIsAnErrorNamingFileSymbolFieldAndArt) {
   };
   const Case cases[] = {
       {R"({"art": "art/gone.svg"})", "look.art: art/gone.svg: no such file"},
-      {R"({"art": "art/folder.svg"})", "look.art: art/folder.svg: not a file"},
+      {R"({"art": "art/folder.svg"})", "look.art: art/folder.svg: a folder, not a file"},
       {R"({"art": "c.json"})", "look.art: c.json: not an .svg file"},
       {R"({"art": "../art/shut.svg"})", "look.art: ../art/shut.svg: must not leave the content file's folder"},
       {R"({"art": "/etc/shut.svg"})", "look.art: /etc/shut.svg: must be relative to the content file"},
@@ -97,7 +97,7 @@ TEST_F(ArtFolder, FrameLooksAndChildrenAreCheckedToo) {
       "children": [{"look": {"art": "art/folder.svg"}}, {"look": {"art": "art/gone.svg"}}]})");
   EXPECT_THAT(result.errors,
               ElementsAre(file() + ": symbol A: frameLooks.2.art: art/gone.svg: no such file",
-                          file() + ": symbol A: children[0].look.art: art/folder.svg: not a file",
+                          file() + ": symbol A: children[0].look.art: art/folder.svg: a folder, not a file",
                           file() + ": symbol A: children[1].look.art: art/gone.svg: no such file"));
 }
 

@@ -112,8 +112,8 @@ TEST(Panel, Level3OpensOnlyFromClosedAndUnselectsTheItem) {
   ASSERT_TRUE(f.pressIcon(12));
   EXPECT_EQ(f.panel()->currentFrame(), 3);
   EXPECT_EQ(f.icon(12)->currentFrame(), 1);
-  EXPECT_EQ(f.highlightedSlots(), (std::vector<int>{0}));
-  EXPECT_EQ(f.caption()->currentFrame(), 12);
+  EXPECT_TRUE(f.highlightedSlots().empty());
+  EXPECT_EQ(f.caption()->currentLabel(), "end") << "an examined item is not named";
   EXPECT_EQ(f.at(f.panel()), (Point{0, 0})) << "level 3 never moves its panel";
 
   ASSERT_TRUE(f.pressIcon(6));  // only its selection changes while a close-up shows

@@ -185,6 +185,19 @@ TEST(SlidingTiles, WithoutTheHeartLockEveryMoveTestsAgain) {
   EXPECT_TRUE(V::puzzle);
 }
 
+// The board shows whether the heart lock still holds its drawer, so that a
+// right column that opens nothing does not look like a wrong one.
+TEST(SlidingTiles, TheDrawerLooksHeldUntilTheHeartLockIsOpen) {
+  for (bool heart : {false, true}) {
+    SCOPED_TRACE(heart ? "heart lock open" : "heart lock shut");
+    TileBoard game;
+    V::heart = heart;
+    ASSERT_NO_FATAL_FAILURE(game.openFace());
+    EXPECT_EQ(game.find(TileBoard::part("held"))->visible, !heart);
+    EXPECT_EQ(game.find(TileBoard::part("free"))->visible, heart);
+  }
+}
+
 TEST(SlidingTiles, TheStartLayoutIsSolvedByTapsAlone) {
   TileBoard game;
   V::heart = true;

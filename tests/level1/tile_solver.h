@@ -10,9 +10,13 @@ namespace vel::test {
 // The frames of the board's sixteen cells, m1 to m16.
 using Board = std::array<int, 16>;
 
-// The taps that bring a board to the solved column: breadth first over where
-// the gap and the four pictures stand (the plain tiles are all alike).
-inline std::vector<int> solveTiles(const Board& from) {
+// The right-hand column, top to bottom, by the tiles' frames.
+using Column = std::array<int, 4>;
+constexpr Column kSolvedColumn{6, 3, 4, 5};
+
+// The taps that bring a board to the column: breadth first over where the gap
+// and the four pictures stand (the plain tiles are all alike).
+inline std::vector<int> solveTiles(const Board& from, const Column& column = kSolvedColumn) {
   auto key = [](const std::array<int, 5>& at) {
     int v = 0;
     for (int i = 4; i >= 0; --i) v = v * 16 + at[i];
@@ -31,7 +35,8 @@ inline std::vector<int> solveTiles(const Board& from) {
     if (from[c] == 1) start[0] = c;
     if (from[c] >= 3) start[from[c] - 2] = c;
   }
-  const std::array<int, 5> goal{-1, 7, 11, 15, 3};  // the gap may stand anywhere
+  std::array<int, 5> goal{-1};  // by frame 3..6, the cell of the picture; the gap may stand anywhere
+  for (int row = 0; row < 4; ++row) goal[column[row] - 2] = row * 4 + 3;
   std::vector<int> previous(1 << 20, -1), tapped(1 << 20, 0);
   std::deque<int> queue{key(start)};
   previous[key(start)] = key(start);

@@ -43,7 +43,9 @@ TEST_F(Level2ExitDoor, OnlyTheFinalKeyOpensTheDoor) {
     SCOPED_TRACE(c.what);
     ASSERT_TRUE(open(6, 1));
     ASSERT_TRUE(click(keyhole() + ".cc"));
-    if (c.selected) ASSERT_TRUE(select(c.selected));
+    if (c.selected) {
+      ASSERT_TRUE(select(c.selected));
+    }
     ASSERT_TRUE(click(keyhole() + ".w1"));
     EXPECT_FALSE(V::finalkey_hit);
     EXPECT_TRUE(holds(kKey));

@@ -51,7 +51,9 @@ TEST_F(Level2Items, EachItemHasOneIconAndOneNameInItsPictureAndCaption) {
     ASSERT_TRUE(select(n));
     const std::string caption = label("red.level.ntxt");
     EXPECT_FALSE(numbered(caption));
-    if (picture.art.empty()) EXPECT_EQ(caption, picture.label) << "the caption names it as the picture does";
+    if (picture.art.empty()) {
+      EXPECT_EQ(caption, picture.label) << "the caption names it as the picture does";
+    }
     level()->inventory().btncloserfuns();
   }
 }

@@ -78,7 +78,8 @@ TEST_F(Level2LinePush, TheTwelvePressSolutionOpensTheHolderAndGivesToolEight) {
   EXPECT_FALSE(reachable(holder() + ".tool8"));
   ASSERT_TRUE(closeZoom(2));
   EXPECT_EQ(clip(spot(2, 5))->currentFrame(), 3) << "the solved view";
-  EXPECT_FALSE(reachable(spot(2, 5))) << "retired once tool 8 is taken";
+  ASSERT_TRUE(openSpot(2, 5));  // its solved look shows, but a tap opens nothing
+  EXPECT_EQ(openSpotNumber(), 0) << "retired once tool 8 is taken";
 }
 
 TEST_F(Level2LinePush, EachPushFromTheStartMovesTheRearmostRunOneCell) {

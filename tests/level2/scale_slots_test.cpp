@@ -72,6 +72,19 @@ TEST_F(Level2ScaleSlots, AReopenedSpotShowsTheScaleWhereItLiesAndTheOtherSlotsEm
   EXPECT_TRUE(reachable(slot(2) + ".w1"));
 }
 
+TEST_F(Level2ScaleSlots, AScaleLeftLyingOnceTheScaleLockOpenedStaysThere) {
+  V::scale1_hit = V::scale2_hit = V::scale3_hit = V::scales2_hit = true;
+  V::movedone = true;  // the lock took the scale
+  toScene(2);
+  ASSERT_TRUE(open(2, 3)) << "the plate still has its place to go";
+  EXPECT_EQ(clip(slot(2))->currentLabel(), "a3");
+  EXPECT_TRUE(find(slot(2) + ".scale2")->visible);
+  press(slot(2) + ".scale2");
+  advanceMs(kTakeMs);
+  EXPECT_FALSE(holds(kScale));
+  EXPECT_TRUE(V::scales2_hit);
+}
+
 TEST_F(Level2ScaleSlots, ThePlatePlaysItsSlotOnceAndTheSpotRetiresOnlyWithThePlateIn) {
   V::movedone = true;  // the scale lock already solved
   toScene(2);

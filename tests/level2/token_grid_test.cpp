@@ -84,7 +84,9 @@ TEST_F(Level2TokenGrid, TwelveTokensLaidSwappedOntoTheLoopAndTracedOpenTheGrid) 
   EXPECT_FALSE(find(part("d", 1))->visible);
   for (std::size_t i = 0; i < kLoop.size(); ++i) {
     ASSERT_TRUE(click(part("m", kLoop[i])));
-    if (i >= 1) EXPECT_TRUE(find(part("d", static_cast<int>(i)))->visible) << "segment " << i;
+    if (i >= 1) {
+      EXPECT_TRUE(find(part("d", static_cast<int>(i)))->visible) << "segment " << i;
+    }
   }
   EXPECT_FALSE(V::puzzle3);
   EXPECT_FALSE(find(part("d", 12))->visible);

@@ -44,7 +44,9 @@ void expectReadable(const Look& look) {
   EXPECT_GE(look.labelSize, kSmallestText);
   EXPECT_TRUE(fits(look.label, look.labelSize, look.width)) << "runs past its box of " << look.width;
   EXPECT_LE(look.labelSize, look.height);
-  if (look.fill && look.art.empty()) EXPECT_GE(contrast(*look.fill, look.labelColour), kLeastContrast);
+  if (look.fill && look.art.empty()) {
+    EXPECT_GE(contrast(*look.fill, look.labelColour), kLeastContrast);
+  }
 }
 
 void expectReadable(const TextSpec& text) {
@@ -80,17 +82,31 @@ TEST(L3BarAndPanelWords, EveryWordIsLargeEnoughFitsItsBoxAndStandsOutFromItsFill
   }
 }
 
+// A 30-unit-high box of words on a fill.
+Look words(double width, Colour fill, const std::string& label, Colour colour, double size = 14,
+           const std::string& art = "") {
+  Look look;
+  look.width = width;
+  look.height = 30;
+  look.fill = fill;
+  look.label = label;
+  look.labelColour = colour;
+  look.labelSize = size;
+  look.art = art;
+  return look;
+}
+
 TEST(L3BarAndPanelWords, TheCheckCatchesSmallLongAndFaintWords) {
   struct Case {
     Look look;
     bool readable;
   };
   const Case cases[] = {
-      {{.width = 100, .height = 30, .fill = 0x2E2A24, .label = "Items", .labelColour = 0xF0E6D0, .labelSize = 14}, true},
-      {{.width = 100, .height = 30, .fill = 0x2E2A24, .label = "Items", .labelColour = 0xF0E6D0, .labelSize = 9}, false},
-      {{.width = 60, .height = 30, .fill = 0x2E2A24, .label = "Hot steel bar", .labelColour = 0xF0E6D0}, false},
-      {{.width = 100, .height = 30, .fill = 0xE8DCC0, .label = "Items", .labelColour = 0xFFFFFF}, false},
-      {{.width = 100, .height = 30, .fill = 0xE8DCC0, .label = "Items", .labelColour = 0xFFFFFF, .art = "a.svg"}, true},
+      {words(100, 0x2E2A24, "Items", 0xF0E6D0, 14), true},
+      {words(100, 0x2E2A24, "Items", 0xF0E6D0, 9), false},
+      {words(60, 0x2E2A24, "Hot steel bar", 0xF0E6D0), false},
+      {words(100, 0xE8DCC0, "Items", 0xFFFFFF), false},
+      {words(100, 0xE8DCC0, "Items", 0xFFFFFF, 14, "a.svg"), true},
   };
   for (const Case& c : cases) {
     ::testing::TestPartResultArray failures;

@@ -19,7 +19,9 @@ inline void expectTappableInZoom(Level3Driver& game, const std::string& path, bo
   EXPECT_LE(box.right(), 720);
   EXPECT_GE(box.y, 92) << "below the title line";
   EXPECT_LE(box.bottom(), 412);
-  if (backShown) EXPECT_TRUE(box.right() <= 610 || box.bottom() <= 356) << "under the back button";
+  if (backShown) {
+    EXPECT_TRUE(box.right() <= 610 || box.bottom() <= 356) << "under the back button";
+  }
   EXPECT_GE(std::min(box.width, box.height), 40);
   EXPECT_TRUE(game.reachable(path));
 }

@@ -1,6 +1,6 @@
-// Level 3 is drawn: the only boxes still showing a name instead of a picture
-// are the items lying about (drawn with the items' own pictures), and every
-// word the level shows fits the box it stands in.
+// Level 3 is drawn: no box shows a name instead of a picture (an item lying
+// about shows the item's own drawing), and every word the level shows fits
+// the box it stands in.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -21,11 +21,8 @@ namespace {
 
 using ::testing::IsEmpty;
 
-constexpr Colour kItemBoxOutline = 0xB03020;  // the kit's box for an item lying about
-
 // A placeholder: a box that paints its name where a picture belongs.
 bool placeholder(const Look& look) { return look.drawsSomething() && !look.label.empty() && look.art.empty(); }
-bool itemBox(const Look& look) { return look.outline && *look.outline == kItemBoxOutline; }
 
 // Text of `size` set in about 0.6 of its size per character: no wider than its box.
 bool fits(const std::string& words, double size, double width) { return words.size() * 0.6 * size <= width; }
@@ -49,17 +46,13 @@ void eachLook(const SymbolLibrary& library, Visit visit) {
   }
 }
 
-TEST(L3DrawnContent, OnlyItemsLyingAboutAreLeftAsNamedBoxes) {
+TEST(L3DrawnContent, NoBoxIsLeftShowingAName) {
   Level3Driver game;
-  std::vector<std::string> undrawn, items;
+  std::vector<std::string> undrawn;
   eachLook(game.game().library(), [&](const std::string& where, const Look& look) {
-    if (!placeholder(look)) return;
-    (itemBox(look) ? items : undrawn).push_back(where + ": " + look.label);
+    if (placeholder(look)) undrawn.push_back(where + ": " + look.label);
   });
   EXPECT_THAT(undrawn, IsEmpty());
-  std::string list;
-  for (const std::string& item : items) list += item + "; ";
-  ::testing::Test::RecordProperty("item boxes", list);
 }
 
 TEST(L3DrawnContent, EveryLabelAndNoteFitsItsBox) {

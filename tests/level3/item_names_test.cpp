@@ -33,6 +33,11 @@ TEST(Level3ItemNames, EveryItemIsNamedByItsCaptionItsPictureAndItsIcon) {
     game.give(item);
     const Look picture = game.clip("red.level.called")->currentLook();
     ASSERT_TRUE(game.select(item));
+    // An item pressed to be examined is not selected and names nothing; pressed
+    // again while its panel shows, it is selected and named.
+    if (game.clip("red.level.ntxt")->currentLabel() == "end") {
+      ASSERT_TRUE(game.select(item));
+    }
     const std::string caption = game.clip("red.level.ntxt")->currentLook().label;
     EXPECT_FALSE(caption.empty());
     EXPECT_NE(caption, "Item " + std::to_string(item));

@@ -63,9 +63,13 @@ class L3ItemPanel : public ::testing::Test, public Level3Driver {
   int panelFrame() const { return clip(kPanel)->currentFrame(); }
   int contentFrame() const { return clip(content())->currentFrame(); }
   std::string caption() const { return clip("red.level.ntxt")->currentLabel(); }
+  // An icon or a slot of the bar highlighted.
   bool anythingSelected() const {
     for (int n = 1; n <= 45; ++n) {
       if (clip(icon(n))->currentFrame() == 2) return true;
+    }
+    for (int n = 0; const Clip* slot = clip("red.level.pannals.content.nn" + std::to_string(n)); ++n) {
+      if (slot->currentFrame() == 2) return true;
     }
     return false;
   }
@@ -108,6 +112,10 @@ TEST_F(L3ItemPanel, EveryFrameItShowsIsLeftThroughTheDismissClip) {
   for (const Content& c : shown) {
     SCOPED_TRACE(c.name);
     examine(c);
+    if (c.examined != 11) {  // the torch's frame is not opened by examining
+      EXPECT_FALSE(anythingSelected()) << "an examined item is not selected";
+      EXPECT_EQ(caption(), "end");
+    }
     EXPECT_FALSE(reachable(hotspot(1, 3))) << "the open panel covers the scene";
     EXPECT_FALSE(reachable("red.level.Right_btn"));
     expectTappable(std::string(kPanel) + ".dismiss");

@@ -33,7 +33,11 @@ TEST_F(L3SawAndBook, TheCutClosesTheZoomByItselfAndTheRedIsTakenFromTheScene) {
   ASSERT_TRUE(click(zoom(3, 1) + ".zoom.mc"));
   EXPECT_FALSE(holds(36));
   EXPECT_FALSE(inputOn());
-  advanceFrames(5);
+  advanceFrames(4);
+  EXPECT_FALSE(inputOn()) << "input stays off until the cut's last frame closes the zoom";
+  closeZoom(3);  // a tap on back a frame before the end is not taken
+  EXPECT_EQ(zoomFrame(3, 1), 2);
+  advanceFrames(1);
   EXPECT_EQ(zoomFrame(3, 1), 1) << "closed at the cut's last frame";
   EXPECT_TRUE(inputOn());
   EXPECT_TRUE(arrowsShown());

@@ -222,7 +222,9 @@ TEST(FlagView, ShowsTheFrameOfTheLastSetFlagWithItsParts) {
                                                                 .parts = {{.name = "pt1", .hiddenBy = &taken}}}}});
     EXPECT_EQ(view.currentFrame(), c.frame);
     EXPECT_FALSE(view.playing());
-    if (c.frame == 3) EXPECT_EQ(f.find("pt1")->visible, c.partShown);
+    if (c.frame == 3) {
+      EXPECT_EQ(f.find("pt1")->visible, c.partShown);
+    }
   }
 }
 

@@ -4,8 +4,10 @@
 #include <stdlib.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <functional>
+#include <limits>
 #include <optional>
 #include <string>
 #include <variant>
@@ -248,9 +250,12 @@ TEST(SaveRules, AnEmptyStoreOffersNoResume) {
   EXPECT_EQ(game.resumeLook(), 2);
 }
 
-// A hand-edited or damaged store: a value of the wrong type under a known key
-// is traced and left out; the rest of the save still comes back.
-TEST(SaveDamage, WrongTypedValuesAreIgnoredAndTraced) {
+// A hand-edited or damaged store: a value of the wrong type, or out of range for
+// its field, under a known key is traced and left out; the rest of the save
+// still comes back.
+TEST(SaveDamage, WrongTypedOrOutOfRangeValuesAreIgnoredAndTraced) {
+  const double infinity = std::numeric_limits<double>::infinity();
+  const std::int64_t beyond32Bits = (std::int64_t{1} << 32) + 3;  // item 3 once cut to 32 bits
   struct Case {
     int level;
     std::string key;
@@ -275,6 +280,18 @@ TEST(SaveDamage, WrongTypedValuesAreIgnoredAndTraced) {
       {3, "array", List{std::int64_t{0}}, [](const LevelDocument&) { return MyVar3::array.empty(); }},
       // A scene record that names no scene resumes nowhere.
       {1, "lastFrame", std::int64_t{10}, [](const LevelDocument& l) { return l.currentFrame() == 2; }},
+      // Traced as the level opens, which then offers no resume.
+      {1, "lastFrame", infinity, [](const LevelDocument& l) { return l.currentFrame() == 2; }, false},
+      // Out of range: a score that its points each second would overflow, reals
+      // that no integer holds, list entries beyond 32 bits.
+      {1, "score", std::int64_t{2147483640}, [](const LevelDocument& l) { return l.score == 0; }},
+      {1, "score", 1e300, [](const LevelDocument& l) { return l.score == 0; }},
+      {1, "timeCnt", infinity, [](const LevelDocument& l) { return l.timeCnt == 480; }},
+      {1, "timeCnt", std::nan(""), [](const LevelDocument& l) { return l.timeCnt == 480; }},
+      {2, "timerunss", std::int64_t{2147483000}, [](const LevelDocument& l) { return l.timerunss == 0; }},
+      {1, "panelFrame", -infinity, [](const LevelDocument&) { return MyVar1::panelFrame == 1; }},
+      {1, "array", List{beyond32Bits}, [](const LevelDocument& l) { return l.array.empty(); }},
+      {3, "array", List{beyond32Bits}, [](const LevelDocument&) { return MyVar3::array.empty(); }},
       // A run-time key is never read, whatever it holds.
       {1, "gid", std::string("junk"), [](const LevelDocument& l) { return l.gid.running(); }, false},
   };

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "runtime/data_folder_lock.h"
 #include "runtime/memory_store.h"
 #include "runtime/store_directory.h"
 #include "temp_dir.h"
@@ -55,6 +56,19 @@ TEST(StoreDirectory, DataDirectoryComesFromTheEnvironmentWhenSet) {
     setenv("VELLORAN_DATA_DIR", savedValue.c_str(), 1);
   else
     unsetenv("VELLORAN_DATA_DIR");
+}
+
+TEST(DataFolderLock, OneHolderAtATimeAndFreedWithIt) {
+  TempDir dir;
+  using Outcome = DataFolderLock::Outcome;
+  {
+    DataFolderLock first(dir / "data");
+    EXPECT_EQ(first.outcome(), Outcome::Held);
+    DataFolderLock second(dir / "data");
+    EXPECT_EQ(second.outcome(), Outcome::InUse);
+    EXPECT_EQ(DataFolderLock(dir / "other").outcome(), Outcome::Held);
+  }
+  EXPECT_EQ(DataFolderLock(dir / "data").outcome(), Outcome::Held);
 }
 
 TEST(MemoryStoreFactory, KeepsStoresApartAndCountsFlushes) {

@@ -165,6 +165,28 @@ TEST(WalkthroughDialog, WatchOpensTheRunningLevelsVideoAndRestartsNothing) {
   }
 }
 
+// Without a browser nothing would ever bring the run back: the game goes on as
+// on the return from a browser that opened.
+TEST(WalkthroughDialog, WatchWithNoBrowserGoesOnAsOnAReturnFromTheBrowser) {
+  for (bool browser : {true, false}) {
+    SCOPED_TRACE(browser ? "back from the browser" : "no browser");
+    TimersDriver game;
+    toRun(game);
+    game.links().refuse = !browser;
+    ASSERT_TRUE(game.click("red.level.walk_btn"));
+    ASSERT_TRUE(game.click("watch_vid.vid_Btn"));
+    if (browser) {
+      game.device().deactivate();
+      game.device().activate();
+    }
+    EXPECT_FALSE(game.find("watch_vid")->visible);
+    const OneSecond second = game.oneSecond();
+    EXPECT_TRUE(second.countdown);
+    EXPECT_EQ(second.gid, Gid::shellTick);
+    EXPECT_FALSE(game.sound().looping().empty());
+  }
+}
+
 TEST(WalkthroughDialog, NoRestartsTheRunAsTheNetworkAndTheMuteAllow) {
   struct Case {
     const char* when;

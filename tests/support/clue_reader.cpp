@@ -1,6 +1,5 @@
 #include "support/clue_reader.h"
 
-#include <fstream>
 #include <sstream>
 
 #include "display/stage.h"
@@ -31,19 +30,7 @@ bool onScreen(const DisplayObject& object) {
 
 }  // namespace
 
-std::string declaredClueAnswer(const std::string& svgFile) {
-  std::ifstream in(svgFile);
-  std::stringstream text;
-  text << in.rdbuf();
-  const std::string svg = text.str();
-  const std::string key = "data-answer=\"";
-  size_t root = svg.find("<svg");
-  if (root == std::string::npos) return "";
-  size_t at = svg.find(key, root);
-  if (at == std::string::npos || at > svg.find('>', root)) return "";
-  at += key.size();
-  return svg.substr(at, svg.find('"', at) - at);
-}
+std::string declaredClueAnswer(const std::string& svgFile) { return declaredArtAnswer(svgFile); }
 
 const ClueRow& clueFor(const std::vector<ClueRow>& table, const std::string& prop) {
   for (const ClueRow& row : table)

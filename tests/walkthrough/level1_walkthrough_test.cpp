@@ -3,7 +3,10 @@
 // solved by its answer, the scenes walked with the arrows, the key turned.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
+#include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -11,6 +14,8 @@
 #include "level1/tile_solver.h"
 #include "level1/wheel_hand.h"
 #include "levels/level1/l1_sliding_tile_puzzle.h"
+#include "levels/level1/level1_clues.h"
+#include "support/clue_reader.h"
 #include "support/level_driver.h"
 #include "support/walkthrough.h"
 
@@ -23,6 +28,43 @@ constexpr int kHoldFrames = 40;  // a dragged piece eases onto the pointer withi
 using V = MyVar1;
 using Walk = Walkthrough<LevelDriver<1>>;
 constexpr Clock::Ms kStepMs = Walk::kStepMs;
+
+// What the player has read off the clues so far, by the prop the answer opens:
+// read where the clue shows, used where its lock is.
+std::map<std::string, std::string>& notebook() {
+  static std::map<std::string, std::string> read;
+  return read;
+}
+
+void readClue(Walk& w, const std::string& prop) {
+  notebook()[prop] = shownClue(w, clueFor(level1Clues(), prop));
+  ASSERT_FALSE(notebook()[prop].empty()) << "the clue for " << prop;
+}
+
+std::vector<std::string> words(const std::string& text) {
+  std::vector<std::string> out;
+  std::istringstream in(text);
+  for (std::string word; in >> word;) out.push_back(word);
+  return out;
+}
+
+// The frame on which the clip at `path` shows `face` (a knob's colour, a
+// tile's numeral), as its drawn face says; 0 when none does.
+int frameShowing(Walk& w, const std::string& path, const std::string& face) {
+  const auto* clip = dynamic_cast<const Clip*>(w.find(path));
+  if (!clip) return 0;
+  for (int f = 1; f <= clip->totalFrames(); ++f) {
+    if (declaredClueAnswer(clip->timeline().lookAt(f).art) == face) return f;
+  }
+  return 0;
+}
+
+// A digit lock's answer frames as read: each drum shows its frame's number.
+std::vector<int> digitsRead(const std::string& prop) {
+  std::vector<int> frames;
+  for (const std::string& digit : words(notebook()[prop])) frames.push_back(std::stoi(digit));
+  return frames;
+}
 
 // ---- Hub 1 ("main")
 
@@ -48,6 +90,7 @@ void lighterPanel(Walk& w) {
 
 void bookshelfPuzzle(Walk& w) {
   ASSERT_NO_FATAL_FAILURE(w.openSpot(1, 1));
+  ASSERT_NO_FATAL_FAILURE(readClue(w, "L1BookshelfPuzzleCloseup"));  // every book on a shelf, every object on the tray
   const std::string shelf = Walk::spot(1, 1) + ".zoom.";
   for (int b = 1; b <= 9; ++b) {
     ASSERT_NO_FATAL_FAILURE(w.dragOnto(shelf + "d" + std::to_string(b), shelf + (b <= 2 ? "hit1" : "hit2"), kHoldFrames));
@@ -274,6 +317,7 @@ void hub2Second(Walk& w) {
 void bananaPanel(Walk& w) {
   ASSERT_NO_FATAL_FAILURE(w.examine(11, 5));
   ASSERT_TRUE(V::hint2);
+  for (int k = 1; k <= 4; ++k) ASSERT_NO_FATAL_FAILURE(readClue(w, "L1DialWheel" + std::to_string(k)));
   ASSERT_NO_FATAL_FAILURE(w.closePanel());
 }
 
@@ -290,6 +334,8 @@ void cluePanel(Walk& w) {
   ASSERT_NO_FATAL_FAILURE(w.examine(52, 3));
   w.tap(Walk::inPanel("w1"));
   ASSERT_TRUE(V::click3);
+  w.advanceMs(400);  // the flour shows
+  ASSERT_NO_FATAL_FAILURE(readClue(w, "L1CandleCodeLockCloseup"));
   ASSERT_NO_FATAL_FAILURE(w.closePanel());
 }
 
@@ -304,7 +350,9 @@ void hub4Dials(Walk& w) {
     ASSERT_EQ(w.frameOf(Walk::zoom(4, 4)), 2 + k);
     WheelHand hand(w, k);
     hand.grab();
-    hand.sweepThroughMarks(k >= 3);
+    const std::string turn = notebook()["L1DialWheel" + std::to_string(k)];
+    ASSERT_TRUE(turn == "clockwise" || turn == "anticlockwise") << turn;
+    hand.sweepThroughMarks(turn == "clockwise");
     w.advanceMs(200);
     hand.release();
     w.advanceMs(kStepMs + Walk::kTakeMs);
@@ -318,7 +366,7 @@ void hub4Dials(Walk& w) {
 
 void hub5CandleLock(Walk& w) {
   ASSERT_NO_FATAL_FAILURE(w.openSpot(5, 2));
-  w.dial(5, 2, "cc", {7, 5, 8, 9});
+  w.dial(5, 2, "cc", digitsRead("L1CandleCodeLockCloseup"));
   ASSERT_TRUE(V::num6497) << "the candle lock open";
   w.take(Walk::in(5, 2, "candle1"), V::candle1_taken);
   w.take(Walk::in(5, 2, "candle2"), V::candle2_taken);
@@ -338,6 +386,7 @@ void hub6PanelAndFlaps(Walk& w) {
   ASSERT_NO_FATAL_FAILURE(w.openSpot(6, 2));  // the flaps: the table in hub 3 opened the first two
   w.tap(Walk::in(6, 2, "cc2"));
   ASSERT_TRUE(V::open4);
+  ASSERT_NO_FATAL_FAILURE(readClue(w, "L1ColorCodeLockCloseup"));
   ASSERT_NO_FATAL_FAILURE(w.closeSpot(6));
 }
 
@@ -364,7 +413,18 @@ void hub3PowderAndTable(Walk& w) {
 
 void hub2ColourLock(Walk& w) {
   ASSERT_NO_FATAL_FAILURE(w.openSpot(2, 1));
-  w.dial(2, 1, "cc", {6, 3, 4});  // five, two and three taps
+  w.tap(Walk::in(2, 1, "cc"));
+  // Each knob turned on until it shows the colour of its mark behind the flaps.
+  const std::vector<std::string> colours = words(notebook()["L1ColorCodeLockCloseup"]);
+  std::vector<int> frames;
+  for (std::size_t k = 0; k < colours.size(); ++k) {
+    frames.push_back(frameShowing(w, Walk::in(2, 1, "d" + std::to_string(k + 1)), colours[k]));
+    ASSERT_GT(frames.back(), 0) << "no knob shows " << colours[k];
+  }
+  std::vector<std::string> steps;
+  for (std::size_t k = 0; k < frames.size(); ++k)
+    for (int f = 1; f < frames[k]; ++f) steps.push_back(Walk::in(2, 1, "d" + std::to_string(k + 1)));
+  w.taps(steps);
   ASSERT_TRUE(V::colordone) << "the colour lock open";
   w.take(Walk::in(2, 1, "spary"), V::spary_taken);
   ASSERT_NO_FATAL_FAILURE(w.closeSpot(2));
@@ -373,12 +433,14 @@ void hub2ColourLock(Walk& w) {
 void powderPanel(Walk& w) {
   ASSERT_NO_FATAL_FAILURE(w.examine(32, 6));
   w.use(19, Walk::inPanel("ii"), V::spary_hit);
+  w.advanceMs(kStepMs);  // the spray settles
+  ASSERT_NO_FATAL_FAILURE(readClue(w, "L1StampCodeLockCloseup"));
   ASSERT_NO_FATAL_FAILURE(w.closePanel());
 }
 
 void hub6StampLock(Walk& w) {
   ASSERT_NO_FATAL_FAILURE(w.openSpot(6, 4));
-  w.dial(6, 4, "cc", {1, 2, 3});
+  w.dial(6, 4, "cc", digitsRead("L1StampCodeLockCloseup"));
   ASSERT_TRUE(V::red) << "the stamp lock open";
   ASSERT_FALSE(w.holds(32)) << "the powder leaves as it opens";
   w.take(Walk::in(6, 4, "stamp"), V::stamp_taken);
@@ -391,12 +453,13 @@ void letterPanel(Walk& w) {
   w.use(50, Walk::inPanel("w2"), V::stamp_hit);
   w.tap(Walk::inPanel("cc"));
   ASSERT_TRUE(V::stampopen);
+  ASSERT_NO_FATAL_FAILURE(readClue(w, "L1HeartCodeLockCloseup"));
   ASSERT_NO_FATAL_FAILURE(w.closePanel());
 }
 
 void hub1HeartLock(Walk& w) {
   ASSERT_NO_FATAL_FAILURE(w.openSpot(1, 5));
-  w.dial(1, 5, "cc", {1, 8, 7, 6, 5});
+  w.dial(1, 5, "cc", digitsRead("L1HeartCodeLockCloseup"));
   ASSERT_TRUE(V::heart) << "the heart lock open";
   w.take(Walk::in(1, 5, "piece1"), V::piece1_taken);
   ASSERT_NO_FATAL_FAILURE(w.closeSpot(1));
@@ -405,7 +468,18 @@ void hub1HeartLock(Walk& w) {
 void hub3Tiles(Walk& w) {
   ASSERT_NO_FATAL_FAILURE(w.openSpot(3, 1));
   w.tap(Walk::in(3, 1, "cc"));
-  for (int k : solveTiles(L1SlidingTilePuzzle::kStartFrames)) {
+  ASSERT_NO_FATAL_FAILURE(readClue(w, "L1SlidingTilePuzzleCloseup"));
+  // The board as it is laid out, and the column the frame's marks ask for.
+  Board board{};
+  for (int k = 1; k <= 16; ++k) board[k - 1] = w.frameOf(Walk::in(3, 1, "m" + std::to_string(k)));
+  std::array<int, 4> column{};
+  const std::vector<std::string> numerals = words(notebook()["L1SlidingTilePuzzleCloseup"]);
+  ASSERT_EQ(numerals.size(), column.size());
+  for (std::size_t r = 0; r < column.size(); ++r) {
+    column[r] = frameShowing(w, Walk::in(3, 1, "m4"), numerals[r]);
+    ASSERT_GT(column[r], 0) << "no tile shows " << numerals[r];
+  }
+  for (int k : solveTiles(board, column)) {
     ASSERT_TRUE(w.tapOn(Walk::in(3, 1, "m" + std::to_string(k)))) << "slide m" << k;
     w.advanceMs(kSlideMs);
   }

@@ -5,12 +5,18 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <memory>
+#include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "display/text_field.h"
 #include "level2/level2_driver.h"
+#include "levels/level2/l2_cross_swap.h"
+#include "levels/level2/level2_clues.h"
+#include "support/clue_reader.h"
 #include "support/app_run.h"
 #include "support/walkthrough.h"
 
@@ -23,6 +29,50 @@ constexpr Clock::Ms kStepMs = Walk::kStepMs;
 
 using Step = std::function<void(Walk&)>;
 
+// What the player has read off the screen, by the prop the answer opens (and
+// which of its clues, for an answer read in parts), kept until it is used.
+std::map<std::string, std::vector<int>>& noted() {
+  static std::map<std::string, std::vector<int>> answers;
+  return answers;
+}
+
+std::vector<int> numbers(const std::string& words) {
+  std::vector<int> out;
+  std::istringstream in(words);
+  for (int n; in >> n;) out.push_back(n);
+  return out;
+}
+
+// Reads the clue of `prop` on the screen now (its `part`-th row, for an
+// answer read in parts) and notes what it shows.
+void readClue(Walk& w, const std::string& prop, int part = 0) {
+  if (Walk::failed()) return;
+  const ClueRow* row = nullptr;
+  int k = 0;
+  for (const ClueRow& r : level2Clues())
+    if (r.prop == prop && k++ == part) row = &r;
+  ASSERT_TRUE(row) << "no clue for " << prop;
+  std::string shown;
+  ASSERT_TRUE(test::readClue(w, *row, shown));
+  const std::string key = prop + (part ? "#" + std::to_string(part) : "");
+  noted()[key] = numbers(shown);
+  ASSERT_FALSE(noted()[key].empty()) << "the clue of " << key << " shows no answer";
+}
+
+const std::vector<int>& answerOf(const std::string& prop) {
+  static const std::vector<int> none;
+  auto found = noted().find(prop);
+  EXPECT_NE(found, noted().end()) << "the clue of " << prop << " was never read";
+  return found == noted().end() ? none : found->second;
+}
+
+// Taps each button d<n> of a lock in the order read.
+std::vector<std::string> pressOrder(int hub, int k, const std::vector<int>& order) {
+  std::vector<std::string> taps;
+  for (int n : order) taps.push_back(Walk::in(hub, k, "d" + std::to_string(n)));
+  return taps;
+}
+
 // ---- Hub 1 ("main"): the plug opens the button panel
 
 void hub1First(Walk& w) {
@@ -34,10 +84,10 @@ void hub1First(Walk& w) {
   ASSERT_NO_FATAL_FAILURE(w.closeSpot(1));
   ASSERT_NO_FATAL_FAILURE(w.openSpot(1, 5));
   w.use(1, Walk::in(1, 5, "w1"), V::uli_hit);
+  ASSERT_NO_FATAL_FAILURE(readClue(w, "L2ButtonOrderCloseup"));
   ASSERT_NO_FATAL_FAILURE(w.closeSpot(1));
   ASSERT_NO_FATAL_FAILURE(w.openSpot(1, 4));
-  w.taps({Walk::in(1, 4, "d1"), Walk::in(1, 4, "d2"), Walk::in(1, 4, "d3"), Walk::in(1, 4, "d4"),
-          Walk::in(1, 4, "d5"), Walk::in(1, 4, "d6")});
+  w.taps(pressOrder(1, 4, answerOf("L2ButtonOrderCloseup")));
   ASSERT_TRUE(V::countclick) << "the button panel's order";
   ASSERT_NO_FATAL_FAILURE(w.closeSpot(1));
 }
@@ -66,6 +116,7 @@ void hub3First(Walk& w) {
   ASSERT_NO_FATAL_FAILURE(w.closeSpot(3));
   ASSERT_NO_FATAL_FAILURE(w.openSpot(3, 4));
   ASSERT_TRUE(V::done5) << "the cross's clue seen";
+  ASSERT_NO_FATAL_FAILURE(readClue(w, "L2CrossSwapPuzzle"));
   ASSERT_NO_FATAL_FAILURE(w.closeSpot(3));
 }
 
@@ -84,6 +135,7 @@ void hub4First(Walk& w) {
   ASSERT_NO_FATAL_FAILURE(w.closeSpot(4));
   ASSERT_NO_FATAL_FAILURE(w.openSpot(4, 3));
   ASSERT_TRUE(V::boat2) << "the stern's half of the number seen";
+  ASSERT_NO_FATAL_FAILURE(readClue(w, "L2CalculatorPanel", 1));
   ASSERT_NO_FATAL_FAILURE(w.closeSpot(4));
   ASSERT_NO_FATAL_FAILURE(w.openSpot(4, 4));
   w.use(32, Walk::in(4, 4, "w1"), V::pipe_hit);
@@ -102,6 +154,7 @@ void hub5First(Walk& w) {
   w.take(Walk::lying(5, "round10"), V::round10_taken);
   ASSERT_NO_FATAL_FAILURE(w.openSpot(5, 5));
   ASSERT_TRUE(V::boat1) << "the boat's name seen";
+  ASSERT_NO_FATAL_FAILURE(readClue(w, "L2CalculatorPanel"));
   ASSERT_NO_FATAL_FAILURE(w.closeSpot(5));
   ASSERT_NO_FATAL_FAILURE(w.openSpot(5, 3));
   w.use(28, Walk::in(5, 3, "w1"), V::wood_hit);
@@ -113,7 +166,10 @@ void calculatorPanel(Walk& w) {
   ASSERT_NO_FATAL_FAILURE(w.examine(15, 2));
   w.tap(Walk::inPanel("btn"));
   w.tap(Walk::inPanel("btn1"));
-  w.taps({Walk::inPanel("c2"), Walk::inPanel("c3"), Walk::inPanel("c2"), Walk::inPanel("c8")});
+  std::vector<std::string> keys;
+  for (const char* half : {"L2CalculatorPanel", "L2CalculatorPanel#1"})
+    for (int digit : answerOf(half)) keys.push_back(Walk::inPanel("c" + std::to_string(digit)));
+  w.taps(keys);
   ASSERT_TRUE(V::done7) << "the boat's number on the calculator";
   ASSERT_NO_FATAL_FAILURE(w.closePanel("dismiss"));
 }
@@ -146,6 +202,7 @@ void hub6First(Walk& w) {
   ASSERT_NO_FATAL_FAILURE(w.openSpot(6, 5));
   w.taps({Walk::in(6, 5, "d1"), Walk::in(6, 5, "d2"), Walk::in(6, 5, "d3"), Walk::in(6, 5, "d4")});
   ASSERT_TRUE(V::light1 && V::light2 && V::light3 && V::light4) << "every switch lit once";
+  ASSERT_NO_FATAL_FAILURE(readClue(w, "L2ColorLockCloseup"));
   ASSERT_NO_FATAL_FAILURE(w.closeSpot(6));
   ASSERT_NO_FATAL_FAILURE(w.openSpot(6, 7));
   w.tap(Walk::in(6, 7, "cc"));
@@ -169,7 +226,7 @@ void hub1Second(Walk& w) {
   w.take(Walk::in(1, 6, "round2"), V::round2_taken);
   ASSERT_NO_FATAL_FAILURE(w.closeSpot(1));
   ASSERT_NO_FATAL_FAILURE(w.openSpot(1, 3));
-  ASSERT_NO_FATAL_FAILURE(w.dial(1, 3, "cc", {4, 2, 6, 3}));
+  ASSERT_NO_FATAL_FAILURE(w.dial(1, 3, "cc", answerOf("L2ColorLockCloseup")));
   ASSERT_TRUE(V::colordone) << "the colour lock";
   w.take(Walk::in(1, 3, "hammer"), V::hammer_taken);
   ASSERT_NO_FATAL_FAILURE(w.closeSpot(1));
@@ -185,6 +242,7 @@ void hub2Second(Walk& w) {
   ASSERT_NO_FATAL_FAILURE(w.closeSpot(2));
 
   ASSERT_NO_FATAL_FAILURE(w.openSpot(2, 1));
+  ASSERT_NO_FATAL_FAILURE(readClue(w, "L2ScissorsLockCloseup"));
   bool* done[] = {&V::done1, &V::done2, &V::done3, &V::done4};
   bool* lying[] = {&V::box1_hit, &V::box2_hit, &V::box3_hit, &V::box4_hit};
   for (int n = 1; n <= 4; ++n) {
@@ -198,6 +256,7 @@ void hub2Second(Walk& w) {
   ASSERT_NO_FATAL_FAILURE(w.closeSpot(2));
 
   ASSERT_NO_FATAL_FAILURE(w.openSpot(2, 3));
+  ASSERT_NO_FATAL_FAILURE(readClue(w, "L2ScaleLockCloseup"));
   bool* marked[] = {&V::scale1_hit, &V::scale2_hit, &V::scale3_hit};
   for (int n = 1; n <= 3; ++n) {
     const std::string slot = "slot" + std::to_string(n);
@@ -217,7 +276,8 @@ void hub2Second(Walk& w) {
 
 void hub3Second(Walk& w) {
   ASSERT_NO_FATAL_FAILURE(w.openSpot(3, 1));
-  ASSERT_NO_FATAL_FAILURE(w.dial(3, 1, "cc", {5, 1, 4}));
+  ASSERT_NO_FATAL_FAILURE(readClue(w, "L2LetterLockCloseup"));
+  ASSERT_NO_FATAL_FAILURE(w.dial(3, 1, "cc", answerOf("L2LetterLockCloseup")));
   ASSERT_TRUE(V::letterdone) << "the letter lock";
   ASSERT_FALSE(w.holds(15)) << "the calculator's work is done";
   w.take(Walk::in(3, 1, "tool1"), V::tool1_taken);
@@ -230,9 +290,10 @@ void hub4Second(Walk& w) {
   ASSERT_NO_FATAL_FAILURE(w.openSpot(4, 6));
   w.use(4, Walk::in(4, 6, "w1"), V::hammer1_hit);
   ASSERT_FALSE(w.holds(4));
+  ASSERT_NO_FATAL_FAILURE(readClue(w, "L2LinePushPuzzle"));
   ASSERT_NO_FATAL_FAILURE(w.closeSpot(4));
   ASSERT_NO_FATAL_FAILURE(w.openSpot(4, 7));
-  ASSERT_NO_FATAL_FAILURE(w.dial(4, 7, "cc", {4, 5, 9, 7}));
+  ASSERT_NO_FATAL_FAILURE(w.dial(4, 7, "cc", answerOf("L2ScissorsLockCloseup")));
   ASSERT_TRUE(V::numdone) << "the scissors lock";
   for (int box = 10; box <= 13; ++box) ASSERT_FALSE(w.holds(box)) << "the boxes' work is done";
   w.take(Walk::in(4, 7, "sissor"), V::sissor_taken);
@@ -252,7 +313,7 @@ void hub5Second(Walk& w) {
   w.take(Walk::in(5, 6, "round11"), V::round11_taken);
   ASSERT_NO_FATAL_FAILURE(w.closeSpot(5));
   ASSERT_NO_FATAL_FAILURE(w.openSpot(5, 2));
-  ASSERT_NO_FATAL_FAILURE(w.dial(5, 2, "cc", {3, 4, 2}));
+  ASSERT_NO_FATAL_FAILURE(w.dial(5, 2, "cc", answerOf("L2ScaleLockCloseup")));
   ASSERT_TRUE(V::movedone) << "the scale lock";
   ASSERT_FALSE(w.holds(26));
   w.take(Walk::in(5, 2, "tool5"), V::tool5_taken);
@@ -265,6 +326,7 @@ void hub1Radio(Walk& w) {
   ASSERT_NO_FATAL_FAILURE(w.openSpot(1, 2));
   w.use(8, Walk::in(1, 2, "w1"), V::radio_hit);
   w.use(9, Walk::in(1, 2, "w2"), V::tape_hit);
+  ASSERT_NO_FATAL_FAILURE(readClue(w, "L2SequenceLockCloseup"));
   ASSERT_NO_FATAL_FAILURE(w.closeSpot(1));
 }
 
@@ -300,8 +362,7 @@ void hub2Third(Walk& w) {
 void hub3Sequence(Walk& w) {
   ASSERT_NO_FATAL_FAILURE(w.openSpot(3, 2));
   w.tap(Walk::in(3, 2, "cc"));
-  w.taps({Walk::in(3, 2, "d1"), Walk::in(3, 2, "d3"), Walk::in(3, 2, "d2"), Walk::in(3, 2, "d1"),
-          Walk::in(3, 2, "d2"), Walk::in(3, 2, "d3")});
+  w.taps(pressOrder(3, 2, answerOf("L2SequenceLockCloseup")));
   ASSERT_TRUE(V::countclick1) << "the three-button sequence";
   w.take(Walk::in(3, 2, "tool2"), V::tool2_taken);
   ASSERT_NO_FATAL_FAILURE(w.closeSpot(3));
@@ -314,6 +375,15 @@ void hub5CrossSwap(Walk& w) {
   w.use(31, Walk::in(5, 1, "w1"), V::lighter_hit);
   const std::pair<int, int> swaps[] = {{2, 3},   {5, 6},   {8, 9},   {9, 16},  {11, 12}, {12, 19},
                                        {15, 22}, {18, 25}, {23, 28}, {23, 24}, {30, 33}, {29, 30}};
+  std::set<int> marks(L2CrossSwapPuzzle::kStartMarks.begin(), L2CrossSwapPuzzle::kStartMarks.end());
+  for (const auto& [a, b] : swaps) {
+    const bool atA = marks.count(a), atB = marks.count(b);
+    marks.erase(a), marks.erase(b);
+    if (atA) marks.insert(b);
+    if (atB) marks.insert(a);
+  }
+  const std::vector<int>& goal = answerOf("L2CrossSwapPuzzle");
+  ASSERT_EQ(marks, std::set<int>(goal.begin(), goal.end())) << "the swaps lay the marks as the clue shows";
   for (const auto& [a, b] : swaps) {
     if (w.failed()) return;
     ASSERT_TRUE(w.tapOn(Walk::in(5, 1, "m" + std::to_string(a)))) << "tile " << a;
@@ -331,9 +401,17 @@ void hub6DialLock(Walk& w) {
   ASSERT_NO_FATAL_FAILURE(w.openSpot(6, 6));
   w.tap(Walk::in(6, 6, "cc"));
   w.use(33, Walk::in(6, 6, "panel.w1"), V::star_hit);
-  for (const char* button : {"Bwd1", "Bwd1", "Bwd1", "Bwd1", "Bwd1", "Fwd1", "Fwd1", "Fwd1", "Fwd1"}) {
+  ASSERT_NO_FATAL_FAILURE(readClue(w, "L2DialPuzzle"));
+  const std::vector<int>& marks = answerOf("L2DialPuzzle");  // back to the first, then on to the second
+  ASSERT_EQ(marks.size(), 2u);
+  std::vector<std::string> turns;
+  constexpr int kNotches = 10;
+  const int back = (1 - marks[0] + kNotches) % kNotches, on = (marks[1] - marks[0] + kNotches) % kNotches;
+  turns.insert(turns.end(), back, "Bwd1");
+  turns.insert(turns.end(), on, "Fwd1");
+  for (const std::string& button : turns) {
     if (w.failed()) return;
-    ASSERT_TRUE(w.tapOn(Walk::in(6, 6, std::string("panel.puzzle.") + button))) << button;
+    ASSERT_TRUE(w.tapOn(Walk::in(6, 6, "panel.puzzle." + button))) << button;
     w.advanceFrames(6);  // the dial turns to its next notch
   }
   w.advanceMs(kStepMs);
@@ -354,6 +432,7 @@ void hub2TokenGrid(Walk& w) {
   }
   w.advanceMs(kStepMs);
   ASSERT_FALSE(w.holds(5)) << "every token laid";
+  ASSERT_NO_FATAL_FAILURE(readClue(w, "L2TokenGridPuzzle"));
   const std::pair<int, int> ontoLoop[] = {{1, 14}, {2, 15}, {4, 17}, {5, 19}, {6, 22}, {8, 23}, {10, 24}};
   for (const auto& [a, b] : ontoLoop) {
     if (w.failed()) return;
@@ -361,7 +440,7 @@ void hub2TokenGrid(Walk& w) {
     ASSERT_TRUE(w.tapOn(grid + "m" + std::to_string(b))) << "cell " << b;
     w.advanceMs(500);
   }
-  for (int cell : {3, 7, 11, 12, 17, 22, 23, 24, 19, 14, 15, 9, 3}) {
+  for (int cell : answerOf("L2TokenGridPuzzle")) {
     if (w.failed()) return;
     ASSERT_TRUE(w.tapOn(grid + "m" + std::to_string(cell))) << "trace through cell " << cell;
   }

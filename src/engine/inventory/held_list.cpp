@@ -1,21 +1,12 @@
 #include "engine/inventory/held_list.h"
 
 #include <algorithm>
-#include <cmath>
+
+#include "engine/state/static_table.h"
 
 namespace vel {
 
-bool scalarNumber(const Scalar& value, int& number) {
-  if (const auto* i = std::get_if<std::int64_t>(&value)) {
-    number = static_cast<int>(*i);
-    return true;
-  }
-  if (const auto* d = std::get_if<double>(&value); d && std::floor(*d) == *d) {
-    number = static_cast<int>(*d);
-    return true;
-  }
-  return false;
-}
+bool scalarNumber(const Scalar& value, int& number) { return storedWholeNumber(value, number); }
 
 bool removeNumberFrom(List& list, int number, int from) {
   for (std::size_t i = static_cast<std::size_t>(std::max(from, 0)); i < list.size(); ++i) {

@@ -6,9 +6,9 @@
 
 namespace vel {
 
-// The numbers of the held items, newest first. Levels 1 and 2 keep them in a
-// field of the level document, level 3 in a list static of its state store;
-// this view gives the engine one way to read and change either.
+// The numbers of the held items, newest first. A level keeps them in a field
+// of the level document or in a list static of its state store; this view
+// gives the engine one way to read and change either.
 class HeldList {
  public:
   explicit HeldList(std::vector<int>& numbers) : numbers_(&numbers) {}
@@ -29,7 +29,8 @@ class HeldList {
   List* list_ = nullptr;
 };
 
-// A list entry as a number: integers and whole reals; anything else is not a number.
+// A list entry as a number: integers and whole reals within the stored range
+// (storedWholeNumber); anything else is not a number.
 bool scalarNumber(const Scalar& value, int& number);
 
 // Removes `number` from a list, searching from `from`; false when absent.

@@ -56,10 +56,13 @@ void Inventory::pressToggles(Clip& icon, int item) {
   HeldList list = held();
   Clip* panel = bar_.panel();
   if (panel && rules().onPress) rules().onPress(*panel, item);
-  if (icon.currentFrame() == 2) {
+  auto leaveUnselected = [&] {
     icon.gotoAndStop(1);
     bar_.captionNone();
     bar_.setHeldSlot(list, item, 1);
+  };
+  if (icon.currentFrame() == 2) {
+    leaveUnselected();
     bar_.clearIcons();
   } else {
     bar_.clearIcons();
@@ -73,7 +76,8 @@ void Inventory::pressToggles(Clip& icon, int item) {
     for (std::size_t i = 1; i < examinable.size(); ++i) {
       int n = 0;
       if (scalarNumber(examinable[i], n) && n == item) {
-        icon.gotoAndStop(1);
+        // Examined, not selected: no highlighted slot, no caption.
+        leaveUnselected();
         panel->gotoAndStop(static_cast<int>(i) + 1);
         break;
       }

@@ -14,40 +14,55 @@ namespace {
 template <class>
 inline constexpr bool kAlwaysFalse = false;
 
+bool inStoredRange(double d) { return d >= -kStoredNumberLimit && d <= kStoredNumberLimit; }
+
 // Our own writer stores whole numbers as integers and reals as reals, but a
 // number that converts exactly is the same number either way.
-std::optional<int> asInt(const Value& value) {
+template <class Stored>
+std::optional<int> asInt(const Stored& value) {
   if (auto* i = std::get_if<std::int64_t>(&value)) {
-    if (*i < std::numeric_limits<int>::min() || *i > std::numeric_limits<int>::max()) return std::nullopt;
+    if (!inStoredRange(static_cast<double>(*i))) return std::nullopt;
     return static_cast<int>(*i);
   }
   if (auto* d = std::get_if<double>(&value)) {
-    if (!std::isfinite(*d) || std::trunc(*d) != *d) return std::nullopt;
-    if (*d < std::numeric_limits<int>::min() || *d > std::numeric_limits<int>::max()) return std::nullopt;
+    if (!std::isfinite(*d) || std::trunc(*d) != *d || !inStoredRange(*d)) return std::nullopt;
     return static_cast<int>(*d);
   }
   return std::nullopt;
 }
 
+// NaN fails the range check too.
 std::optional<double> asReal(const Value& value) {
-  if (auto* d = std::get_if<double>(&value)) return *d;
+  if (auto* d = std::get_if<double>(&value)) {
+    if (!inStoredRange(*d)) return std::nullopt;
+    return *d;
+  }
   if (auto* i = std::get_if<std::int64_t>(&value)) {
-    const double d = static_cast<double>(*i);
-    // 2^63 itself is out of range for the check back.
-    if (d >= 9223372036854775808.0 || static_cast<std::int64_t>(d) != *i) return std::nullopt;
-    return d;
+    if (!inStoredRange(static_cast<double>(*i))) return std::nullopt;
+    return static_cast<double>(*i);
   }
   return std::nullopt;
 }
 
-// The lists are hub spot lists and held items: numbers and texts only.
+// The lists are hub spot lists and held items: texts, and numbers that are
+// whole and in range.
 bool isNumberOrTextList(const List& list) {
   for (const Scalar& element : list)
-    if (std::holds_alternative<std::monostate>(element) || std::holds_alternative<bool>(element)) return false;
+    if (!std::holds_alternative<std::string>(element) && !asInt(element)) return false;
   return true;
 }
 
+template <class Stored>
+bool storedWholeNumberOf(const Stored& value, int& number) {
+  auto whole = asInt(value);
+  if (whole) number = *whole;
+  return whole.has_value();
+}
+
 }  // namespace
+
+bool storedWholeNumber(const Scalar& value, int& number) { return storedWholeNumberOf(value, number); }
+bool storedWholeNumber(const Value& value, int& number) { return storedWholeNumberOf(value, number); }
 
 const char* valueWord(const Value& value) {
   static constexpr const char* words[] = {"null", "Boolean", "integer", "real", "text", "list"};
@@ -157,7 +172,7 @@ void StaticTable::load(const Store& store) const {
     if (!stored) continue;
     if (!takeStored(e.target, *stored))
       Trace::line("save", owner_ + ": ignored stored \"" + e.name + "\": " + valueWord(*stored) +
-                              " value for a static of type " + typeWord(e.target));
+                              " value out of range or of the wrong type for a static of type " + typeWord(e.target));
   }
 }
 

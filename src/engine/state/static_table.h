@@ -46,11 +46,21 @@ const char* typeWord() {
 // The word for a stored value's type in traces: "null", "Boolean", "integer", ...
 const char* valueWord(const Value& value);
 
+// Every number the game keeps (scores, counts, frames, seconds) stays far inside
+// this; a stored number beyond it is not the game's own, and the steps that
+// count on from it (a score's points each second) would overflow.
+inline constexpr double kStoredNumberLimit = 1e9;
+// A stored value or list entry as a whole number within that limit; false for
+// anything else.
+bool storedWholeNumber(const Scalar& value, int& number);
+bool storedWholeNumber(const Value& value, int& number);
+
 // The value a target is stored as (a live clip as null).
 Value storedForm(const StaticTarget& target);
-// Takes a stored value into the target when it is of the target's type (a
-// number that converts exactly counts, a list holds only numbers and texts);
-// otherwise leaves the target and gives false.
+// Takes a stored value into the target when it is of the target's type and in
+// range (a number that converts exactly counts; numbers within
+// kStoredNumberLimit, reals finite; a list holds only texts and such whole
+// numbers); otherwise leaves the target and gives false.
 bool takeStored(const StaticTarget& target, const Value& value);
 
 template <class T>

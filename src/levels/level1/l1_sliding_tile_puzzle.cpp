@@ -33,6 +33,7 @@ L1SlidingTilePuzzle::L1SlidingTilePuzzle(std::shared_ptr<const Timeline> timelin
   addFrameScript(kBoardFrame, [this] {
     stop();
     correctCount_ = 0;
+    showLatch();
     MoveFun1();
   });
   addFrameScript(kOpeningFrom, [this] { block_.begin(*this); });
@@ -56,6 +57,14 @@ std::vector<int> L1SlidingTilePuzzle::neighbours(int k) {
 }
 
 void L1SlidingTilePuzzle::mcs(Event&) { gotoAndStop(kBoardFrame); }
+
+// The drawer under the board is held by a heart-shaped padlock until the heart
+// lock is opened: the board shows which, so that a solved column that opens
+// nothing does not look like a wrong one.
+void L1SlidingTilePuzzle::showLatch() {
+  if (DisplayObject* held = child("held")) held->visible = !V::heart;
+  if (DisplayObject* free = child("free")) free->visible = V::heart;
+}
 
 void L1SlidingTilePuzzle::MoveFun1() {
   for (int k = 1; k <= kCells; ++k) {
@@ -135,6 +144,7 @@ void registerL1SlidingTilePuzzle(BehaviourRegistry& registry) {
   registry.bind<L1SlidingTilePuzzle>("L1SlidingTilePuzzleCloseup")
       .childrenOn(L1SlidingTilePuzzle::kCoverFrame, {"cc"})
       .childrenOn(L1SlidingTilePuzzle::kBoardFrame, numberedNames(kCellStem, L1SlidingTilePuzzle::kCells))
+      .childrenOn(L1SlidingTilePuzzle::kBoardFrame, {"held", "free"})
       .childrenOn(std::string(L1SlidingTilePuzzle::kPrizeLabel), {"piece2"})
       .labels({L1SlidingTilePuzzle::kPrizeLabel});
   bindSpotView(registry, "L1SlidingTilePuzzleView", {.done = &V::puzzle, .copies = {{"piece2", &V::piece2_taken}}});

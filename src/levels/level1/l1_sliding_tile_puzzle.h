@@ -55,6 +55,7 @@ class L1SlidingTilePuzzle : public Clip {
   };
 
   void unwireCells();
+  void showLatch();
 
   std::array<CellMarks, kCells + 1> marks_{};  // by cell number from 1
   int clip_ = 0;                               // the moving tile's cell

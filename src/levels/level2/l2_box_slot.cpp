@@ -153,7 +153,14 @@ void registerL2BoxSlot(BehaviourRegistry& registry) {
   }
   // The small look: its face shows the box lying in the slot, or the empty slot.
   FlagViewTable view{.frames = {}, .child = "mm"};
-  for (int n = 1; n <= kL2Boxes; ++n) view.frames.push_back({.flag = boxes()[n - 1].lying, .frame = n + 1});
+  for (int n = 1; n <= kL2Boxes; ++n) {
+    // Row by row: a braced temporary of the variant frame trips a false
+    // maybe-uninitialized warning in GCC 12.
+    FlagFrame row;
+    row.flag = boxes()[n - 1].lying;
+    row.frame = n + 1;
+    view.frames.push_back(std::move(row));
+  }
   bindFlagView(registry, "L2BoxSlotView", std::move(view));
 }
 

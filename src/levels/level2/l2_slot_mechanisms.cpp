@@ -161,10 +161,14 @@ L2ScaleSlot::L2ScaleSlot(std::shared_ptr<const Timeline> timeline, ScaleSlotTabl
     wireButton(child("w1"), this, &L2ScaleSlot::w1_fun11);
   });
   addFrameScript(kInputOnFrame, [this] { block_.end(); });
-  // The scale is taken back into the bar with a press.
+  // The scale is taken back into the bar with a press, until the scale lock
+  // has opened: the lock took the scale for good, so one left lying here stays.
   addFrameScript(kLyingFrame, [this] {
     stop();
-    takenBack_.setUp();
+    if (V::movedone)
+      takenBack_.setUp({});
+    else
+      takenBack_.setUp();
   });
 }
 

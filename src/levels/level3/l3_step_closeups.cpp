@@ -33,10 +33,11 @@ void bindHub3(BehaviourRegistry& registry) {
                   {use(1, V::needle_hitted, "s1", "mc", 27, 2), usePlay(2, V::wire_hitted, "s2", "mc1", 28, 3, 4, 5),
                    use(5, V::battery_hitted, "s5", "mc2", 29, 6), usePlay(6, V::tab_hitted, "end", "mc3", 3, 7, 8, 9),
                    takes(9, 6, {{.name = "pt1", .item = 30, .taken = &V::fit_taken}})});
-  // Input comes back a frame before the closing frame, which retires the
-  // spot and discards the close-up with whatever it still holds.
+  // Input comes back on the closing frame itself, which retires the spot and
+  // discards the close-up with whatever it still holds: a tap on back earlier
+  // would close it with the spot still live.
   bindSpotCloseup(registry, "L3SawCutCloseup",
-                  {closesZoom(usePlay(1, V::saw_hitted, "end", "mc", 36, 2, 6, 8), 1, 7), rest(8)});
+                  {closesZoom(usePlay(1, V::saw_hitted, "end", "mc", 36, 2, 7, 8), 1, 7), rest(8)});
   // The red lies in the scene once the rope is cut; taking it retires nothing.
   bindSpotCloseup(registry, "L3SawCutView",
                   {{.frame = 1, .flag = &V::saw_hitted, .skipTo = "end"},
