@@ -91,7 +91,9 @@ TEST(Level2Art, EverySpotItemAndCloseupControlCanBeTapped) {
           expectTappable(game, Level2Driver::spot(hub, k));
         }
         const std::string ownBack = Level2Driver::in(hub, k, "Down_btn");  // a close-up's own, over its stage
-        if (game.exists(ownBack) && game.find(ownBack)->visible) ASSERT_TRUE(game.tapOn(ownBack));
+        if (game.exists(ownBack) && game.find(ownBack)->visible) {
+          ASSERT_TRUE(game.tapOn(ownBack));
+        }
         ASSERT_TRUE(game.closeSpot(hub));
         game.advanceMs(100);
       }

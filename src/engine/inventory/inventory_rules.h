@@ -57,13 +57,13 @@ struct InventoryRules {
   bool parkKeepsY = false;          // an icon parks at parking.x and keeps its y
   Point parking{1500, 1000};        // x (and y unless parkKeepsY) of an icon off the bar
   bool panelMoves = true;           // the panel opens at (0, 0), closes at (1000, 0), button `btn`
-  std::vector<CloseupItem> closeups;
+  std::vector<CloseupItem> closeups{};
   // Items whose close-up the panel shows on frame index + 1 (index 0 unused),
   // from the level's store, where the level keeps such a list.
   const List* examinable = nullptr;
   // The level's own look at the panel when an icon of a toggling bar is
   // pressed, before the press toggles it (level 3's torch).
-  std::function<void(Clip& panel, int item)> onPress;
+  std::function<void(Clip& panel, int item)> onPress{};
   // The store's `total` (the bar's loops run to it) and `Ntotal` (the last slot index).
   const int* iconTotal = nullptr;
   const int* lastSlot = nullptr;
