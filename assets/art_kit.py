@@ -89,6 +89,7 @@ def two_piece_frames(target, note_y, covered, pieces, places, pieces_note, then,
 # a dark ink outline, flat colour, a lighter top edge and a soft shadow.
 
 import json as _json
+import math as _math
 import os as _os
 
 ART_DIR = _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "art")
@@ -445,3 +446,27 @@ def dialog_panel_art(name, w, h, colour="#263238"):
             light(pic, w / 2, 0, w * 0.6, "#FFFFFF", 0.18),
             rect(10, 10, w - 20, h - 20, None, tint(colour, 0.25), 1.5, r=10))
     return save(pic, name)
+
+
+def deed_arrow(kind, x, y, s=1.0):
+    """A hint of the deed: a white arrow with an ink edge, `s` its size; up, down, left or
+    right, or a bent one clockwise (turn, swing)."""
+    if kind in ("up", "down", "left", "right"):
+        pts = [(-6, 14), (-6, -2), (-14, -2), (0, -16), (14, -2), (6, -2), (6, 14)]
+        turn = {"up": 0, "right": 90, "down": 180, "left": 270}[kind]
+        return [group([poly(pts, "#FFFFFF", LINE, 2)], x, y, s, turn)]
+    if kind in ("turn", "swing"):  # a bent arrow, clockwise
+        sweep = 250 if kind == "turn" else 110
+        r = 16
+        a0 = _math.radians(-90 - sweep / 2)
+        a1 = _math.radians(-90 + sweep / 2)
+        x0, y0 = r * _math.cos(a0), r * _math.sin(a0)
+        x1, y1 = r * _math.cos(a1), r * _math.sin(a1)
+        large = 1 if sweep > 180 else 0
+        arc = f"M{x0:.1f} {y0:.1f} A{r} {r} 0 {large} 1 {x1:.1f} {y1:.1f}"
+        tx, ty = -_math.sin(a1), _math.cos(a1)  # the way the arc runs at its end
+        nx, ny = _math.cos(a1), _math.sin(a1)
+        head = [(x1 + tx * 9, y1 + ty * 9), (x1 + nx * 7, y1 + ny * 7), (x1 - nx * 7, y1 - ny * 7)]
+        return [group([path(arc, None, LINE, 8), path(arc, None, "#FFFFFF", 4), poly(head, "#FFFFFF", LINE, 2)],
+                      x, y, s)]
+    raise ValueError(kind)

@@ -10,7 +10,7 @@ in ink that reads at 4.5 : 1 or better on what carries it.
 """
 import math
 
-from art_kit import (BRASS, LINE, METAL, PAPER, Picture, ellipse, group, line, path, poly, rect, save, text,
+from art_kit import (BRASS, LINE, METAL, PAPER, Picture, deed_arrow, ellipse, group, line, path, poly, rect, save, text,
                      tint)
 
 INK = "#2B1D12"       # the letter's and the note's ink: 13 : 1 on paper
@@ -203,9 +203,8 @@ def heart_latch_art(w, h, open_):
 def deed_hint_art(kind, w, h):
     """Over a thing that is its own control: only the small arrow of the deed
     (lift it, rub it), drawn on it."""
-    from level1_controls import _arrow
     size = min(min(w, h) / 60, 1.4)  # a hint, not a sign: never larger than the pot's lid wants
-    return save(Picture(w, h).add(_arrow(kind, w / 2, h * 0.55, size)), f"level1/clues/{kind}_{w}x{h}")
+    return save(Picture(w, h).add(deed_arrow(kind, w / 2, h * 0.55, size)), f"level1/clues/{kind}_{w}x{h}")
 
 
 def banana_skin_midline(t):
@@ -221,12 +220,11 @@ def banana_skin_midline(t):
 def door_lever_art(w, h):
     """The passage door's lever, drawn on the door where its box is, with the
     small arrow that says press it down."""
-    from level1_controls import _arrow
     pic = Picture(w, h)
     pic.add(rect(w * 0.55, h * 0.15, w * 0.2, h * 0.7, BRASS, LINE, 2, r=3),
             rect(w * 0.08, h * 0.3, w * 0.62, h * 0.16, BRASS, LINE, 2, r=4),
             ellipse(w * 0.65, h * 0.38, w * 0.06, w * 0.06, tint(BRASS, -0.3), None),
-            _arrow("down", w * 0.3, h * 0.72, min(w, h) / 70))
+            deed_arrow("down", w * 0.3, h * 0.72, min(w, h) / 70))
     return save(pic, f"level1/clues/door_lever_{w}x{h}")
 
 

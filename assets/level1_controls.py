@@ -9,8 +9,8 @@ error, so no control is left showing words.
 """
 import math
 
-from art_kit import (BRASS, DARK_WOOD, LINE, METAL, PAPER, WOOD, Picture, ellipse, group, line, padlock, paper,
-                     path, poly, rect, save, text, tint, wood)
+from art_kit import (BRASS, DARK_WOOD, LINE, METAL, PAPER, WOOD, Picture, deed_arrow, ellipse, group, line, padlock,
+                     paper, path, poly, rect, save, text, tint, wood)
 
 # Every drawing is made in a design box 100 units high around x = 0, within
 # -85 .. 85 across; it is scaled to the control's height and centred.
@@ -20,29 +20,6 @@ SOIL = "#6B4A2E"
 WAX = "#B71C1C"
 STEEL = "#8A949A"
 WATER = "#6FB7DA"
-
-
-def _arrow(kind, x, y, s=1.0):
-    """A hint of the deed: a white arrow with an ink edge, `s` its size."""
-    if kind in ("up", "down", "left", "right"):
-        pts = [(-6, 14), (-6, -2), (-14, -2), (0, -16), (14, -2), (6, -2), (6, 14)]
-        turn = {"up": 0, "right": 90, "down": 180, "left": 270}[kind]
-        return [group([poly(pts, "#FFFFFF", LINE, 2)], x, y, s, turn)]
-    if kind in ("turn", "swing"):  # a bent arrow, clockwise
-        sweep = 250 if kind == "turn" else 110
-        r = 16
-        a0 = math.radians(-90 - sweep / 2)
-        a1 = math.radians(-90 + sweep / 2)
-        x0, y0 = r * math.cos(a0), r * math.sin(a0)
-        x1, y1 = r * math.cos(a1), r * math.sin(a1)
-        large = 1 if sweep > 180 else 0
-        arc = f"M{x0:.1f} {y0:.1f} A{r} {r} 0 {large} 1 {x1:.1f} {y1:.1f}"
-        tx, ty = -math.sin(a1), math.cos(a1)  # the way the arc runs at its end
-        nx, ny = math.cos(a1), math.sin(a1)
-        head = [(x1 + tx * 9, y1 + ty * 9), (x1 + nx * 7, y1 + ny * 7), (x1 - nx * 7, y1 - ny * 7)]
-        return [group([path(arc, None, LINE, 8), path(arc, None, "#FFFFFF", 4), poly(head, "#FFFFFF", LINE, 2)],
-                      x, y, s)]
-    raise ValueError(kind)
 
 
 def turn_arrow(cx, cy, r, clockwise=True, colour=LINE):
@@ -84,14 +61,14 @@ def _lid(colour, knob=True, rim=0.0):
              ellipse(0, 56, 56, 14, colour), ellipse(-14, 52, 22, 5, "#FFFFFF", None, opacity=0.25)]
     if knob:
         parts += [rect(-7, 36, 14, 16, tint(colour, -0.35), r=4), ellipse(0, 36, 11, 6, tint(colour, -0.15))]
-    return parts + _arrow("up", 72, 40, 1.1)
+    return parts + deed_arrow("up", 72, 40, 1.1)
 
 
 def _box_lid(colour):
     """A box's cover seen from the front, its lip and a catch at its middle."""
     return [rect(-62, 44, 124, 36, tint(colour, -0.15), r=3), rect(-66, 32, 132, 16, colour, r=4),
             line(-62, 35, 62, 35, tint(colour, 0.35), 1.5), rect(-8, 44, 16, 14, BRASS, r=3)] + \
-        _arrow("up", 0, 16, 0.9)
+        deed_arrow("up", 0, 16, 0.9)
 
 
 def _hinged_cover(colour, shape="rect"):
@@ -102,32 +79,32 @@ def _hinged_cover(colour, shape="rect"):
         body = rect(-48, 14, 96, 74, colour, r=6)
     return [ellipse(0, 92, 50, 6, "#000000", None, opacity=0.2), body,
             rect(-56, 36, 10, 12, METAL, r=2), rect(-56, 60, 10, 12, METAL, r=2),
-            ellipse(34, 50, 5, 5, BRASS)] + _arrow("swing", 62, 40, 1.0)
+            ellipse(34, 50, 5, 5, BRASS)] + deed_arrow("swing", 62, 40, 1.0)
 
 
 def _drawer_front(colour=WOOD, out=True):
     parts = [rect(-70, 26, 140, 54, tint(colour, -0.45)), rect(-64, 32, 128, 44, colour, r=3),
              line(-60, 35, 60, 35, tint(colour, 0.3), 1.5), rect(-16, 48, 32, 12, BRASS, r=4)]
-    return parts + (_arrow("down", 0, 16, 0.8) if out else [])
+    return parts + (deed_arrow("down", 0, 16, 0.8) if out else [])
 
 
 def _lever():
     return [rect(-40, 62, 80, 24, STEEL, r=4), ellipse(0, 70, 9, 9, tint(STEEL, -0.3)),
             line(0, 70, 30, 18, LINE, 9), line(0, 70, 30, 18, "#C62828", 5), ellipse(30, 18, 9, 9, "#C62828")] + \
-        _arrow("left", -40, 26, 0.9)
+        deed_arrow("left", -40, 26, 0.9)
 
 
 def _pot_tipped():
     return [ellipse(0, 86, 50, 7, "#000000", None, opacity=0.2),
             group([path("M-34 -30 Q-44 34 0 34 Q44 34 34 -30 Z", CLAY), ellipse(0, -30, 34, 9, "#3A1E10")],
-                  -6, 52, rotate=-35)] + _arrow("swing", 52, 30, 1.0)
+                  -6, 52, rotate=-35)] + deed_arrow("swing", 52, 30, 1.0)
 
 
 def _mat_corner():
     red = "#B23A3A"
     return [poly([(-70, 84), (40, 84), (70, 60), (-40, 60)], red),
             poly([(40, 84), (70, 60), (58, 26), (22, 52)], tint(red, -0.25)),
-            path("M-52 78 L32 78", None, "#F2C14E", 3)] + _arrow("up", 70, 30, 0.8)
+            path("M-52 78 L32 78", None, "#F2C14E", 3)] + deed_arrow("up", 70, 30, 0.8)
 
 
 def _keyhole():
@@ -141,13 +118,13 @@ def _cushion():
     return [ellipse(0, 84, 62, 7, "#000000", None, opacity=0.2),
             path("M-60 50 Q-62 32 -40 32 L40 32 Q62 32 60 50 L60 64 Q62 82 40 82 L-40 82 Q-62 82 -60 64 Z", c),
             path("M-40 56 Q0 64 40 56", None, tint(c, -0.3), 2), ellipse(0, 57, 4, 4, tint(c, -0.3), None)] + \
-        _arrow("up", 72, 26, 0.8)
+        deed_arrow("up", 72, 26, 0.8)
 
 
 def _light_switch():
     return [rect(-26, 10, 52, 80, "#F4F2EA", r=6), rect(-12, 26, 24, 48, "#D8D4C8", r=4),
             rect(-9, 50, 18, 20, "#FFFFFF", r=3), ellipse(0, 16, 2.5, 2.5, METAL), ellipse(0, 84, 2.5, 2.5, METAL)] + \
-        _arrow("up", 50, 40, 0.8)
+        deed_arrow("up", 50, 40, 0.8)
 
 
 def _screws():
@@ -265,7 +242,7 @@ def _tap(turn=False, drip=False):
         parts += [path("M24 62 q-4 8 0 10 q4 -2 0 -10 Z", WATER), path("M24 80 q-4 8 0 10 q4 -2 0 -10 Z", WATER),
                   ellipse(24, 96, 26, 4, None, "#7A6A55", 1.5)]
     if turn:
-        parts += _arrow("turn", 56, 26, 0.8)
+        parts += deed_arrow("turn", 56, 26, 0.8)
     return parts
 
 
@@ -273,7 +250,7 @@ def _trunk_front():
     c = "#6E4A2E"
     return [rect(-78, 46, 156, 46, c), path("M-78 46 Q0 0 78 46 Z", tint(c, 0.1)),
             rect(-78, 42, 156, 8, METAL), rect(-10, 40, 20, 24, METAL, r=3), ellipse(0, 56, 3, 3, LINE, None)] + \
-        _arrow("up", 60, 20, 0.8)
+        deed_arrow("up", 60, 20, 0.8)
 
 
 def _bolt():
@@ -333,12 +310,12 @@ def _panel_seam():
 def _earth_patch():
     return [path("M-84 96 Q-70 50 -10 44 Q50 40 84 96 Z", SOIL)] + \
         [ellipse(-40 + k * 18, 70 + (k % 3) * 7, 5, 3, tint(SOIL, -0.35), None) for k in range(5)] + \
-        [path("M-20 50 l6 -8 l6 8", None, tint(SOIL, 0.25), 2)] + _arrow("down", 0, 18, 0.8)
+        [path("M-20 50 l6 -8 l6 8", None, tint(SOIL, 0.25), 2)] + deed_arrow("down", 0, 18, 0.8)
 
 
 def _cabinet_door(colour="#6F8A96"):
     return [rect(-50, 6, 100, 90, colour, r=3), rect(-42, 14, 84, 74, tint(colour, 0.15), LINE, 1.5, r=2),
-            rect(28, 40, 6, 22, BRASS, r=3)] + _arrow("swing", 66, 40, 1.0)
+            rect(28, 40, 6, 22, BRASS, r=3)] + deed_arrow("swing", 66, 40, 1.0)
 
 
 def _lock(n):
@@ -383,24 +360,24 @@ def _shoo_spider():
 
 def _door_handle():
     return [rect(-84, 0, 168, 100, "#6D4C41", None), rect(-40, 20, 30, 70, tint("#6D4C41", -0.2), r=3),
-            ellipse(-25, 40, 7, 7, BRASS), rect(-25, 35, 50, 10, BRASS, r=5)] + _arrow("down", 40, 50, 0.8)
+            ellipse(-25, 40, 7, 7, BRASS), rect(-25, 35, 50, 10, BRASS, r=5)] + deed_arrow("down", 40, 50, 0.8)
 
 
 def _doorway():
     return [rect(-50, 4, 100, 96, "#3E2723"), rect(-40, 12, 80, 88, "#1A1410"),
-            poly([(-40, 100), (40, 100), (20, 60), (-20, 60)], "#2E2620", None)] + _arrow("up", 0, 70, 1.0)
+            poly([(-40, 100), (40, 100), (20, 60), (-20, 60)], "#2E2620", None)] + deed_arrow("up", 0, 70, 1.0)
 
 
 def _flap():
     c = "#5C6E78"
     return [rect(-70, 10, 140, 84, c, r=4), rect(-36, 26, 72, 56, tint(c, 0.25), LINE, 1.5, r=3),
-            rect(-30, 20, 60, 6, METAL, r=2), ellipse(0, 70, 4, 4, BRASS)] + _arrow("up", 56, 40, 0.8)
+            rect(-30, 20, 60, 6, METAL, r=2), ellipse(0, 70, 4, 4, BRASS)] + deed_arrow("up", 56, 40, 0.8)
 
 
 def _panel_door():
     return [rect(-60, 6, 120, 90, METAL, r=4), rect(-52, 14, 104, 74, tint(METAL, -0.1), LINE, 1, r=2),
             rect(34, 38, 8, 26, "#37474F", r=3), rect(-60, 22, 6, 14, STEEL), rect(-60, 66, 6, 14, STEEL)] + \
-        _arrow("swing", 70, 40, 1.0)
+        deed_arrow("swing", 70, 40, 1.0)
 
 
 def _panel_door_open():
@@ -420,7 +397,7 @@ def _screw_out():
 def _push_switch():
     return [rect(-40, 14, 80, 76, "#37474F", r=8), ellipse(0, 55, 26, 26, "#7F0000"),
             ellipse(0, 52, 22, 22, "#E53935"), ellipse(-7, 44, 8, 5, "#FFFFFF", None, opacity=0.4)] + \
-        _arrow("down", 56, 40, 0.8)
+        deed_arrow("down", 56, 40, 0.8)
 
 
 def _bracket():
@@ -463,7 +440,7 @@ def _cover_cloth():
     cloth = "#7E8C6A"
     return [path("M-80 90 Q-84 30 -40 24 L50 20 Q84 30 80 90 Z", cloth),
             path("M-40 40 Q-30 70 -50 86 M10 30 Q20 60 4 88", None, tint(cloth, -0.3), 2),
-            path("M50 20 Q84 30 80 90 L64 70 Z", tint(cloth, 0.2))] + _arrow("up", 64, 30, 0.8)
+            path("M50 20 Q84 30 80 90 L64 70 Z", tint(cloth, 0.2))] + deed_arrow("up", 64, 30, 0.8)
 
 
 def _dusty_panel():
@@ -496,7 +473,7 @@ def _note_to_rub():
 def _battery_cover():
     return [rect(-60, 18, 120, 66, "#455A64", r=6), rect(-46, 28, 92, 46, tint("#455A64", 0.2), LINE, 1.5, r=4)] + \
         [line(-30 + k * 10, 40, -30 + k * 10, 62, tint("#455A64", -0.3), 2) for k in range(7)] + \
-        _arrow("right", 72, 50, 0.8)
+        deed_arrow("right", 72, 50, 0.8)
 
 
 def _powder_heap():
@@ -519,19 +496,19 @@ def _seal(waxed=True):
 
 def _letter_to_open():
     return [rect(-70, 24, 140, 66, PAPER, LINE, 1.5), poly([(-70, 24), (70, 24), (0, 4)], tint(PAPER, -0.1)),
-            path("M-70 90 L0 50 L70 90", None, LINE, 1.5)] + _arrow("up", 0, 60, 0.8)
+            path("M-70 90 L0 50 L70 90", None, LINE, 1.5)] + deed_arrow("up", 0, 60, 0.8)
 
 
 def _lighter_wheel():
     return [rect(-24, 40, 48, 56, "#D32F2F", r=6), rect(-20, 24, 40, 18, METAL),
             ellipse(0, 22, 12, 12, STEEL)] + [line(-10 + k * 4, 12, -10 + k * 4, 32, LINE, 1) for k in range(6)] + \
-        [path("M20 10 l8 -6 M24 18 l10 0 M18 2 l4 -8", None, "#FFB300", 2.5)] + _arrow("down", 46, 40, 0.8)
+        [path("M20 10 l8 -6 M24 18 l10 0 M18 2 l4 -8", None, "#FFB300", 2.5)] + deed_arrow("down", 46, 40, 0.8)
 
 
 def _torch_cap():
     return [rect(-70, 34, 100, 36, "#37474F", r=6), rect(30, 28, 30, 48, "#546E7A", r=5)] + \
         [line(36 + k * 6, 30, 36 + k * 6, 74, tint("#546E7A", -0.3), 1.5) for k in range(4)] + \
-        _arrow("turn", 82, 52, 0.8)
+        deed_arrow("turn", 82, 52, 0.8)
 
 
 def _battery_slot():
@@ -547,7 +524,7 @@ def _axe_head():
 
 def _soap_lid():
     return [rect(-56, 46, 112, 40, "#81D4FA", r=4), rect(-60, 34, 120, 16, tint("#81D4FA", 0.2), r=5),
-            ellipse(0, 42, 10, 4, tint("#81D4FA", -0.3), None)] + _arrow("up", 0, 16, 0.8)
+            ellipse(0, 42, 10, 4, tint("#81D4FA", -0.3), None)] + deed_arrow("up", 0, 16, 0.8)
 
 
 def _close_mark():

@@ -16,8 +16,8 @@ import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
-from art_kit import (LINE, METAL, Picture, art_box, button_art, child, dialog_panel_art, ellipse, frame_panel,  # noqa: E402
-                     group, line, note, poly, rect, save, shadow, text, tint, write_content)
+from art_kit import (LINE, METAL, Picture, art_box, button_art, child, deed_arrow, dialog_panel_art,  # noqa: E402
+                     ellipse, frame_panel, group, line, note, rect, save, shadow, text, tint, write_content)
 from level2_items import ITEMS, item_art  # noqa: E402
 
 PANEL_X, PANEL_Y, PANEL_W, PANEL_H = 150, 20, 630, 404
@@ -46,12 +46,6 @@ PRESSED_KEY = "#FFD54F"
 
 def art(name, w, h, *parts):
     return save(Picture(w, h).add(*parts), f"level2/panel/{name}")
-
-
-def arrow(x, y, turn, s=1.0):
-    """A white arrow with an ink edge showing the deed (0 up, 90 right, 180 down)."""
-    pts = [(-6, 14), (-6, -2), (-14, -2), (0, -16), (14, -2), (6, -2), (6, 14)]
-    return group([poly(pts, "#FFFFFF", LINE, 2)], x, y, s, turn)
 
 
 def key_place(row, column):
@@ -112,10 +106,10 @@ def calculator():
     # The cover's grip, to slide it down off the face; the lid's tab, to lift it.
     grip_w, grip_h = 180, 60
     grip = art("cover_grip", grip_w, grip_h, [line(30, 14 + k * 8, grip_w - 60, 14 + k * 8, tint(COVER, 0.35), 3)
-                                              for k in range(5)], arrow(grip_w - 28, grip_h / 2, 180, 1.3))
+                                              for k in range(5)], deed_arrow("down", grip_w - 28, grip_h / 2, 1.3))
     tab_w, tab_h = 120, 48
     tab = art("lid_tab", tab_w, tab_h, rect(20, 22, tab_w - 40, 20, tint(LID, -0.2), LINE, 2, r=6),
-              arrow(tab_w / 2, 20, 0, 1.0))
+              deed_arrow("up", tab_w / 2, 20, 1.0))
     kids += [
         picture(shut, 1),
         child("btn", cx + (cw - grip_w) / 2, cy + ch - grip_h - 16, 1, 1, look=art_box(grip_w, grip_h, grip)),
@@ -185,7 +179,7 @@ def opener(title, symbol_kind, draw, control_box, reward, reward_item, reward_bo
     x, y, w, h = control_box
     control = art(f"{symbol_kind}_control", w, h,
                   ellipse(w / 2, h / 2, w * 0.48, h * 0.48, "#FFFFFF", None, opacity=0.3),
-                  arrow(w / 2, h / 2, 0, 1.4))
+                  deed_arrow("up", w / 2, h / 2, 1.4))
     rx, ry, rw, rh = reward_box
     kids += [
         child("", OBJECT_X, OBJECT_Y, 1, 1, look=art_box(OBJECT_W, OBJECT_H, looks["shut"])),

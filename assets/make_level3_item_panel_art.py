@@ -19,10 +19,9 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import level3_items as items  # noqa: E402
-from art_kit import (LINE, PAPER, WOOD, Picture, art_box, box, button_art, child, dialog_panel_art, ellipse,  # noqa: E402
-                     group, light, line, note, path, poly, rect, save, tint, wood)
+from art_kit import (LINE, PAPER, WOOD, Picture, art_box, box, button_art, child, deed_arrow,  # noqa: E402
+                     dialog_panel_art, ellipse, group, light, line, note, path, poly, rect, save, tint, wood)
 from art_kit import write_content  # noqa: E402
-from level1_controls import _arrow as deed_arrow  # noqa: E402
 
 PANEL_X, PANEL_Y, PANEL_W, PANEL_H = 150, 20, 646, 400  # over the right arrow too
 CONTENT_X, CONTENT_Y, CONTENT_W, CONTENT_H = 170, 80, 590, 320
