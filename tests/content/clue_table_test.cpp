@@ -54,7 +54,7 @@ std::optional<int> frameIn(const Timeline& timeline, const std::string& frame) {
   if (text) {
     shown = text->text;
   } else if (look && !look->art.empty()) {
-    shown = test::declaredClueAnswer(look->art);
+    shown = declaredArtAnswer(look->art);
   } else {
     shown = look ? look->label : "";
   }

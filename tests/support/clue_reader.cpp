@@ -30,8 +30,6 @@ bool onScreen(const DisplayObject& object) {
 
 }  // namespace
 
-std::string declaredClueAnswer(const std::string& svgFile) { return declaredArtAnswer(svgFile); }
-
 const ClueRow& clueFor(const std::vector<ClueRow>& table, const std::string& prop) {
   for (const ClueRow& row : table)
     if (row.prop == prop) return row;
@@ -58,7 +56,7 @@ const ClueRow& clueFor(const std::vector<ClueRow>& table, const std::string& pro
     if (auto* field = dynamic_cast<TextField*>(clue)) {
       shown = field->text;
     } else if (!clue->look.art.empty()) {
-      shown = declaredClueAnswer(clue->look.art);
+      shown = declaredArtAnswer(clue->look.art);
     } else {
       shown = clue->look.label;
     }

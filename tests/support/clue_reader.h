@@ -10,10 +10,6 @@
 
 namespace vel::test {
 
-// The answer an SVG file declares as `data-answer` on its root element; ""
-// when it declares none.
-std::string declaredClueAnswer(const std::string& svgFile);
-
 // The row of `table` for the prop that checks the answer; fails the test when
 // the table has none.
 const ClueRow& clueFor(const std::vector<ClueRow>& table, const std::string& prop);

@@ -54,7 +54,7 @@ int frameShowing(Walk& w, const std::string& path, const std::string& face) {
   const auto* clip = dynamic_cast<const Clip*>(w.find(path));
   if (!clip) return 0;
   for (int f = 1; f <= clip->totalFrames(); ++f) {
-    if (declaredClueAnswer(clip->timeline().lookAt(f).art) == face) return f;
+    if (declaredArtAnswer(clip->timeline().lookAt(f).art) == face) return f;
   }
   return 0;
 }
