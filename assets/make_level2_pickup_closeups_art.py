@@ -17,7 +17,7 @@ WHEEL_SPOT = (230, 130)     # hub 4 m1
 TOKEN_BOX_SPOT = (474, 250)  # hub 6 m7
 BLADE_AT = (620, 352)       # where hub 4 places the blade's clip (the scene script's BLADE_AT)
 BLADE_IN_SCENE = (600, 262)  # beside hub 4's m7, clear of the back button
-LIGHTER_OPENING = range(2, 10)  # the drawer sliding out; input is back on at its last frame
+LIGHTER_OPENING = range(2, 10)  # the drawer sliding out ("opening" to "opened"); input is back on at its last frame
 LIGHTER_OPEN = 10
 
 INK = "#202020"
@@ -92,11 +92,12 @@ def lighter_closeup():
     kids.append(child("", 120, 100, LIGHTER_OPEN, LIGHTER_OPEN, look=box(330, 170, "#D7CCC8", "", 18)))
     kids.append(note("The drawer is open.", 25, 60, LIGHTER_OPEN, LIGHTER_OPEN))
     kids.append(child("lighter", 220, 160, LIGHTER_OPEN, LIGHTER_OPEN, look=item("Lighter")))
-    return {"totalFrames": LIGHTER_OPEN, "labels": {"a3": LIGHTER_OPEN}, "children": kids}
+    labels = {"opening": LIGHTER_OPENING[0], "opened": LIGHTER_OPENING[-1], "a3": LIGHTER_OPEN}
+    return {"totalFrames": LIGHTER_OPEN, "labels": labels, "children": kids}
 
 
 def token_box_closeup():
-    return {"totalFrames": 2, "children": panel("Token box", 2) + [
+    return {"totalFrames": 2, "labels": {"a3": 2}, "children": panel("Token box", 2) + [
         note("A small wooden box.", 25, 60, 1, 1),
         child("ff", 165, 110, 1, 1, look=box(240, 150, "#A1887F", "Box (closed)", 20), alpha=1),
         child("lock", 165, 110, 1, 1, look=box(240, 150, "#D7CCC8", "Box (open)", 20), alpha=0),
@@ -131,7 +132,7 @@ def symbols():
     s["L2Round9BoxView"] = spot_view("", [
         child("mm", 0, 0, 1, 1, symbol="L2Round9BoxFace"),
         zoom_child(TOKEN_BOX_SPOT, "L2Round9BoxCloseup")])
-    s["L2Round9BoxFace"] = {"totalFrames": 2, "look": box(SPOT_W, SPOT_H, "#A1887F", "Token box (closed)", 13),
+    s["L2Round9BoxFace"] = {"totalFrames": 2, "labels": {"open": 2}, "look": box(SPOT_W, SPOT_H, "#A1887F", "Token box (closed)", 13),
                             "frameLooks": {"2": {"label": "Token box (open)", "fill": "#D7CCC8"}},
                             "children": [child("round9", 38, 60, 2, 2,
                                                look=box(34, 34, "#FFD54F", "T", 11, outline="#B03020",
