@@ -141,11 +141,10 @@ void bindCodeLock(BehaviourRegistry& registry, const std::string& symbol, LockTa
   for (std::size_t k = 1; k <= count; ++k) digits.push_back("d" + std::to_string(k));
   if (table.ownBack) digits.push_back("Down_btn");
   const LockTable rows = table;
-  const FrameRef open = rows.openLabel.empty() ? FrameRef{CodeLock::kOpenFrame} : FrameRef{rows.openLabel};
   auto binding = registry.bindWith<CodeLock>(symbol, std::move(table));
   if (!rows.cover.empty()) binding.row("cover").childrenOn(CodeLock::kCoverFrame, {rows.cover});
   binding.row("digits").childrenOn(CodeLock::faceFrame(rows), digits);
-  binding.row("open").frames({open});
+  binding.row("open").frames({rows.openLabel});
   if (rows.opening) binding.row("opening").frames({rows.opening->from, rows.opening->last});
   if (!rows.fade.empty()) {
     std::vector<std::string> overlays;
@@ -153,7 +152,7 @@ void bindCodeLock(BehaviourRegistry& registry, const std::string& symbol, LockTa
     binding.row("fade").childrenOn(CodeLock::kOpenFrame, overlays);
   }
   binding.row({});
-  needPickups(binding, open, rows.prize);
+  needPickups(binding, rows.openLabel, rows.prize);
 }
 
 void bindCodeLockWithView(BehaviourRegistry& registry, const std::string& closeup, const std::string& view,
