@@ -17,8 +17,6 @@
 namespace vel {
 namespace {
 
-// The empty page between the start page and the scenes, which only stops.
-constexpr int kEmptyPageFrame = 3;
 
 // The stored scene record as a whole number, whichever numeric form the store
 // kept it in; one out of the range the game stores is traced and taken as missing.
@@ -43,7 +41,7 @@ LevelDocument::LevelDocument(std::shared_ptr<const Timeline> timeline, const Lev
       config_(definition.document) {
   addFrameScript(1, [this] { stop(); });
   addFrameScript("playpage", [this] { startPage(); });
-  addFrameScript(kEmptyPageFrame, [this] { stop(); });
+  addFrameScript("emptypage", [this] { stop(); });
   if (config_.scenes) {
     for (const SceneScript& scene : *config_.scenes) {
       const int frame = frameNumber(this->timeline(), scene.label);

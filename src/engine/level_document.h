@@ -34,7 +34,7 @@ struct LevelConfig {
 };
 
 // One level: a clip whose frames are its pages and scenes (1 empty, 2
-// "playpage", 3 empty, 4..9 "main", "f1".."f5", then "finalpages"). The
+// "playpage", 3 "emptypage", 4..9 "main", "f1".."f5", then "finalpages"). The
 // shell creates it, adds it to its level container and drives it through the
 // operations below; props reach it through the shell's currentLevel().
 // Each level's definition (engine/level_definition.h) configures this one engine.
