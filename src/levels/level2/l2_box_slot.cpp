@@ -119,15 +119,15 @@ L2BoxPlacement::L2BoxPlacement(std::shared_ptr<const Timeline> timeline, int box
     stop();
     const BoxFlags& b = boxes()[box_ - 1];
     if (*b.placedShown) {
-      gotoAndStop(kPlacedFrame);
+      gotoAndStop(kPlacedLabel);
     } else if (*b.lying) {
       *b.placedShown = true;
-      gotoAndPlay(kInputOffFrame);
+      gotoAndPlay(kSlidingLabel);
     }
   });
-  addFrameScript(kInputOffFrame, [this] { block_.begin(*this); });
-  addFrameScript(kInputOnFrame, [this] { block_.end(); });
-  addFrameScript(kPlacedFrame, [this] {
+  addFrameScript(kSlidingLabel, [this] { block_.begin(*this); });
+  addFrameScript(kSlidLabel, [this] { block_.end(); });
+  addFrameScript(kPlacedLabel, [this] {
     stop();
     takenBack_.setUp();
   });
@@ -148,8 +148,8 @@ void registerL2BoxSlot(BehaviourRegistry& registry) {
               [n](std::shared_ptr<const Timeline> timeline) -> std::shared_ptr<Clip> {
                 return std::make_shared<L2BoxPlacement>(std::move(timeline), n);
               })
-        .childrenOn(L2BoxPlacement::kPlacedFrame, {numbered("boxs", n)})
-        .labels({"a3"});
+        .childrenOn(L2BoxPlacement::kPlacedLabel, {numbered("boxs", n)})
+        .labels({L2BoxPlacement::kSlidingLabel, L2BoxPlacement::kSlidLabel, L2BoxPlacement::kPlacedLabel});
   }
   // The small look: its face shows the box lying in the slot, or the empty slot.
   FlagViewTable view{.frames = {}, .child = "mm"};

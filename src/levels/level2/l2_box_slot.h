@@ -35,9 +35,9 @@ class L2BoxSlotCloseup : public Clip {
 // on every later opening until it is taken back into the bar.
 class L2BoxPlacement : public Clip {
  public:
-  static constexpr int kInputOffFrame = 2;
-  static constexpr int kInputOnFrame = 12;
-  static constexpr int kPlacedFrame = 13;
+  static constexpr const char* kSlidingLabel = "sliding";  // input off while the box slides in
+  static constexpr const char* kSlidLabel = "slid";        // and on again here
+  static constexpr const char* kPlacedLabel = "a3";
   L2BoxPlacement(std::shared_ptr<const Timeline> timeline, int box);
 
  private:

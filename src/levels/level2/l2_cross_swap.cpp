@@ -51,12 +51,12 @@ L2CrossSwapPuzzle::L2CrossSwapPuzzle(std::shared_ptr<const Timeline> timeline)
       return;
     }
     for (int k = 1; k <= kTiles; ++k) {
-      if (Clip* t = tile(k)) t->gotoAndStop(std::ranges::count(kStartMarks, k) ? kMarked : 2);
+      if (Clip* t = tile(k)) t->gotoAndStop(std::ranges::count(kStartMarks, k) ? kMarkedLabel : kPlainLabel);
     }
     MoveFun1();
   });
-  addFrameScript(kAnimationFrom, [this] { block_.begin(*this); });
-  addFrameScript(kAnimationLast, [this] { block_.end(); });
+  addFrameScript(kWinLabel, [this] { block_.begin(*this); });
+  addFrameScript(kWonLabel, [this] { block_.end(); });
   addFrameScript(kSolvedLabel, [this] { stop(); });
 }
 
@@ -123,13 +123,13 @@ void L2CrossSwapPuzzle::release() {
 
 void L2CrossSwapPuzzle::checkWin() {
   for (int k : kGoal) {
-    if (!tile(k) || tile(k)->currentFrame() != kMarked) return;
+    if (!tile(k) || tile(k)->currentFrameLabel() != kMarkedLabel) return;
   }
   if (!V::done5) return;
   unwireTiles();
   block_.begin(*this);
   V::puzzle2 = true;
-  gotoAndPlay(kAnimationFrom);
+  gotoAndPlay(kWinLabel);
 }
 
 void L2CrossSwapPuzzle::unwireTiles() {
@@ -142,8 +142,9 @@ void registerL2CrossSwap(BehaviourRegistry& registry) {
   registry.bind<L2CrossSwapPuzzle>("L2CrossSwapPuzzle")
       .children({"lock", "w1"})
       .childrenOn(L2CrossSwapPuzzle::kBoardFrame, numberedNames("m", L2CrossSwapPuzzle::kTiles))
-      .labels({L2CrossSwapPuzzle::kSolvedLabel});
-  bindFlagView(registry, "L2CrossSwapView", {.frames = {{.flag = &V::puzzle2, .frame = 2}}, .child = "mm"});
+      .labels({L2CrossSwapPuzzle::kWinLabel, L2CrossSwapPuzzle::kWonLabel, L2CrossSwapPuzzle::kSolvedLabel});
+  registry.bind<Clip>("L2CrossSwapTile").labels({L2CrossSwapPuzzle::kMarkedLabel, L2CrossSwapPuzzle::kPlainLabel});
+  bindFlagView(registry, "L2CrossSwapView", {.frames = {{.flag = &V::puzzle2, .frame = "cross"}}, .child = "mm"});
 }
 
 }  // namespace vel

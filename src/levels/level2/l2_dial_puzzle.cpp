@@ -151,7 +151,7 @@ void L2DialPuzzle::solved() {
     for (Container* up = parent(); up; up = up->parent()) {
       if (auto* closeup = dynamic_cast<CodeLock*>(up)) {
         std::shared_ptr<DisplayObject> keep = shared_from_this();  // the opening discards this puzzle
-        closeup->gotoAndPlay(3);
+        closeup->gotoAndPlay(kLockOpeningLabel);
         return;
       }
     }

@@ -47,7 +47,7 @@ void registerL2PickupCloseups(BehaviourRegistry& registry) {
   // The box's small look: its face `mm` shows the box open once it was
   // opened, without the token once that was taken.
   bindFlagView(registry, "L2Round9BoxView",
-               {.frames = {{.flag = &V::boxclick, .frame = 2, .parts = {{.name = "round9", .hiddenBy = &V::round9_taken}}}},
+               {.frames = {{.flag = &V::boxclick, .frame = "open", .parts = {{.name = "round9", .hiddenBy = &V::round9_taken}}}},
                 .child = "mm"});
 }
 
