@@ -147,7 +147,7 @@ def dial_symbols():
         child(f"c{n}", x, DIAL_Y, symbol="L2DialWheel") for n, x in enumerate(DIAL_X, start=1)] +
         dial_buttons(1) + [note(DIAL_NOTES[0], 25, DIAL_NOTES[1])]}
     socket_x = DIAL_X[0] + DIAL_SIZE - DIAL_BUTTON
-    s["L2DialSocketPanel"] = {"totalFrames": 2, "labels": {"fitted": 2}, "children": [
+    s["L2DialSocketPanel"] = {"totalFrames": 2, "labels": {"socket": 1, "fitted": 2}, "children": [
         child("", x, DIAL_Y, 1, 1, look=dial_face) for x in DIAL_X] + [
         child(k["name"], k["x"], k["y"], 1, 1, look=k.get("look") or button(DIAL_BUTTON, DIAL_BUTTON, "\u25ba"))
         for k in dial_buttons(2)] + [
@@ -211,7 +211,7 @@ def cross_swap_symbols():
                                              "\u2715" if k in goal else "", 20, outline="#0D47A1"))
              for k, x, y in cross_tiles()]
     # Frame 2 the board; the win plays from 3 ("win") to 10 ("won", input back on) onto the solved look.
-    s["L2CrossSwapPuzzle"] = {"totalFrames": 11, "labels": {"board": 2, "win": 3, "won": 10, "a3": 11},
+    s["L2CrossSwapPuzzle"] = {"totalFrames": 11, "labels": {"covered": 1, "board": 2, "win": 3, "won": 10, "a3": 11},
                               "children": kids}
     s["L2CrossSwapPicture"] = {"totalFrames": 2, "autoplay": False, "labels": {"cross": 2},
                                "look": box(90, 30, "#E3F2FD", "marks astray", 12, outline="#0D47A1"),
@@ -278,7 +278,7 @@ def token_grid_symbols():
     small = [note("Token grid", 0, 4, 1, width=106, size=14)]
     small += [child("", *mini(k), 1, 1, look=box(16, 11, "#EFEBE9", "", outline=None)) for k in range(1, 26)]
     small += [child(f"hit{k}", *mini(k), 1, 1, look=box(16, 11, "#FFB300", "", outline=None)) for k in range(1, 26)]
-    s["L2TokenGridPicture"] = {"totalFrames": 3, "autoplay": False, "labels": {"loop": 2, "open": 3}, "look": box(106, 96, "#D7CCC8", "", 12),
+    s["L2TokenGridPicture"] = {"totalFrames": 3, "autoplay": False, "labels": {"sockets": 1, "loop": 2, "open": 3}, "look": box(106, 96, "#D7CCC8", "", 12),
                                "frameLooks": {"2": {"label": "tokens in a loop"},
                                               "3": {"label": "grid open", "fill": "#C5E1A5"}},
                                "children": small + [child("tool7", 3, 50, 3, 3, look=box(100, 40, "#FFFFFF", "Tool 7", 14,

@@ -88,34 +88,36 @@ void L2BoxCabinetCloseup::checkfun() {
   gotoAndStop(kToolFrame);
 }
 
+std::string L2BoxSlotCloseup::boxLabel(int box) { return numbered("box", box); }
+
 L2BoxSlotCloseup::L2BoxSlotCloseup(std::shared_ptr<const Timeline> timeline) : Clip(std::move(timeline)) {
-  addFrameScript(1, [this] {
+  addFrameScript(kEmptyLabel, [this] {
     stop();
     if (int n = lyingBox()) {
-      gotoAndStop(n + 1);
+      gotoAndStop(boxLabel(n));
       return;
     }
     wireButton(child("w1"), this, &L2BoxSlotCloseup::w1_fun11);
   });
-  for (int n = 1; n <= kL2Boxes; ++n) addFrameScript(n + 1, [this] { stop(); });
+  for (int n = 1; n <= kL2Boxes; ++n) addFrameScript(boxLabel(n), [this] { stop(); });
 }
 
 void L2BoxSlotCloseup::w1_fun11(Event&) {
   LevelDocument* level = levelOf(*this);
-  if (!level || currentFrame() != 1 || lyingBox()) return;  // one box at a time
+  if (!level || currentFrameLabel() != kEmptyLabel || lyingBox()) return;  // one box at a time
   for (int n = 1; n <= kL2Boxes; ++n) {
     if (!itemSelected(*this, l2BoxItem(n))) continue;
     *boxes()[n - 1].lying = true;
     *boxes()[n - 1].done = true;
     level->coomonremo();
-    gotoAndStop(n + 1);
+    gotoAndStop(boxLabel(n));
     return;
   }
 }
 
 L2BoxPlacement::L2BoxPlacement(std::shared_ptr<const Timeline> timeline, int box)
     : Clip(std::move(timeline)), box_(box), takenBack_(*this, {takeBack(box)}) {
-  addFrameScript(1, [this] {
+  addFrameScript(kWaitingLabel, [this] {
     stop();
     const BoxFlags& b = boxes()[box_ - 1];
     if (*b.placedShown) {
@@ -140,16 +142,17 @@ void registerL2BoxSlot(BehaviourRegistry& registry) {
       .children({"w1", "lock"})
       .childrenOn(L2BoxCabinetCloseup::kBoxesFrame, inside)
       .childrenOn(L2BoxCabinetCloseup::kToolFrame, {"tool4"});
-  auto slot = registry.bind<L2BoxSlotCloseup>("L2BoxSlotCloseup").children({"w1"});
+  auto slot = registry.bind<L2BoxSlotCloseup>("L2BoxSlotCloseup").childrenOn(L2BoxSlotCloseup::kEmptyLabel, {"w1"});
   for (int n = 1; n <= kL2Boxes; ++n) {
-    slot.childrenOn(n + 1, {numbered("placement", n)});
+    slot.childrenOn(L2BoxSlotCloseup::boxLabel(n), {numbered("placement", n)});
     registry
         .bind(numbered("L2BoxPlacement", n),
               [n](std::shared_ptr<const Timeline> timeline) -> std::shared_ptr<Clip> {
                 return std::make_shared<L2BoxPlacement>(std::move(timeline), n);
               })
         .childrenOn(L2BoxPlacement::kPlacedLabel, {numbered("boxs", n)})
-        .labels({L2BoxPlacement::kSlidingLabel, L2BoxPlacement::kSlidLabel, L2BoxPlacement::kPlacedLabel});
+        .labels({L2BoxPlacement::kWaitingLabel, L2BoxPlacement::kSlidingLabel, L2BoxPlacement::kSlidLabel,
+                 L2BoxPlacement::kPlacedLabel});
   }
   // The small look: its face shows the box lying in the slot, or the empty slot.
   FlagViewTable view{.frames = {}, .child = "mm"};
@@ -158,7 +161,7 @@ void registerL2BoxSlot(BehaviourRegistry& registry) {
     // maybe-uninitialized warning in GCC 12.
     FlagFrame row;
     row.flag = boxes()[n - 1].lying;
-    row.frame = n + 1;
+    row.frame = L2BoxSlotCloseup::boxLabel(n);
     view.frames.push_back(std::move(row));
   }
   bindFlagView(registry, "L2BoxSlotView", std::move(view));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "display/clip.h"
 #include "props/input_block.h"
@@ -24,9 +25,12 @@ class L2BoxCabinetCloseup : public SpotCloseup {
   void checkfun();
 };
 
-// The box slot: it holds one box at a time, on frame N + 1 for box N.
+// The box slot: it holds one box at a time, box N on "boxN"; "empty" without.
 class L2BoxSlotCloseup : public Clip {
  public:
+  static constexpr const char* kEmptyLabel = "empty";
+  static std::string boxLabel(int box);
+
   explicit L2BoxSlotCloseup(std::shared_ptr<const Timeline> timeline);
   void w1_fun11(Event& e);
 };
@@ -35,6 +39,7 @@ class L2BoxSlotCloseup : public Clip {
 // on every later opening until it is taken back into the bar.
 class L2BoxPlacement : public Clip {
  public:
+  static constexpr const char* kWaitingLabel = "waiting";  // not placed yet
   static constexpr const char* kSlidingLabel = "sliding";  // input off while the box slides in
   static constexpr const char* kSlidLabel = "slid";        // and on again here
   static constexpr const char* kPlacedLabel = "a3";

@@ -58,7 +58,7 @@ const std::vector<ClueRow>& level2Clues() {
       // The reader on the letter lock, lit once the calculator's code is in.
       {"L2LetterLockCloseup", "5 1 4", codeLockAnswer, "L2LetterLockReader", "1", "letters", ""},
       // The plate under the box slot, where the four boxes have to lie.
-      {"L2ScissorsLockCloseup", "4 5 9 7", codeLockAnswer, "L2BoxSlotCloseup", "1", "plate", ""},
+      {"L2ScissorsLockCloseup", "4 5 9 7", codeLockAnswer, "L2BoxSlotCloseup", "empty", "plate", ""},
       // The plate under the three scale slots.
       {"L2ScaleLockCloseup", "3 4 2", codeLockAnswer, "L2Hub2Spot3", "closeup", "marks", ""},
       // The tune the radio plays once the tape is in.

@@ -73,15 +73,15 @@ void registerL2ItemUseCloseups(BehaviourRegistry& registry) {
   bindSpotCloseup(registry, "L2ChargerCloseup", played(27, &V::sissor_hit, 8, {l2Plain("charger", 8, &V::charger_taken)}));
 
   const std::vector<ViewBinding> views = {
-      {"L2ObjSocketView", {&V::uli_hit, {{"lock", &kNeverTaken, &V::uli_hit}}, 1}},
+      {"L2ObjSocketView", {&V::uli_hit, {{"lock", &kNeverTaken, &V::uli_hit}}, "scene"}},
       {"L2BladeRoundView", {&V::blade_hit, {{"mm", &V::round2_taken}}}},
       {"L2HammerBatteryView", {&V::hammer_hit, {{"battery", &V::battery_taken}}}},
       {"L2PipeSocketView", {&V::pipe_hit, {{"tool6", &V::tool6_taken}, {"green", &V::green_taken}}}},
-      {"L2HammerRevealView", {&V::hammer1_hit, {{"mm", &kNeverTaken, &V::hammer1_hit}}, 1}},
+      {"L2HammerRevealView", {&V::hammer1_hit, {{"mm", &kNeverTaken, &V::hammer1_hit}}, "scene"}},
       {"L2AxeWoodView", {&V::axe_hit, {{"wood", &V::wood_taken}}}},
       {"L2WoodKeyView", {&V::wood_hit, {{"key1", &V::key1_taken}}}},
       {"L2BatteryView", {&V::battery_hit, {{"wheel3", &V::wheel3_taken}, {"round11", &V::round11_taken}}}},
-      {"L2ChargerView", {&V::charger_taken, {{"mm", &V::charger_taken}}, 1}},
+      {"L2ChargerView", {&V::charger_taken, {{"mm", &V::charger_taken}}, "scene"}},
   };
   for (const ViewBinding& v : views) bindSpotView(registry, v.symbol, v.table);
 }

@@ -41,7 +41,7 @@ void registerL2PickupCloseups(BehaviourRegistry& registry) {
   bindItemPickup(registry, "L2TapeScalePickup",
                  {l2Plain("tape", 25, &V::tape_taken), l2Plain("scale", 26, &V::scale_taken)});
   bindSpotView(registry, "L2Wheel4View",
-               {.copies = {{"wheel4", &V::wheel4_taken}, {"round12", &V::round12_taken}}, .doneFrame = 1});
+               {.copies = {{"wheel4", &V::wheel4_taken}, {"round12", &V::round12_taken}}, .doneFrame = "scene"});
   bindSpotCloseup(registry, "L2LighterCloseup", lighterDrawer());
   bindSpotCloseup(registry, "L2Round9BoxCloseup", tokenBox());
   // The box's small look: its face `mm` shows the box open once it was

@@ -55,8 +55,8 @@ std::vector<std::string> slotNames(const std::vector<MechanismSlot>& slots) {
 }
 
 void bindMechanism(BehaviourRegistry& registry, const char* symbol, MechanismTable table) {
-  std::vector<std::string> frame1 = slotNames(table.slots);
-  frame1.push_back("w1");
+  std::vector<std::string> slots = slotNames(table.slots);
+  slots.push_back("w1");
   std::vector<std::string> rewards;
   for (const PickupRow& r : table.rewards) rewards.push_back(r.name);
   registry
@@ -64,13 +64,14 @@ void bindMechanism(BehaviourRegistry& registry, const char* symbol, MechanismTab
             [table = std::move(table)](std::shared_ptr<const Timeline> timeline) -> std::shared_ptr<Clip> {
               return std::make_shared<L2SlotMechanism>(std::move(timeline), table);
             })
-      .children(frame1)
+      .childrenOn(L2SlotMechanism::kSlotsLabel, slots)
       .childrenOn(L2SlotMechanism::kFullLabel, rewards);
 }
 
 void bindSlotClip(BehaviourRegistry& registry, const char* symbol) {
   registry.bind<L2MechanismSlot>(symbol).labels(
-      {L2MechanismSlot::kFittingLabel, L2MechanismSlot::kFittedLabel, L2MechanismSlot::kPlacedLabel});
+      {L2MechanismSlot::kEmptyLabel, L2MechanismSlot::kFittingLabel, L2MechanismSlot::kFittedLabel,
+       L2MechanismSlot::kPlacedLabel});
 }
 
 void bindScaleSlot(BehaviourRegistry& registry, int n, ScaleSlotTable table) {
@@ -79,19 +80,19 @@ void bindScaleSlot(BehaviourRegistry& registry, int n, ScaleSlotTable table) {
             [table](std::shared_ptr<const Timeline> timeline) -> std::shared_ptr<Clip> {
               return std::make_shared<L2ScaleSlot>(std::move(timeline), table);
             })
-      .children({"w1"})
+      .childrenOn(L2ScaleSlot::kEmptyLabel, {"w1"})
       .childrenOn(L2ScaleSlot::kLyingLabel, {"w1", table.scale})
-      .labels({L2ScaleSlot::kLayingLabel, L2ScaleSlot::kLaidLabel, L2ScaleSlot::kLyingLabel});
+      .labels({L2ScaleSlot::kLayingLabel, L2ScaleSlot::kLaidLabel});
 }
 
 }  // namespace
 
 L2SlotMechanism::L2SlotMechanism(std::shared_ptr<const Timeline> timeline, MechanismTable table)
     : Clip(std::move(timeline)), table_(std::move(table)), rewards_(*this, table_.rewards) {
-  addFrameScript(1, [this] {
+  addFrameScript(kSlotsLabel, [this] {
     stop();
     checkfun();
-    if (currentFrame() != 1) return;
+    if (currentFrameLabel() != kSlotsLabel) return;
     for (const MechanismSlot& s : table_.slots) {
       if (Clip* slot = *s.placed ? child<Clip>(s.clip) : nullptr) slot->gotoAndStop(L2MechanismSlot::kPlacedLabel);
     }
@@ -129,7 +130,7 @@ void L2SlotMechanism::w1_fun11(Event&) {
 }
 
 L2MechanismSlot::L2MechanismSlot(std::shared_ptr<const Timeline> timeline) : Clip(std::move(timeline)) {
-  addFrameScript(1, [this] { stop(); });
+  addFrameScript(kEmptyLabel, [this] { stop(); });
   addFrameScript(kFittingLabel, [this] { block_.begin(*this); });
   addFrameScript(kFittedLabel, [this] {
     block_.end();
@@ -145,7 +146,7 @@ L2ScaleSlot::L2ScaleSlot(std::shared_ptr<const Timeline> timeline, ScaleSlotTabl
                           .item = kScale,
                           .taken = table_.taken,
                           .clearedAfter = {table_.lying, table_.taken}}}) {
-  addFrameScript(1, [this] {
+  addFrameScript(kEmptyLabel, [this] {
     stop();
     if (*table_.lying) {
       gotoAndStop(kLyingLabel);

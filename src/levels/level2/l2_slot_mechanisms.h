@@ -30,6 +30,7 @@ struct MechanismTable {
 // its rewards on resume.
 class L2SlotMechanism : public Clip {
  public:
+  static constexpr const char* kSlotsLabel = "slots";  // the slots, filled one by one
   static constexpr const char* kFullLabel = "full";
 
   L2SlotMechanism(std::shared_ptr<const Timeline> timeline, MechanismTable table);
@@ -50,6 +51,7 @@ class L2SlotMechanism : public Clip {
 // level's input off until "fitted", placed on the next frame ("a3").
 class L2MechanismSlot : public Clip {
  public:
+  static constexpr const char* kEmptyLabel = "empty";
   static constexpr const char* kFittingLabel = "fitting";
   static constexpr const char* kFittedLabel = "fitted";
   static constexpr const char* kPlacedLabel = "a3";
@@ -72,6 +74,7 @@ struct ScaleSlotTable {
 class L2ScaleSlot : public Clip {
  public:
   static constexpr int kScale = 26;
+  static constexpr const char* kEmptyLabel = "empty";
   static constexpr const char* kLayingLabel = "laying";  // input off while the scale is laid in
   static constexpr const char* kLaidLabel = "laid";      // and on again here
   static constexpr const char* kLyingLabel = "a3";
