@@ -210,7 +210,7 @@ void registerL2TokenGrid(BehaviourRegistry& registry) {
     laid.push_back({.name = numbered("hit", k), .shownBy = &L2TokenGridPuzzle::socketFlag(k)});
   }
   bindFlagView(registry, "L2TokenGridView",
-               {.frames = {{.frame = 1, .parts = laid},
+               {.frames = {{.frame = "sockets", .parts = laid},
                            {.flag = &V::rounddone, .frame = "loop"},
                            {.flag = &V::puzzle3, .frame = "open", .parts = {{.name = "tool7", .hiddenBy = &V::tool7_taken}}}},
                 .child = "mm"});
