@@ -4,6 +4,7 @@
 #include "engine/inventory/inventory.h"
 #include "engine/level_document.h"
 #include "props/buttons.h"
+#include "props/frame_refs.h"
 #include "props/item_panel.h"
 #include "props/level_link.h"
 #include "props/spot_host.h"
@@ -17,13 +18,13 @@ HandlerId pressId(const Pickups* owner) { return {owner, "pickup press"}; }
 
 std::string pickupRowProblem(const PickupRow& row) {
   if (!row.taken) return "pick-up " + row.name + " has no taken flag";
-  if (row.count && !row.remover.empty()) return "counted pick-up " + row.name + " has a remover";
-  if (row.count && (row.advanceTo > 0 || row.advanceParentTo > 0)) {
+  if (row.count && row.remover) return "counted pick-up " + row.name + " has a remover";
+  if (row.count && (row.advanceTo || row.advanceParentTo)) {
     return "counted pick-up " + row.name + " advances a frame";
   }
   if (row.count && !row.clearedAfter.empty()) return "counted pick-up " + row.name + " is taken back";
   if (!row.count && !row.group.empty()) return "pick-up " + row.name + " has a group but no count";
-  if (row.swapsExamined > 0 && (row.count || !row.remover.empty())) {
+  if (row.swapsExamined > 0 && (row.count || row.remover)) {
     return "panel product " + row.name + " is counted or has a remover";
   }
   return {};
@@ -78,19 +79,17 @@ void Pickups::take(DisplayObject& pickup, const PickupRow& row) {
     const bool first = row.count.value() <= 0;
     pickup.visible = false;
     row.count.add(1);
-    if (row.showCount) (inventory.*row.showCount)();
+    row.showCount.runOn(inventory);
     if (first) {
       level->subtakeInv(row.item);
     } else {
       level->subtakeInv1(row.item);
     }
-    if (!row.groupRemover.empty() && AllOf(row.group).holds()) {
-      inventory.runRemover(row.groupRemover);
-    }
+    if (row.groupRemover && AllOf(row.group).holds()) row.groupRemover.runOn(inventory);
     retireSpot(row);
     return;
   }
-  if (!row.remover.empty()) inventory.runRemover(row.remover);
+  row.remover.runOn(inventory);
   level->subtakeInv(row.item);
   if (row.swapsExamined > 0) inventory.PanelSpliceFun(row.swapsExamined);
   retireSpot(row);
@@ -101,13 +100,13 @@ void Pickups::take(DisplayObject& pickup, const PickupRow& row) {
     putPanelAway(holder_);
     return;
   }
-  if (row.advanceTo > 0) holder_.gotoAndStop(row.advanceTo);
-  if (row.advanceParentTo > 0) {
+  if (row.advanceTo) gotoAndStop(holder_, *row.advanceTo);
+  if (row.advanceParentTo) {
     if (auto* outer = dynamic_cast<Clip*>(holder_.parent())) {
       // The move discards this holder, and these rows with it.
-      const int frame = row.advanceParentTo;
+      const FrameRef frame = *row.advanceParentTo;
       std::shared_ptr<DisplayObject> keep = holder_.shared_from_this();
-      outer->gotoAndStop(frame);
+      gotoAndStop(*outer, frame);
     }
   }
 }

@@ -1,16 +1,18 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "content/behaviour_registry.h"
 #include "display/event.h"
+#include "props/bar_action.h"
 #include "props/count_ref.h"
 
 namespace vel {
 
 class Clip;
 class DisplayObject;
-class Inventory;
 
 // One item lying in a hub, a close-up stage or a holder clip: the child named
 // after its flag stem, taken with one press.
@@ -19,18 +21,18 @@ struct PickupRow {
   int item = 0;         // its number in the bar
   bool* taken = nullptr;  // "<stem>_taken"
   // Transforming: the examined item's remover (e.g. "keyfun") runs before the take.
-  std::string remover{};
+  BarAction remover{};
   // Stage-advancing: the holder (the pick-up's parent) then shows this frame.
-  int advanceTo = 0;
+  std::optional<FrameRef> advanceTo{};
   // Counted: the copies held behind one icon, and the icon's count text.
   CountRef count{};
-  void (Inventory::*showCount)() = nullptr;
+  BarAction showCount{};
   // Counted copies that, once all are taken, make a remover take another item away.
   std::vector<bool*> group{};
-  std::string groupRemover{};
+  BarAction groupRemover{};
   // Stage-advancing inside a holder of stages: the clip that holds the
-  // pick-up's close-up then shows this frame, which discards the close-up.
-  int advanceParentTo = 0;
+  // pick-up's close-up then shows this frame (of its own), which discards the close-up.
+  std::optional<FrameRef> advanceParentTo{};
   // The level's `called1` clip is moved onto the pick-up before the take.
   bool marksCalled1 = false;
   // The spot of the hub holding it that the take retires, once every row of

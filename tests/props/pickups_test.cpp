@@ -59,8 +59,13 @@ TEST(ItemPickup, CountedCopiesShareOneIconAndCountUp) {
   MyVar1::IconCount1 = 0;
   bool first = false, second = false;
   auto copy = [&](const char* name, bool* flag) {
-    return PickupRow{.name = name, .item = 7, .taken = flag, .count = &MyVar1::IconCount1,
-                     .showCount = &Inventory::icon_text1, .group = {&first, &second}, .groupRemover = "potfun"};
+    return PickupRow{.name = name,
+                     .item = 7,
+                     .taken = flag,
+                     .count = &MyVar1::IconCount1,
+                     .showCount = CountText{1},
+                     .group = {&first, &second},
+                     .groupRemover = "potfun"};
   };
   f.add<ItemPickup>(holder(), std::vector<PickupRow>{copy("a", &first), copy("b", &second)});
   ASSERT_TRUE(f.press("a"));
@@ -77,9 +82,10 @@ TEST(ItemPickup, ACopyTakenAfterTheCountFellToNoneIsTakenAnew) {
   PropFixture f;
   MyVar1::IconCount1 = 0;
   bool taken = false;
-  f.add<ItemPickup>(holder(), std::vector<PickupRow>{{.name = "a", .item = 7, .taken = &taken,
-                                                      .count = &MyVar1::IconCount1,
-                                                      .showCount = &Inventory::icon_text1}});
+  f.add<ItemPickup>(
+      holder(),
+      std::vector<PickupRow>{
+          {.name = "a", .item = 7, .taken = &taken, .count = &MyVar1::IconCount1, .showCount = CountText{1}}});
   ASSERT_TRUE(f.press("a"));
   f.driver().advanceMs(3000);
   EXPECT_EQ(f.held(), std::vector<int>{7});

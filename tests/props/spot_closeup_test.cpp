@@ -14,8 +14,11 @@ struct ThreeStages {
   bool tapped = false, used = false, taken = false;
   CloseupStages stages() {
     return {
-        {.frame = 1, .flag = &tapped, .control = "cc", .fade = FadeStep{"lock", {{"mm", 0.0}}}, .next = 2},
-        {.frame = 2, .flag = &used, .control = "w1", .item = 3, .next = 3},
+        {.frame = 1,
+         .flag = &tapped,
+         .need = Tap{.control = "cc"},
+         .move = FadeStep{.layer = "lock", .others = {{"mm", 0.0}}, .next = 2}},
+        {.frame = 2, .flag = &used, .need = ItemUse{.control = "w1", .item = 3}, .move = StopOn{3}},
         {.frame = 3, .pickups = {{.name = "prize", .item = 2, .taken = &taken}}},
     };
   }
@@ -87,8 +90,10 @@ TEST(SpotCloseup, AnItemOfSeveralPlacesStaysInTheBarUntilItsLastUse) {
   f.give(12);
   bool here = false, there = false;
   CloseupStages stages = {
-      {.frame = 1, .flag = &here, .control = "w1", .item = 12, .places = {&here, &there},
-       .fade = FadeStep{"lock"}, .next = 2},
+      {.frame = 1,
+       .flag = &here,
+       .need = ItemUse{.control = "w1", .item = 12, .places = {&here, &there}},
+       .move = FadeStep{.layer = "lock", .next = 2}},
       {.frame = 2},
   };
   auto& closeup = f.add<SpotCloseup>(timeline(2, {part("lock", 1, 2, 0, 70), part("w1", 1, 1, 100)}), stages);
@@ -105,7 +110,10 @@ TEST(SpotCloseup, AnItemOfSeveralPlacesStaysInTheBarUntilItsLastUse) {
   f.discard();
   bool& second = there;
   CloseupStages last = {
-      {.frame = 1, .flag = &second, .control = "w1", .item = 12, .places = {&here, &there}, .next = 2},
+      {.frame = 1,
+       .flag = &second,
+       .need = ItemUse{.control = "w1", .item = 12, .places = {&here, &there}},
+       .move = StopOn{2}},
       {.frame = 2},
   };
   f.add<SpotCloseup>(timeline(2, {part("w1", 1, 1, 100)}), last);
@@ -123,10 +131,10 @@ TEST(SpotCloseup, ACountedItemFillsItsTwoPlacesThenTheStageMovesOn) {
   f.driver().advanceMs(3000);
   bool first = false, second = false, both = false;
   CloseupStages stages = {
-      {.frame = 1, .flag = &both, .control = "pp", .item = 5,
-       .counted = CountedUse{.count = &MyVar1::IconCount, .places = {&first, &second},
-                             .refresh = &Inventory::icon_hitted_text, .remover = "arrow_used_fun"},
-       .next = 2},
+      {.frame = 1,
+       .flag = &both,
+       .need = candlesAt(first, second),
+       .move = StopOn{2}},
       {.frame = 2},
   };
   auto& closeup =
@@ -159,7 +167,7 @@ TEST(SpotCloseup, APlayedStretchRunsWithInputOffToTheNextStage) {
   PropFixture f;
   bool done = false;
   CloseupStages stages = {
-      {.frame = 1, .flag = &done, .control = "cc", .stretch = PlayedStretch{2, 4}, .next = 5},
+      {.frame = 1, .flag = &done, .need = Tap{.control = "cc"}, .move = Stretch{.from = 2, .next = 5}},
       {.frame = 5},
   };
   auto& closeup = f.add<SpotCloseup>(timeline(5, {part("cc", 1, 1, 0)}), stages);

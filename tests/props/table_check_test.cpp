@@ -38,10 +38,14 @@ TEST_P(TableCheck, NamesThePropTheRowAndTheFrame) {
   BehaviourRegistry registry;
   static bool flag = false, taken = false;
   const Broken& c = GetParam();
-  bindSpotCloseup(registry, "Box",
-                  {{.frame = 1, .flag = &flag, .control = c.control, .next = c.next, .skipTo = c.skipTo,
-                    .closesOn = c.closesOn},
-                   {.frame = 3, .pickups = {{.name = c.prize, .item = 2, .taken = &taken}}}});
+  bindSpotCloseup(
+      registry, "Box",
+      {{.frame = 1,
+        .flag = &flag,
+        .need = Tap{.control = c.control},
+        .move = c.closesOn > 0 ? StageMove{ClosesZoom{.from = 2, .closesOn = c.closesOn}} : StageMove{StopOn{c.next}},
+        .skipTo = c.skipTo},
+       {.frame = 3, .pickups = {{.name = c.prize, .item = 2, .taken = &taken}}}});
   EXPECT_EQ(checkLoadedBehaviourNeeds(library, registry), c.unmet);
 }
 

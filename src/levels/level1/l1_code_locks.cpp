@@ -19,7 +19,7 @@ struct LockRow {
 };
 
 PickupRow candle(const char* name, bool* taken) {
-  return {.name = name, .item = 5, .taken = taken, .count = &V::IconCount, .showCount = &Inventory::icon_text};
+  return {.name = name, .item = 5, .taken = taken, .count = &V::IconCount, .showCount = CountText{0}};
 }
 
 std::vector<LockRow> locks() {
