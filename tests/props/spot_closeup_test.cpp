@@ -183,5 +183,46 @@ TEST(SpotCloseup, APlayedStretchRunsWithInputOffToTheNextStage) {
   EXPECT_EQ(closeup.currentFrame(), 5) << "the next stage stops";
 }
 
+// Frames named by label resolve on the close-up's own timeline: the stretch
+// gives input back on the frame before the label of the next stage.
+TEST(SpotCloseup, StagesNamedByLabelPlayAndStopAsByNumber) {
+  PropFixture f;
+  bool done = false;
+  CloseupStages stages = {
+      {.frame = "shut", .flag = &done, .need = Tap{.control = "cc"}, .move = Stretch{.from = "play", .next = "open"}},
+      {.frame = "open"},
+  };
+  std::shared_ptr<Timeline> art = timeline(6, {part("cc", 1, 1, 0)});
+  art->labels = {{"shut", 1}, {"play", 2}, {"open", 5}};
+  auto& closeup = f.add<SpotCloseup>(art, stages);
+  ASSERT_TRUE(f.click("cc"));
+  EXPECT_EQ(closeup.currentFrame(), 2);
+  f.driver().advanceFrames(2);
+  EXPECT_EQ(closeup.currentFrame(), 4);
+  EXPECT_TRUE(f.inputOn());
+  f.driver().advanceFrames(3);
+  EXPECT_EQ(closeup.currentFrame(), 5) << "the stage on \"open\" stops";
+}
+
+TEST(SpotCloseup, AStretchMayGiveInputBackBeforeItsEnd) {
+  PropFixture f;
+  bool done = false;
+  CloseupStages stages = {
+      {.frame = 1,
+       .flag = &done,
+       .need = Tap{.control = "cc"},
+       .move = Stretch{.from = 2, .next = 6, .input = InputOffUntil{3}}},
+      {.frame = 6},
+  };
+  auto& closeup = f.add<SpotCloseup>(timeline(6, {part("cc", 1, 1, 0)}), stages);
+  ASSERT_TRUE(f.click("cc"));
+  EXPECT_FALSE(f.inputOn());
+  f.driver().advanceFrames(1);
+  EXPECT_EQ(closeup.currentFrame(), 3);
+  EXPECT_TRUE(f.inputOn());
+  f.driver().advanceFrames(4);
+  EXPECT_EQ(closeup.currentFrame(), 6);
+}
+
 }  // namespace
 }  // namespace vel::test

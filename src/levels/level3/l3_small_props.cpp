@@ -74,7 +74,7 @@ void registerL3FinalDoor(BehaviourRegistry& registry) {
   bindSpotCloseup(
       registry, "L3FinalDoorCloseup",
       {{.frame = 1, .need = Tap{.control = "mc1"}, .move = StopOn{2}, .passedBy = &V::finalkey_hitted, .skipTo = "end"},
-       closesZoom(usePlay(2, V::finalkey_hitted, "end", "mc", 45, 3, 9), 5, 8),
+       useCloses(2, V::finalkey_hitted, "end", "mc", 45, 3, 8, 5),
        rest(9)});
   registry.bind<L3FinalDoorExit>("L3FinalDoorExit").labels({"end"});
 }

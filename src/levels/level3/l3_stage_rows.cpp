@@ -50,10 +50,10 @@ CloseupStage takes(FrameRef frame, int spot, std::vector<PickupRow> rows) {
   return {.frame = std::move(frame), .pickups = std::move(rows)};
 }
 
-CloseupStage closesZoom(CloseupStage stage, int spot, FrameRef onFrame) {
-  const FrameRef from = std::get<Stretch>(stage.move).from;
-  stage.move = ClosesZoom{.from = from, .closesOn = std::move(onFrame), .retiresSpot = spot};
-  return stage;
+CloseupStage useCloses(FrameRef frame, bool& flag, FrameRef skipTo, const char* control, int item, FrameRef from,
+                       FrameRef closesOn, int spot) {
+  return stage(std::move(frame), flag, std::move(skipTo), ItemUse{.control = control, .item = item},
+               ClosesZoom{.from = std::move(from), .closesOn = std::move(closesOn), .retiresSpot = spot});
 }
 
 }  // namespace vel

@@ -24,8 +24,10 @@ CloseupStage tapPlay(FrameRef frame, bool& flag, FrameRef skipTo, const char* co
 CloseupStage rest(FrameRef frame);
 // The frame offering what the close-up gives; taking the last of it retires the spot.
 CloseupStage takes(FrameRef frame, int spot, std::vector<PickupRow> rows);
-// The stage's stretch plays up to `onFrame` only, whose script retires `spot`
-// and closes the zoom, discarding the close-up inside its own frame script.
-CloseupStage closesZoom(CloseupStage stage, int spot, FrameRef onFrame);
+// A use of an item that plays from `from` with input off up to `closesOn`,
+// whose script retires `spot` and closes the zoom, discarding the close-up
+// inside its own frame script.
+CloseupStage useCloses(FrameRef frame, bool& flag, FrameRef skipTo, const char* control, int item, FrameRef from,
+                       FrameRef closesOn, int spot);
 
 }  // namespace vel

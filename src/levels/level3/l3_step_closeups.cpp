@@ -36,8 +36,7 @@ void bindHub3(BehaviourRegistry& registry) {
   // Input comes back on the closing frame itself, which retires the spot and
   // discards the close-up with whatever it still holds: a tap on back earlier
   // would close it with the spot still live.
-  bindSpotCloseup(registry, "L3SawCutCloseup",
-                  {closesZoom(usePlay(1, V::saw_hitted, "end", "mc", 36, 2, 8), 1, 7), rest(8)});
+  bindSpotCloseup(registry, "L3SawCutCloseup", {useCloses(1, V::saw_hitted, "end", "mc", 36, 2, 7, 1), rest(8)});
   // The red lies in the scene once the rope is cut; taking it retires nothing.
   bindSpotCloseup(registry, "L3SawCutView",
                   {{.frame = 1, .flag = &V::saw_hitted, .skipTo = "end"},
