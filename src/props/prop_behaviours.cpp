@@ -14,7 +14,9 @@ namespace {
 void needPickups(BehaviourRegistry::Binding& binding, const FrameRef& frame, const std::vector<PickupRow>& rows) {
   for (const PickupRow& row : rows) {
     binding.row("pick-up " + row.name).childrenOn(frame, {row.name});
-    if (row.advanceTo) binding.frames({*row.advanceTo});
+    if (const TakenOnce* once = std::get_if<TakenOnce>(&row.kind); once && once->advanceTo) {
+      binding.frames({*once->advanceTo});
+    }
     if (std::string problem = pickupRowProblem(row); !problem.empty()) binding.problem(problem);
   }
   binding.row({});

@@ -164,11 +164,15 @@ TEST(PickupOptions, TheCalledMarkerMovesOntoTheTakeAndTheSpotRetiresOnceEveryRow
   f.level.level->addChild(marker);
   bool one = false, two = false;
   int copies = 0;
-  auto holder = std::make_shared<ItemPickup>(
-      timeline(1, {part("pt1", 1, 1, 40, 50), part("pt2", 1, 1, 200)}),
-      std::vector<PickupRow>{
-          {.name = "pt1", .item = 2, .taken = &one, .count = &copies, .marksCalled1 = true, .retiresSpot = 5},
-          {.name = "pt2", .item = 4, .taken = &two, .retiresSpot = 5}});
+  auto holder =
+      std::make_shared<ItemPickup>(timeline(1, {part("pt1", 1, 1, 40, 50), part("pt2", 1, 1, 200)}),
+                                   std::vector<PickupRow>{{.name = "pt1",
+                                                           .item = 2,
+                                                           .taken = &one,
+                                                           .kind = TakenCounted{.count = &copies},
+                                                           .marksCalled1 = true,
+                                                           .retiresSpot = 5},
+                                                          {.name = "pt2", .item = 4, .taken = &two, .retiresSpot = 5}});
   holder->name = "prop";
   holder->x = 300;
   holder->y = 120;
@@ -191,20 +195,15 @@ TEST(PickupOptions, RowsThatMakeNoSenseAreNamed) {
     std::string problem;
   };
   const Case cases[] = {
-      {{.name = "a", .item = 1, .taken = &taken, .remover = "keyfun"}, ""},
-      {{.name = "a", .item = 1, .taken = &taken, .count = &count, .group = {&other}, .groupRemover = "x"}, ""},
+      {{.name = "a", .item = 1, .taken = &taken, .kind = TakenOnce{.remover = "keyfun"}}, ""},
+      {{.name = "a",
+        .item = 1,
+        .taken = &taken,
+        .kind = TakenCounted{.count = &count, .group = {&other}, .groupRemover = "x"}},
+       ""},
       {{.name = "a", .item = 1}, "pick-up a has no taken flag"},
-      {{.name = "a", .item = 1, .taken = &taken, .remover = "keyfun", .count = &count}, "counted pick-up a has a remover"},
-      {{.name = "a", .item = 1, .taken = &taken, .advanceTo = 3, .count = &count}, "counted pick-up a advances a frame"},
-      {{.name = "a", .item = 1, .taken = &taken, .count = &count, .advanceParentTo = 2},
-       "counted pick-up a advances a frame"},
-      {{.name = "a", .item = 1, .taken = &taken, .group = {&other}}, "pick-up a has a group but no count"},
-      {{.name = "a", .item = 1, .taken = &taken, .swapsExamined = 6}, ""},
-      {{.name = "a", .item = 1, .taken = &taken, .remover = "keyfun", .swapsExamined = 6},
-       "panel product a is counted or has a remover"},
-      {{.name = "a", .item = 1, .taken = &taken, .clearedAfter = {&taken, &other}}, ""},
-      {{.name = "a", .item = 1, .taken = &taken, .count = &count, .clearedAfter = {&taken}},
-       "counted pick-up a is taken back"},
+      {{.name = "a", .item = 1, .taken = &taken, .kind = PanelProduct{6}}, ""},
+      {{.name = "a", .item = 1, .taken = &taken, .kind = TakenOnce{.clearedAfter = {&taken, &other}}}, ""},
   };
   for (const Case& c : cases) EXPECT_EQ(pickupRowProblem(c.row), c.problem);
 }

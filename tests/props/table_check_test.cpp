@@ -1,6 +1,5 @@
 // A prop's table is checked against its art as the content loads: every frame,
 // label and control a row names must be there, on the frames the row uses it.
-#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "../content/content_test_support.h"
@@ -65,17 +64,6 @@ INSTANTIATE_TEST_SUITE_P(
                {"box.json: symbol Box: stage 1: closes on frame 3, where stage 3 is entered (a frame keeps one script)"},
                3}),
     [](const auto& info) { return std::string(info.param.what); });
-
-TEST(TableCheck, ARowThatMakesNoSenseIsAContentError) {
-  SymbolLibrary library;
-  ASSERT_TRUE(library.loadSources({{"box.json", withSymbols(kBox)}}).ok());
-  BehaviourRegistry registry;
-  static bool taken = false;
-  static double count = 0;
-  bindItemPickup(registry, "Box", {{.name = "cc", .item = 5, .taken = &taken, .advanceTo = 3, .count = &count}});
-  EXPECT_THAT(checkLoadedBehaviourNeeds(library, registry),
-              ::testing::ElementsAre("box.json: symbol Box: pick-up cc: counted pick-up cc advances a frame"));
-}
 
 }  // namespace
 }  // namespace vel

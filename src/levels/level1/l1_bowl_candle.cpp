@@ -40,7 +40,9 @@ CloseupStages bowlCandleStage() {
                           .atZero = "arrow_used_fun"},
        .move = Stretch{.from = 78, .next = 91}},
       // Taking it shows the holder's wood stage without closing the spot.
-      {.frame = 91, .pickups = {{.name = "redbowl", .item = 39, .taken = &V::redbowl_taken, .advanceParentTo = 2}}},
+      {.frame = 91,
+       .pickups =
+           {{.name = "redbowl", .item = 39, .taken = &V::redbowl_taken, .kind = TakenOnce{.advanceParentTo = 2}}}},
   };
 }
 

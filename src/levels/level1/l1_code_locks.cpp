@@ -19,7 +19,8 @@ struct LockRow {
 };
 
 PickupRow candle(const char* name, bool* taken) {
-  return {.name = name, .item = 5, .taken = taken, .count = &V::IconCount, .showCount = CountText{0}};
+  return {
+      .name = name, .item = 5, .taken = taken, .kind = TakenCounted{.count = &V::IconCount, .showCount = CountText{0}}};
 }
 
 std::vector<LockRow> locks() {

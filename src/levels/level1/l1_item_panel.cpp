@@ -15,17 +15,17 @@ using V = MyVar1;
 
 // A prize that turns the examined item into itself.
 PickupRow prize(const char* name, int item, bool* taken, const char* remover) {
-  return {.name = name, .item = item, .taken = taken, .remover = remover};
+  return {.name = name, .item = item, .taken = taken, .kind = TakenOnce{.remover = remover}};
 }
 
 PickupRow battery(const char* name, bool* taken) {
   return {.name = name,
           .item = 7,
           .taken = taken,
-          .count = &V::IconCount1,
-          .showCount = CountText{1},
-          .group = {&V::battery1_taken, &V::battery2_taken},
-          .groupRemover = "potfun"};
+          .kind = TakenCounted{.count = &V::IconCount1,
+                               .showCount = CountText{1},
+                               .group = {&V::battery1_taken, &V::battery2_taken},
+                               .groupRemover = "potfun"}};
 }
 
 std::vector<PanelContent> contents() {

@@ -16,7 +16,7 @@ CloseupStages cupboard() {
       {.frame = 1,
        .flag = &V::obj3_taken,
        .move = StopOn{2},
-       .pickups = {{.name = "obj3", .item = 17, .taken = &V::obj3_taken, .advanceTo = 2}}},
+       .pickups = {{.name = "obj3", .item = 17, .taken = &V::obj3_taken, .kind = TakenOnce{.advanceTo = 2}}}},
       {.frame = 2,
        .flag = &V::lightclick,
        .need = Tap{.control = "cc"},

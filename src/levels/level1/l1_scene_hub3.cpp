@@ -24,7 +24,8 @@ CloseupStages spoonStage() {
        .need = ItemUse{.control = "w3", .item = 34},
        .move = Stretch{.from = 21, .next = 35}},
       // Taking it shows the holder's second stage without closing the spot.
-      {.frame = 35, .pickups = {{.name = "spoon1", .item = 14, .taken = &V::spoon1_taken, .advanceParentTo = 2}}},
+      {.frame = 35,
+       .pickups = {{.name = "spoon1", .item = 14, .taken = &V::spoon1_taken, .kind = TakenOnce{.advanceParentTo = 2}}}},
   };
 }
 
@@ -39,7 +40,8 @@ CloseupStages bugetStage() {
        .need = ItemUse{.control = "w2", .item = 35},
        .move = Stretch{.from = 5, .next = 35}},
       // Taken, it leaves the stage on its empty frame 36 ("a6").
-      {.frame = 35, .pickups = {{.name = "buget1", .item = 36, .taken = &V::buget1_taken, .advanceTo = 36}}},
+      {.frame = 35,
+       .pickups = {{.name = "buget1", .item = 36, .taken = &V::buget1_taken, .kind = TakenOnce{.advanceTo = 36}}}},
   };
 }
 

@@ -52,8 +52,7 @@ PickupRow takeBack(int box) {
   return {.name = numbered("boxs", box),
           .item = l2BoxItem(box),
           .taken = b.takenBack,
-          .advanceParentTo = 1,
-          .clearedAfter = {b.takenBack, b.lying, b.placedShown}};
+          .kind = TakenOnce{.advanceParentTo = 1, .clearedAfter = {b.takenBack, b.lying, b.placedShown}}};
 }
 
 CloseupStages cabinet() {

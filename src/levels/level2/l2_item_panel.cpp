@@ -25,10 +25,13 @@ void registerL2ItemPanel(BehaviourRegistry& registry) {
        .dismissSymbol = "L2PanelDismissClip"},
       {{3, "L2TapePanel",
         playsOpen(&V::tapes, "cc", 0, 4,
-                  {{.name = "tapes", .item = 9, .taken = &V::tapes_taken, .remover = "tapefun"}})},
+                  {{.name = "tapes", .item = 9, .taken = &V::tapes_taken, .kind = TakenOnce{.remover = "tapefun"}}})},
        {4, "L2LighterPanel",
         playsOpen(&V::lighters, "cc", 0, 9,
-                  {{.name = "lighters", .item = 31, .taken = &V::lighters_taken, .remover = "lighterfun"}})}});
+                  {{.name = "lighters",
+                    .item = 31,
+                    .taken = &V::lighters_taken,
+                    .kind = TakenOnce{.remover = "lighterfun"}}})}});
   registry.bind<L2CalculatorPanel>("L2CalculatorPanel")
       .children({"btn"})
       .childrenOn(L2CalculatorPanel::kLid, {"btn1"})

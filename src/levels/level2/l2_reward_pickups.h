@@ -13,7 +13,10 @@ inline PickupRow l2Plain(const char* name, int item, bool* taken) {
 }
 
 inline PickupRow l2Token(const char* name, bool* taken) {
-  return {.name = name, .item = 5, .taken = taken, .count = &MyVar2::IconCount, .showCount = CountText{0}};
+  return {.name = name,
+          .item = 5,
+          .taken = taken,
+          .kind = TakenCounted{.count = &MyVar2::IconCount, .showCount = CountText{0}}};
 }
 
 }  // namespace vel

@@ -151,7 +151,7 @@ L2ScaleSlot::L2ScaleSlot(std::shared_ptr<const Timeline> timeline, ScaleSlotTabl
       takenBack_(*this, {{.name = table_.scale,
                           .item = kScale,
                           .taken = table_.taken,
-                          .clearedAfter = {table_.lying, table_.taken}}}) {
+                          .kind = TakenOnce{.clearedAfter = {table_.lying, table_.taken}}}}) {
   addFrameScript(1, [this] {
     stop();
     if (*table_.lying) {

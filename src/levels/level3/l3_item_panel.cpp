@@ -21,7 +21,7 @@ constexpr int kMapFrame = 6;
 
 // The product `pt1`, taken on a press, in the place of the examined item.
 PickupRow product(int item, bool* taken, int examined) {
-  return {.name = "pt1", .item = item, .taken = taken, .marksCalled1 = true, .swapsExamined = examined};
+  return {.name = "pt1", .item = item, .taken = taken, .kind = PanelProduct{examined}, .marksCalled1 = true};
 }
 
 std::vector<PanelContent> contents() {

@@ -69,11 +69,12 @@ void bindHubs5And6(BehaviourRegistry& registry) {
                   {use(1, V::pipe_hitted, "s1", "mc", 8, 2), use(2, V::non_hitted, "s2", "mc1", 5, 3), valve,
                    takes(44, 4, {{.name = "pt1", .item = 10, .taken = &V::cool_taken}})});
   bindSpotCloseup(registry, "L3NifeClueCloseup", {usePlay(1, V::nife_hitted, "end", "mc", 41, 2, 21), rest(21)});
-  bindSpotCloseup(registry, "L3SrcBookCloseup",
-                  {takes(1, 4,
-                         {{.name = "pt1", .item = 21, .taken = &V::src1_taken, .count = &V::srcCount},
-                          {.name = "pt2", .item = 21, .taken = &V::src2_taken, .count = &V::srcCount},
-                          {.name = "pt3", .item = 22, .taken = &V::book_taken}})});
+  bindSpotCloseup(
+      registry, "L3SrcBookCloseup",
+      {takes(1, 4,
+             {{.name = "pt1", .item = 21, .taken = &V::src1_taken, .kind = TakenCounted{.count = &V::srcCount}},
+              {.name = "pt2", .item = 21, .taken = &V::src2_taken, .kind = TakenCounted{.count = &V::srcCount}},
+              {.name = "pt3", .item = 22, .taken = &V::book_taken}})});
   bindSpotCloseup(
       registry, "L3PumpCloseup",
       {tapPlay(1, V::open1, "end", "mc", 2, 4), takes(4, 1, {{.name = "pt1", .item = 4, .taken = &V::pump_taken}})});
