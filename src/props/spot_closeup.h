@@ -17,8 +17,6 @@
 
 namespace vel {
 
-class Inventory;
-
 // What the tap on a stage's control needs. A stage with none (std::monostate)
 // has no control: a look, or a stage passed by a pick-up or another stage.
 
@@ -40,7 +38,7 @@ struct ItemUse {
   // The item stays in the bar after its use (deselected, hidden until the
   // step ends), as it is wanted again elsewhere.
   bool keepsItem = false;
-  bool* armedBy = nullptr;
+  bool* armedBy = nullptr;  // as a tap's
 };
 
 // A counted item `item` (held as several copies behind one icon) put down

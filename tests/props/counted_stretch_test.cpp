@@ -1,7 +1,6 @@
 // A counted use whose stage goes on through a played stretch once both places are filled.
 #include <gtest/gtest.h>
 
-#include "engine/inventory/inventory.h"
 #include "props/spot_closeup.h"
 #include "props_fixture.h"
 

@@ -1,7 +1,6 @@
 // Pick-ups: plain, transforming, stage-advancing and counted, in their own holder clip.
 #include <gtest/gtest.h>
 
-#include "engine/inventory/inventory.h"
 #include "levels/level1/my_var1.h"
 #include "props/item_pickup.h"
 #include "props_fixture.h"

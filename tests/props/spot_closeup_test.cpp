@@ -1,8 +1,8 @@
 // The staged close-up: falling through finished stages, taps, item uses, fades and played stretches.
+#include "props/spot_closeup.h"
+
 #include <gtest/gtest.h>
 
-#include "engine/inventory/inventory.h"
-#include "props/spot_closeup.h"
 #include "props_fixture.h"
 #include "runtime/recording_sound.h"
 

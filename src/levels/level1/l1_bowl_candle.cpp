@@ -2,9 +2,8 @@
 // long first one gives the red bowl, the wood stage gives wood1) and the two
 // state clips that show its progress on the spot's small picture.
 #include "content/behaviour_registry.h"
-#include "engine/inventory/inventory.h"
-#include "levels/level1/my_var1.h"
 #include "levels/level1/level1_behaviours.h"
+#include "levels/level1/my_var1.h"
 #include "props/prop_behaviours.h"
 
 namespace vel {

@@ -2,9 +2,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/inventory/inventory.h"
-#include "levels/level1/my_var1.h"
 #include "levels/level1/level1_behaviours.h"
+#include "levels/level1/my_var1.h"
 #include "props/prop_behaviours.h"
 
 namespace vel {

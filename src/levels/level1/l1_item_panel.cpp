@@ -1,7 +1,6 @@
 // Level 1's item close-up panel: one frame per examinable item, most of them a
 // small staged close-up in which other items are used on the examined one; its
 // prize takes the examined item out of the bar as it flies in.
-#include "engine/inventory/inventory.h"
 #include "levels/level1/my_var1.h"
 #include "levels/level1/l1_item_panel.h"
 #include "levels/level1/level1_behaviours.h"

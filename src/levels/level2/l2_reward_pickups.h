@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/inventory/inventory.h"
 #include "levels/level2/my_var2.h"
 #include "props/pickups.h"
 
