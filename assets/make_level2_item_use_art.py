@@ -4,8 +4,8 @@
 
 A fade close-up waits on frame 1 ("unused") with its target `w1` under the overlay
 `lock`, which fades in on the use; frame 2 ("a3") is the used look with the
-rewards. A played close-up plays frames 2 ("using") to a ("used") and offers
-its rewards on a+1 ("a3"). The radio is powered on frame 2 and plays its tune
+rewards. A played close-up plays frames 2 ("using") to a and offers its
+rewards on a+1 ("a3"). The radio is powered on frame 2 and plays its tune
 on frame 3. A view whose close-up changes nothing in the scene's spot shows
 its done look on the spot's frame 1 ("scene").
 A close-up's origin is the zoom box's corner; its controls stay left of the
@@ -80,7 +80,7 @@ def closeup(stem, before, used, after, pieces, a):
     kids = [target("w1", f"{before}: use the {used}", 1, 1), hint,
             target("", f"{before}: using the {used}...", 2, a),
             overlay("", after, a + 1, a + 1)]
-    return {"totalFrames": a + 1, "look": backdrop(before), "labels": {"unused": 1, "using": 2, "used": a, "a3": a + 1},
+    return {"totalFrames": a + 1, "look": backdrop(before), "labels": {"unused": 1, "using": 2, "a3": a + 1},
             "children": kids + rewards(pieces, a + 1)}
 
 

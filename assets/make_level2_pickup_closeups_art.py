@@ -17,7 +17,7 @@ WHEEL_SPOT = (230, 130)     # hub 4 m1
 TOKEN_BOX_SPOT = (474, 250)  # hub 6 m7
 BLADE_AT = (620, 352)       # where hub 4 places the blade's clip (the scene script's BLADE_AT)
 BLADE_IN_SCENE = (600, 262)  # beside hub 4's m7, clear of the back button
-LIGHTER_OPENING = range(2, 10)  # the drawer sliding out ("opening" to "opened"); input is back on at its last frame
+LIGHTER_OPENING = range(2, 10)  # the drawer sliding out (from "opening"); input is back on at its last frame
 LIGHTER_OPEN = 10
 
 INK = "#202020"
@@ -92,7 +92,7 @@ def lighter_closeup():
     kids.append(child("", 120, 100, LIGHTER_OPEN, LIGHTER_OPEN, look=box(330, 170, "#D7CCC8", "", 18)))
     kids.append(note("The drawer is open.", 25, 60, LIGHTER_OPEN, LIGHTER_OPEN))
     kids.append(child("lighter", 220, 160, LIGHTER_OPEN, LIGHTER_OPEN, look=item("Lighter")))
-    labels = {"shut": 1, "opening": LIGHTER_OPENING[0], "opened": LIGHTER_OPENING[-1], "a3": LIGHTER_OPEN}
+    labels = {"shut": 1, "opening": LIGHTER_OPENING[0], "a3": LIGHTER_OPEN}
     return {"totalFrames": LIGHTER_OPEN, "labels": labels, "children": kids}
 
 

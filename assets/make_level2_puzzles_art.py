@@ -265,7 +265,7 @@ def token_grid_symbols():
     kids += [note("Trace the loop: tap its cells", 370, 20, 3, width=190, size=14),
              note("in order, back to the first.", 370, 262, 3, width=190, size=14)]
     s["L2TokenGridPuzzle"] = {"totalFrames": 4, "labels": {"lay": 1, "swap": 2, "trace": 3, "end": 4}, "children": kids}
-    s["L2TokenGridCloseup"] = {"totalFrames": 10, "labels": {"opening": 2, "opened": 9, "a3": 10}, "children": [
+    s["L2TokenGridCloseup"] = {"totalFrames": 10, "labels": {"opening": 2, "a3": 10}, "children": [
         child("bg", 0, 0, 1, 10, look=backdrop("")),
         note("Token grid", 25, 12, 1, width=330, size=18),
         child("puzzle", 0, 0, 1, 1, symbol="L2TokenGridPuzzle"),

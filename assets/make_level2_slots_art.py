@@ -186,8 +186,8 @@ def scale_slot(n):
 
 
 def plate_slot():
-    """Frames 2 ("sliding") to 20 ("slid") slide the plate in; on 21 ("a3") it is in place."""
-    return {"totalFrames": 21, "labels": {"empty": 1, "sliding": 2, "slid": 20, "a3": 21},
+    """Frames 2 ("sliding") to 20 slide the plate in; on 21 ("a3") it is in place."""
+    return {"totalFrames": 21, "labels": {"empty": 1, "sliding": 2, "a3": 21},
             "look": box(SLOT_W, SLOT_H, "#FFE0B2", "Plate slot", 14),
             "frameLooks": {"2": {"fill": FILLING, "label": "sliding in..."},
                            "21": {"fill": FILLED, "label": "Plate in place"}},

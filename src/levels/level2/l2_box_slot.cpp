@@ -52,7 +52,7 @@ PickupRow takeBack(int box) {
   return {.name = numbered("boxs", box),
           .item = l2BoxItem(box),
           .taken = b.takenBack,
-          .kind = TakenOnce{.advanceParentTo = 1, .clearedAfter = {b.takenBack, b.lying, b.placedShown}}};
+          .kind = TakenOnce{.advanceParentTo = L2BoxSlotCloseup::kEmptyLabel, .clearedAfter = {b.takenBack, b.lying, b.placedShown}}};
 }
 
 CloseupStages cabinet() {
@@ -62,15 +62,15 @@ CloseupStages cabinet() {
     inside.back().name = numbered("box", n);
   }
   return {
-      {.frame = 1,
+      {.frame = L2BoxCabinetCloseup::kLockedLabel,
        .flag = &V::key1_hit,
        .need = ItemUse{.control = "w1", .item = 23},
-       .move = FadeStep{.layer = "lock", .next = L2BoxCabinetCloseup::kBoxesFrame}},
-      {.frame = L2BoxCabinetCloseup::kBoxesFrame,
+       .move = FadeStep{.layer = "lock", .next = L2BoxCabinetCloseup::kBoxesLabel}},
+      {.frame = L2BoxCabinetCloseup::kBoxesLabel,
        .flag = &V::box_taken,
-       .move = StopOn{L2BoxCabinetCloseup::kToolFrame},
+       .move = StopOn{L2BoxCabinetCloseup::kToolLabel},
        .pickups = std::move(inside)},
-      {.frame = L2BoxCabinetCloseup::kToolFrame, .pickups = {l2Plain("tool4", 24, &V::tool4_taken)}},
+      {.frame = L2BoxCabinetCloseup::kToolLabel, .pickups = {l2Plain("tool4", 24, &V::tool4_taken)}},
   };
 }
 
@@ -83,12 +83,12 @@ L2BoxCabinetCloseup::L2BoxCabinetCloseup(std::shared_ptr<const Timeline> timelin
 }
 
 void L2BoxCabinetCloseup::checkfun() {
-  if (currentFrame() != kBoxesFrame) return;
+  if (currentFrameLabel() != kBoxesLabel) return;
   for (const BoxFlags& b : boxes()) {
     if (!*b.inCabinetTaken) return;
   }
   V::box_taken = true;
-  gotoAndStop(kToolFrame);
+  gotoAndStop(kToolLabel);
 }
 
 std::string L2BoxSlotCloseup::boxLabel(int box) { return numbered("box", box); }
@@ -142,9 +142,9 @@ void registerL2BoxSlot(BehaviourRegistry& registry) {
   std::vector<std::string> inside;
   for (int n = 1; n <= kL2Boxes; ++n) inside.push_back(numbered("box", n));
   registry.bind<L2BoxCabinetCloseup>("L2BoxCabinetCloseup")
-      .children({"w1", "lock"})
-      .childrenOn(L2BoxCabinetCloseup::kBoxesFrame, inside)
-      .childrenOn(L2BoxCabinetCloseup::kToolFrame, {"tool4"});
+      .childrenOn(L2BoxCabinetCloseup::kLockedLabel, {"w1", "lock"})
+      .childrenOn(L2BoxCabinetCloseup::kBoxesLabel, inside)
+      .childrenOn(L2BoxCabinetCloseup::kToolLabel, {"tool4"});
   auto slot = registry.bind<L2BoxSlotCloseup>("L2BoxSlotCloseup").childrenOn(L2BoxSlotCloseup::kEmptyLabel, {"w1"});
   for (int n = 1; n <= kL2Boxes; ++n) {
     slot.childrenOn(L2BoxSlotCloseup::boxLabel(n), {numbered("placement", n)});

@@ -18,8 +18,9 @@ constexpr int l2BoxItem(int box) { return 9 + box; }
 // boxes are taken, and once the last one is gone the tool lies in it.
 class L2BoxCabinetCloseup : public SpotCloseup {
  public:
-  static constexpr int kBoxesFrame = 2;
-  static constexpr int kToolFrame = 3;
+  static constexpr const char* kLockedLabel = "locked";
+  static constexpr const char* kBoxesLabel = "boxes";
+  static constexpr const char* kToolLabel = "tool";
   explicit L2BoxCabinetCloseup(std::shared_ptr<const Timeline> timeline);
   // The all-taken test, after each box press.
   void checkfun();

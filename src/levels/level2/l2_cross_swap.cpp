@@ -36,11 +36,11 @@ int tileAt(int row, int col) {
 
 // The cover: the lighters burn it away for good, fading it out.
 L2CrossSwapPuzzle::L2CrossSwapPuzzle(std::shared_ptr<const Timeline> timeline)
-    : SpotCloseup(std::move(timeline), {{.frame = 1,
+    : SpotCloseup(std::move(timeline), {{.frame = kCoveredLabel,
                                          .flag = &V::lighter_hit,
                                          .need = ItemUse{.control = "w1", .item = kLighters},
-                                         .move = FadeStep{.layer = "lock", .to = 0, .next = kBoardFrame}}}) {
-  addFrameScript(kBoardFrame, [this] {
+                                         .move = FadeStep{.layer = "lock", .to = 0, .next = kBoardLabel}}}) {
+  addFrameScript(kBoardLabel, [this] {
     stop();
     glowCount_ = 0;
     temp_ = secondclip_ = 0;
@@ -138,8 +138,8 @@ void L2CrossSwapPuzzle::unwireTiles() {
 
 void registerL2CrossSwap(BehaviourRegistry& registry) {
   registry.bind<L2CrossSwapPuzzle>("L2CrossSwapPuzzle")
-      .children({"lock", "w1"})
-      .childrenOn(L2CrossSwapPuzzle::kBoardFrame, numberedNames("m", L2CrossSwapPuzzle::kTiles))
+      .childrenOn(L2CrossSwapPuzzle::kCoveredLabel, {"lock", "w1"})
+      .childrenOn(L2CrossSwapPuzzle::kBoardLabel, numberedNames("m", L2CrossSwapPuzzle::kTiles))
       .labels({L2CrossSwapPuzzle::kWinLabel, L2CrossSwapPuzzle::kWonLabel, L2CrossSwapPuzzle::kSolvedLabel});
   registry.bind<Clip>("L2CrossSwapTile").labels({L2CrossSwapPuzzle::kMarkedLabel, L2CrossSwapPuzzle::kPlainLabel});
   bindFlagView(registry, "L2CrossSwapView", {.frames = {{.flag = &V::puzzle2, .frame = "cross"}}, .child = "mm"});

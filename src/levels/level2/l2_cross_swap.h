@@ -21,7 +21,8 @@ class L2CrossSwapPuzzle : public SpotCloseup {
   static constexpr int kTiles = 33;
   static constexpr const char* kMarkedLabel = "marked";
   static constexpr const char* kPlainLabel = "plain";
-  static constexpr int kBoardFrame = 2;
+  static constexpr const char* kCoveredLabel = "covered";
+  static constexpr const char* kBoardLabel = "board";
   static constexpr const char* kWinLabel = "win";  // the win, with the level's input off
   static constexpr const char* kWonLabel = "won";
   static constexpr const char* kSolvedLabel = "a3";

@@ -199,13 +199,12 @@ void registerL2SlotMechanisms(BehaviourRegistry& registry) {
   bindScaleSlot(registry, 1, {&V::scale1_hit, &V::scales1_hit, &V::scale1_taken, "scale1"});
   bindScaleSlot(registry, 2, {&V::scale2_hit, &V::scales2_hit, &V::scale2_taken, "scale2"});
   bindScaleSlot(registry, 3, {&V::scale3_hit, &V::scales3_hit, &V::scale3_taken, "scale3"});
-  constexpr int kPlateLast = 20;
   bindSpotCloseup(registry, "L2PlateSlot",
-                  {{.frame = 1,
+                  {{.frame = "empty",
                     .flag = &V::plate_hit,
                     .need = ItemUse{.control = "w1", .item = 2},
-                    .move = Stretch{.from = 2, .next = kPlateLast + 1}},
-                   {.frame = kPlateLast + 1}});
+                    .move = Stretch{.from = "sliding", .next = "a3"}},
+                   {.frame = "a3"}});
 }
 
 }  // namespace vel
