@@ -52,7 +52,8 @@ PickupRow takeBack(int box) {
   return {.name = numbered("boxs", box),
           .item = l2BoxItem(box),
           .taken = b.takenBack,
-          .kind = TakenOnce{.advanceParentTo = L2BoxSlotCloseup::kEmptyLabel, .clearedAfter = {b.takenBack, b.lying, b.placedShown}}};
+          .kind = TakenOnce{.advanceParentTo = L2BoxSlotCloseup::kEmptyLabel,
+                            .clearedAfter = {b.takenBack, b.lying, b.placedShown}}};
 }
 
 CloseupStages cabinet() {

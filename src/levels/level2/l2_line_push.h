@@ -19,16 +19,14 @@ namespace vel {
 class L2LinePushPuzzle : public Clip {
  public:
   static constexpr int kCells = 20;
-  static constexpr const char* kToken = "token";
-  static constexpr const char* kEmpty = "empty";
+  static constexpr const char* kTokenLabel = "token";
+  static constexpr const char* kEmptyLabel = "empty";
   static constexpr const char* kHolderOpeningLabel = "opening";  // where the solved puzzle's holder plays on
   static constexpr int kLineLength = 6;
   static constexpr int kMostNoted = 5;  // a full line cannot move
   static constexpr int kWaitMs = 10;
   static constexpr double kSlideSeconds = 0.4;
-  static constexpr std::array<const char*, kCells> kStartLooks{
-      kToken, kEmpty, kToken, kEmpty, kToken, kEmpty, kToken, kToken, kEmpty, kToken,
-      kToken, kToken, kEmpty, kToken, kEmpty, kToken, kEmpty, kToken, kEmpty, kToken};
+  static constexpr std::array<int, 12> kStartTokens{1, 3, 5, 7, 8, 10, 11, 12, 14, 16, 18, 20};  // the others empty
   static constexpr std::array<int, 12> kGoal{1, 2, 3, 4, 5, 6, 11, 12, 17, 18, 19, 20};
 
   // A push button's line, from its rear end to its front end.

@@ -20,7 +20,7 @@ struct MechanismSlot {
 struct MechanismTable {
   std::vector<MechanismSlot> slots;
   bool* allIn = nullptr;             // every slot holds its item
-  std::vector<PickupRow> rewards{};  // offered on frame 2 once all are in
+  std::vector<PickupRow> rewards{};  // offered on "full" once all are in
 };
 
 // A close-up whose one target `w1` takes any of several items, each into a
@@ -47,7 +47,7 @@ class L2SlotMechanism : public Clip {
   Pickups rewards_;
 };
 
-// A slot clip of a mechanism: empty on frame 1, placing from "fitting" with the
+// A slot clip of a mechanism: "empty", then placing from "fitting" with the
 // level's input off until "fitted", placed on the next frame ("a3").
 class L2MechanismSlot : public Clip {
  public:
