@@ -79,8 +79,8 @@ def symbols():
         kids.append(child(f"m{k}", x - POINT // 2, y - POINT // 2, 2, 5, symbol=f"L3MapPoint{k}"))
     kids.append(child("code", (W - code_w) // 2, 180 - code_h // 2, 5, 5, look=art_box(code_w, code_h,
                                                                                     _code(code_w, code_h))))
-    s = {"L3TwelvePointSequence": {"totalFrames": 5, "autoplay": False, "labels": {"cover": 1, "points": 2, "solved": 3, "end": 5},
-                                     "children": kids}}
+    labels = {"cover": 1, "points": 2, "solving": 3, "solved": 4, "end": 5}
+    s = {"L3TwelvePointSequence": {"totalFrames": 5, "autoplay": False, "labels": labels, "children": kids}}
     plain, marked = _point(0, False), _point(0, True)
     for k in range(1, 13):
         s[f"L3MapPoint{k}"] = {"totalFrames": 2, "autoplay": False,

@@ -243,7 +243,7 @@ def door_symbols():
     s["L3Hub6ExitDoor"]["children"].insert(0, child("exit", 0, 0, 1, 1, symbol="L3FinalDoorExit"))
     opening = {"label": "Door opening...", "fill": "#8D6E63"}
     s["L3FinalDoorExit"] = {
-        "totalFrames": 62, "labels": {"opening": 3, "blocked": 4, "end": 40, "last": 62},
+        "totalFrames": 62, "labels": {"shut": 1, "opening": 3, "blocked": 4, "end": 40, "last": 62},
         "look": box(DOOR_W, DOOR_H, "#6D4C41", "Exit door", 15),
         "frameLooks": {"3": opening, "40": {"label": "Door open", "fill": "#212121"}}}
     x, y, w, h = 70, 40, 430, 230

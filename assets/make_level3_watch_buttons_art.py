@@ -48,7 +48,7 @@ def watch_closeup():
         col, row = (k - 1) % 5, (k - 1) // 5
         kids.append(child(f"m{k}", 280 + col * (BUTTON + 6), 110 + row * (BUTTON + 40), 2, WATCH_END - 1,
                           symbol=f"L3WatchButton{k}"))
-    labels = {"cover": 1, "buttons": 2, "opening": 3, "end": WATCH_END}
+    labels = {"cover": 1, "buttons": 2, "opening": 3, "opened": WATCH_END - 1, "end": WATCH_END}
     return {"totalFrames": WATCH_END, "autoplay": False, "labels": labels, "children": kids}
 
 

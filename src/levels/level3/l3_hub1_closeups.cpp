@@ -44,9 +44,9 @@ void registerL3Hub1Closeups(BehaviourRegistry& registry) {
   };
   for (const StretchBinding& b : stretches) bindStretch(registry, b);
 
-  bindSpotView(registry, "L3FlapClueView", ViewTable{&V::open17, {}, 3});
-  bindSpotView(registry, "L3ScrewBoxView", ViewTable{&V::open21, {}, 2});
-  bindSpotView(registry, "L3RemoteTargetView", ViewTable{&V::remote_hitted, {}, 3});
+  bindSpotView(registry, "L3FlapClueView", ViewTable{&V::open17, {}, "end"});
+  bindSpotView(registry, "L3ScrewBoxView", ViewTable{&V::open21, {}, "s1"});
+  bindSpotView(registry, "L3RemoteTargetView", ViewTable{&V::remote_hitted, {}, "end"});
 }
 
 }  // namespace vel

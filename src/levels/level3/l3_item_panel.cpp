@@ -59,8 +59,9 @@ void registerL3ItemPanel(BehaviourRegistry& registry) {
   for (int k = 1; k <= L3TwelvePointSequence::kPoints; ++k) points.push_back("m" + std::to_string(k));
   registry.bind<L3TwelvePointSequence>("L3TwelvePointSequence")
       .children({"mc"})
-      .childrenOn(L3TwelvePointSequence::kPointsFrame, points)
-      .labels({"end"});
+      .childrenOn(L3TwelvePointSequence::kPointsLabel, points)
+      .labels({L3TwelvePointSequence::kCoverLabel, L3TwelvePointSequence::kSolvingLabel,
+               L3TwelvePointSequence::kSolvedLabel, "end"});
 }
 
 }  // namespace vel

@@ -68,7 +68,7 @@ void registerL3ItemUseCloseups(BehaviourRegistry& registry) {
   for (const ItemUseBinding& b : itemUses()) {
     const L3ItemUseRow& row = b.row;
     bindSpotCloseup(registry, b.symbol, itemUseStages(row));
-    if (b.view) bindSpotView(registry, b.view, ViewTable{row.used, {{"pt1", row.taken}}, 3});
+    if (b.view) bindSpotView(registry, b.view, ViewTable{row.used, {{"pt1", row.taken}}, "end"});
   }
 }
 

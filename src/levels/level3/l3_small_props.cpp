@@ -55,8 +55,8 @@ void registerL3Pickups(BehaviourRegistry& registry) {
 
 void registerL3ClueSpots(BehaviourRegistry& registry) {
   // A spot's zoom clip that is itself the clue, on its close-up frame.
-  bindClueMarker(registry, "L3ClueSpot1", {.markerFrame = 2, .seen = &V::seen_1});
-  bindClueMarker(registry, "L3ClueSpot2", {.markerFrame = 2, .seen = &V::seen_2});
+  bindClueMarker(registry, "L3ClueSpot1", {.markerFrame = "closeup", .seen = &V::seen_1});
+  bindClueMarker(registry, "L3ClueSpot2", {.markerFrame = "closeup", .seen = &V::seen_2});
 }
 
 void registerL3LadderSpot(BehaviourRegistry& registry) {
@@ -74,7 +74,9 @@ void registerL3FinalDoor(BehaviourRegistry& registry) {
   bindSpotCloseup(registry, "L3FinalDoorCloseup",
                   {{.frame = 1, .control = "mc1", .next = 2, .passedBy = &V::finalkey_hitted, .skipTo = "end"},
                    closesZoom(usePlay(2, V::finalkey_hitted, "end", "mc", 45, 3, 8, 9), 5, 8), rest(9)});
-  registry.bind<L3FinalDoorExit>("L3FinalDoorExit").labels({"end"});
+  using Exit = L3FinalDoorExit;
+  registry.bind<Exit>("L3FinalDoorExit")
+      .labels({Exit::kShutLabel, Exit::kOpeningLabel, Exit::kBlockedLabel, Exit::kOpenLabel, Exit::kLastLabel});
 }
 
 // A step that waits for another shows it: its lamp is red until what it waits

@@ -25,7 +25,7 @@ void bindBurnerRig(BehaviourRegistry& registry) {
                    usePlay(52, V::gel_hitted, "end", "mc7", 13, 53, 99, 100),
                    takes(100, 3, {{.name = "pt1", .item = 17, .taken = &V::water_taken}})});
   bindFlagView(registry, "L3BurnerRigView",
-               {{{&V::fire_hitted, 3}, {&V::rrr_hitted, 4}, {&V::gel_hitted, "end", {{"pt1", &V::water_taken}}}}});
+               {{{&V::fire_hitted, "s9"}, {&V::rrr_hitted, "s11"}, {&V::gel_hitted, "end", {{"pt1", &V::water_taken}}}}});
 }
 
 void bindHub3(BehaviourRegistry& registry) {
@@ -58,9 +58,9 @@ void bindHub4(BehaviourRegistry& registry) {
        use(77, V::sets_hitted, "dd", "mc6", 34, 78), usePlay(78, V::steel_hitted, "end", "mc7", 33, 79, 83, 84),
        takes(84, 4, {{.name = "pt1", .item = 35, .taken = &V::hot_taken}})});
   bindFlagView(registry, "L3Bruss1ClueView", {{{&V::bruss1_hitted, "end"}}});
-  bindFlagView(registry, "L3Seen3ClueView", {{{&V::cotton_hitted, 3}, {&V::flower_hitted, 4}}});
+  bindFlagView(registry, "L3Seen3ClueView", {{{&V::cotton_hitted, "s1"}, {&V::flower_hitted, "s2"}}});
   bindFlagView(registry, "L3HeatingView",
-               {{{&V::fire1_hitted, 3}, {&V::sets_hitted, "dd"}, {&V::steel_hitted, "end", {{"pt1", &V::hot_taken}}}}});
+               {{{&V::fire1_hitted, "s4"}, {&V::sets_hitted, "dd"}, {&V::steel_hitted, "end", {{"pt1", &V::hot_taken}}}}});
 }
 
 void bindHubs5And6(BehaviourRegistry& registry) {

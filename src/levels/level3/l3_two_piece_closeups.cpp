@@ -79,7 +79,7 @@ void registerL3TwoPieceCloseups(BehaviourRegistry& registry) {
   };
   for (const TwoPieceCloseup& c : closeups) bindSpotCloseup(registry, c.symbol, stagesOf(c));
   bindFlagView(registry, "L3GearMechanismView",
-               {.frames = {{&V::open14, 3}, {&V::gear_hitted, std::string("s3")}, {&V::open20, std::string("end")}}});
+               {.frames = {{&V::open14, std::string("s1")}, {&V::gear_hitted, std::string("s3")}, {&V::open20, std::string("end")}}});
 }
 
 }  // namespace vel
