@@ -49,9 +49,7 @@ def closeup(lock, dials, end, rewards, kind):
     for k, (name, label) in enumerate(rewards):
         kids.append(child(name, 150 + k * 160, 160, end, end,
                           look=box(120, 50, "#FFFFFF", label, 16, outline="#B03020")))
-    # The opening plays from "opening" with input off until "opened".
-    labels = {"opening": 3, "opened": end - 1, "end": end}
-    return {"totalFrames": end, "autoplay": False, "labels": labels, "children": kids}
+    return {"totalFrames": end, "autoplay": False, "labels": {"end": end}, "children": kids}
 
 
 def view(rewards, kind):

@@ -183,7 +183,7 @@ def ladder_spot():
     looks = {"2": {"label": "Setting up the ladder...", "fill": "#FFF3B0"},
              "3": {"label": "Setting up the ladder...", "fill": "#FFF3B0"},
              "4": {"label": "Ladder up to the high shelf", "fill": "#C8E6C9"}}
-    return {"totalFrames": 4, "labels": {"setting": 2, "set": 3, "end": 4},
+    return {"totalFrames": 4, "labels": {"setting": 2, "end": 4},
             "look": box(SPOT_W, LADDER_H, "#ECEFF1", "Use a ladder here", 13), "frameLooks": looks,
             "children": [child("mc", 0, 0, 1, 1, look=box(SPOT_W, LADDER_H, "#ECEFF1", "Use a ladder here", 13))]}
 

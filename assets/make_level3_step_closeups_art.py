@@ -92,9 +92,8 @@ BEFORE, PART, DONE = "#E8DCC0", "#FFF3B0", "#C8E6C9"
 
 
 def burner_rig():
-    labels = {"s1": 2, "s2": 3, "s3": 4, "filled": 8, "s4": 9, "s5": 10, "s6": 11, "gas_on": 13, "s7": 14,
-              "s8": 15, "lit": 18, "s9": 19, "s10": 20, "cooled": 51, "s11": 52, "s12": 53, "dripped": 99,
-              "end": 100}
+    labels = {"s1": 2, "s2": 3, "s3": 4, "s4": 9, "s5": 10, "s6": 11, "s7": 14, "s8": 15, "s9": 19,
+              "s10": 20, "s11": 52, "s12": 53, "end": 100}
     steps = [use(1, "mc", "Burner stand", "Pump"), tap(2, "mc1", "Pump lever"),
              use(3, "mc2", "Fuel tank", "Kerosene"), tap(9, "mc3", "Tank valve"), tap(10, "mc4", "Burner tap"),
              use(14, "mc5", "Burner", "Matchstick"), use(19, "mc6", "Cooling coil", "Coolant"),
@@ -111,8 +110,7 @@ def burner_rig():
 
 
 def hub3():
-    device = closeup("Device", 9, {"s1": 2, "wiring": 3, "wired": 4, "s2": 5, "s5": 6, "s6": 7, "powered": 8,
-                                "end": 9},
+    device = closeup("Device", 9, {"s1": 2, "wiring": 3, "s2": 5, "s5": 6, "s6": 7, "end": 9},
                      [use(1, "mc", "Device", "Needle"), use(2, "mc1", "Needle mount", "Wire"),
                       use(5, "mc2", "Battery box", "Battery"), use(6, "mc3", "Tab slot", "Tab")],
                      [(3, 4, "Wiring it up..."), (7, 8, "The device hums...")],
@@ -129,15 +127,14 @@ def hub3():
 
 def hub4():
     return {
-        "L3Bruss1ClueCloseup": closeup("Dusty plate", 15, {"brushing": 2, "brushed": 14, "end": 15}, [use(1, "mc", "Dusty plate", "Wet brush")],
+        "L3Bruss1ClueCloseup": closeup("Dusty plate", 15, {"brushing": 2, "end": 15}, [use(1, "mc", "Dusty plate", "Wet brush")],
                                        [(2, 14, "Brushing the dust off...")],
                                        [(15, "Plate (clean)")],
                                        more=[clue(15, order_clue("plate_watch_order", [7, 5, 3, 9], *CLUE_BOX[2:],
                                                                  "#E8C862", "#F2D27A"))]),
         "L3Bruss1ClueView": view(3, {1: ("Dusty plate", BEFORE), 2: ("", BEFORE), 3: ("Plate (clean)", DONE)},
                                  {"end": 3}),
-        "L3Seen3ClueCloseup": closeup("Clue board", 9, {"s1": 2, "s2": 3, "gg": 4, "pressed": 7, "end": 8,
-                                                               "end1": 9},
+        "L3Seen3ClueCloseup": closeup("Clue board", 9, {"s1": 2, "s2": 3, "gg": 4, "end": 8, "end1": 9},
                                       [use(1, "mc", "Clue board", "Cotton"), use(2, "mc1", "Cotton pad", "Flower"),
                                        use(3, "mc2", "Flower print", "Heated iron"), tap(8, "mc3", "Clue")],
                                       [(4, 7, "Pressing the print...")],
@@ -146,8 +143,8 @@ def hub4():
                                                               "#F4EEDC", scratched=False))]),
         "L3Seen3ClueView": view(4, {1: ("Clue board", BEFORE), 2: ("", BEFORE), 3: ("Board (cotton)", PART),
                                     4: ("Board (print)", DONE)}, {"s1": 3, "s2": 4}),
-        "L3HeatingCloseup": closeup("Stove", 84, {"s1": 2, "poured": 30, "s2": 31, "s3": 32, "lit": 76, "s4": 77,
-                                                  "dd": 78, "ds": 79, "heated": 83, "end": 84},
+        "L3HeatingCloseup": closeup("Stove", 84, {"s1": 2, "s2": 31, "s3": 32, "s4": 77, "dd": 78, "ds": 79,
+                                                  "end": 84},
                                     [use(1, "mc", "Stove", "Kerosene"), use(31, "mc1", "Wick", "Matchstick"),
                                      use(77, "mc6", "Stove top", "Tool set"), use(78, "mc7", "Tongs", "Steel bar")],
                                     [(2, 30, "Pouring the kerosene..."), (32, 76, "The stove lights..."),
@@ -161,12 +158,12 @@ def hub4():
 
 def hubs5_6():
     s = {
-        "L3LiverCloseup": closeup("Lever slot", 5, {"s1": 2, "pulled": 4, "end": 5},
+        "L3LiverCloseup": closeup("Lever slot", 5, {"s1": 2, "end": 5},
                                   [use(1, "mc", "Lever slot", "Lever"), tap(2, "mc1", "Lever")],
                                   [(3, 4, "Pulling the lever...")], [(5, "Lever pulled: a valve opened")]),
         "L3LiverView": view(5, {1: ("Lever slot", BEFORE), 2: ("", BEFORE), 3: ("Lever in", PART),
                                 4: ("", BEFORE), 5: ("Lever pulled", DONE)}, {"s1": 3, "end": 5}),
-        "L3PipeCoolCloseup": closeup("Pipe joint", 44, {"s1": 2, "s2": 3, "d1": 4, "drained": 43, "end": 44},
+        "L3PipeCoolCloseup": closeup("Pipe joint", 44, {"s1": 2, "s2": 3, "d1": 4, "end": 44},
                                      [use(1, "mc", "Pipe joint", "Pipe"), use(2, "mc1", "Pipe end", "Nozzle"),
                                       tap(3, "mc2", "Valve wheel")],
                                      [(4, 43, "Coolant runs down...")],
@@ -175,7 +172,7 @@ def hubs5_6():
         "L3PipeCoolView": view(6, {1: ("Pipe joint", BEFORE), 2: ("", BEFORE), 3: ("Pipe fitted", PART),
                                    4: ("Nozzle fitted", PART), 5: ("", BEFORE), 6: ("Coolant out", DONE)},
                                {"s1": 3, "s2": 4, "s3": 6}, [("pt1", "Coolant", 6)]),
-        "L3NifeClueCloseup": closeup("Marked panel", 21, {"scraping": 2, "scraped": 20, "end": 21}, [use(1, "mc", "Marked panel", "Knife")],
+        "L3NifeClueCloseup": closeup("Marked panel", 21, {"scraping": 2, "end": 21}, [use(1, "mc", "Marked panel", "Knife")],
                                      [(2, 20, "Scraping the paint off...")],
                                      [(21, "Panel (scraped)")],
                                      more=[clue(21, dial_clue("panel_scratch", "C", [7, 6, 5], *CLUE_BOX[2:],
@@ -186,7 +183,7 @@ def hubs5_6():
                                                                       ("pt3", "Book")])),
 
         "L3SrcBookView": view(1, {1: ("Bookcase", BEFORE)}, items=[("pt3", "Book", 1)]),
-        "L3PumpCloseup": closeup("Pump stand", 4, {"opening": 2, "opened": 3, "end": 4}, [tap(1, "mc", "Pump cover")],
+        "L3PumpCloseup": closeup("Pump stand", 4, {"opening": 2, "end": 4}, [tap(1, "mc", "Pump cover")],
                                  [(2, 3, "The cover swings open...")], takes=(4, [("pt1", "Pump")])),
         "L3PumpView": view(3, {1: ("Pump stand", BEFORE), 2: ("", BEFORE), 3: ("Stand (open)", DONE)},
                            {"end": 3}, [("pt1", "Pump", 3)]),
