@@ -22,10 +22,13 @@ ORDER = (40, 44, 484, 64)  # the panel's order plate, above its buttons
 
 
 def numbered_button(label, kind):
-    """A button with its number: up, and (the panel's) pressed down dark."""
+    """A button with its number: up, and (the panel's, on "down") pressed down dark."""
     look = drawn(box(BUTTON, BUTTON, "#FFE08A", label, 20), thing_art(kind, "up", BUTTON, BUTTON), keep_label=True)
-    return {"totalFrames": 2, "autoplay": False, "labels": {"down": 2}, "look": look,
-            "frameLooks": {"2": {"art": thing_art(kind, "down", BUTTON, BUTTON), "labelColour": "#FFFFFF"}}}
+    button = {"totalFrames": 2, "autoplay": False, "look": look,
+              "frameLooks": {"2": {"art": thing_art(kind, "down", BUTTON, BUTTON), "labelColour": "#FFFFFF"}}}
+    if kind == "panel_button":
+        button["labels"] = {"down": 2}
+    return button
 
 
 def watch_closeup():
