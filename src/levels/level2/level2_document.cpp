@@ -9,7 +9,8 @@
 
 namespace vel {
 
-Velloran2::Velloran2(std::shared_ptr<const Timeline> timeline) : LevelDocument(std::move(timeline), level2Definition()) {}
+Velloran2::Velloran2(std::shared_ptr<const Timeline> timeline, const LevelDefinition& definition)
+    : LevelDocument(std::move(timeline), definition) {}
 
 void Velloran2::walk(Event&) {
   playSound("button");
