@@ -85,6 +85,7 @@ struct ItemReading {
   int lastItem;
   std::set<int>& numbers;  // every number given so far, missing and unplaced ones too
   std::map<int, int>& frameOwners;  // panel frame -> the item whose close-up it holds
+  int previous = 0;                 // the number of the item before
 };
 
 std::optional<ListedItem> readItem(const json& object, const std::string& path, ItemReading& reading,
@@ -103,6 +104,12 @@ std::optional<ListedItem> readItem(const json& object, const std::string& path, 
                           ", got " + number->dump());
   } else if (!reading.numbers.insert(item.number).second) {
     r.error("number", "item " + std::to_string(item.number) + " is listed twice");
+  } else if (item.number < reading.previous) {
+    // In number order, so that the counts' order is the items' and a reader finds an item.
+    r.error("number", "item " + std::to_string(item.number) + " after item " + std::to_string(reading.previous) +
+                          ": the items go in number order");
+  } else {
+    reading.previous = item.number;
   }
   item.label = requiredText(r, "label").value_or("");
   item.name = requiredText(r, "name").value_or("");
@@ -143,9 +150,10 @@ int ItemList::panelFrame(int number) const {
 }
 
 std::string ItemList::fieldOf(int number, const std::string& field) const {
-  auto it = std::find_if(items.begin(), items.end(), [number](const ListedItem& i) { return i.number == number; });
-  const std::string at = it == items.end() ? "" : "items[" + std::to_string(it - items.begin()) + "]";
-  return file + ": " + (at.empty() ? "item " + std::to_string(number) : at) + (field.empty() ? "" : "." + field);
+  const ListedItem* listed = item(number);
+  const std::string at =
+      listed ? "items[" + std::to_string(listed - items.data()) + "]" : "item " + std::to_string(number);
+  return file + ": " + at + (field.empty() ? "" : "." + field);
 }
 
 std::optional<ItemList> parseItemList(std::string_view text, const std::string& fileName,
@@ -198,11 +206,11 @@ std::optional<ItemList> parseItemList(std::string_view text, const std::string& 
   r.finish();
   if (problems.count() > 0) return std::nullopt;
   for (int n = 1; n <= list.lastItem; ++n) {
-    if (!numbers.contains(n)) problems.add("items", "no item " + std::to_string(n) + ", and it is not listed missing or unplaced");
+    if (!numbers.contains(n)) {
+      problems.add("items", "no item " + std::to_string(n) + ", and it is not listed missing or unplaced");
+    }
   }
   if (problems.count() > 0) return std::nullopt;
-  std::sort(list.items.begin(), list.items.end(),
-            [](const ListedItem& a, const ListedItem& b) { return a.number < b.number; });
   return list;
 }
 

@@ -48,7 +48,7 @@ struct ItemList {
   int lastItem = 0;
   std::vector<int> missing{};
   std::vector<int> unplaced{};
-  std::vector<ListedItem> items{};  // by number
+  std::vector<ListedItem> items{};  // in number order, as the file gives them
 
   const ListedItem* item(int number) const;
   // The panel frame of the item's close-up; 0 for an item with none.

@@ -19,10 +19,11 @@ std::vector<std::shared_ptr<const LevelDefinition>>& levels() {
 // What the start page and the scene scripts look up, on the frames where they do.
 BehaviourRegistry::Binding bindLevel(BehaviourRegistry& registry, std::shared_ptr<const LevelDefinition> level) {
   const LevelConfig& config = level->document;
-  auto binding = registry.bind(level->symbol, [level](std::shared_ptr<const Timeline> timeline) -> std::shared_ptr<Clip> {
+  auto make = [level](std::shared_ptr<const Timeline> timeline) -> std::shared_ptr<Clip> {
     if (level->make) return level->make(std::move(timeline), *level);
     return std::make_shared<LevelDocument>(std::move(timeline), *level);
-  });
+  };
+  auto binding = registry.bind(level->symbol, std::move(make));
   binding.childrenOn("playpage", {"play_btn", "loadbtn"});
   std::vector<std::string> labels = {"playpage", "finalpages"};
   std::vector<std::string> arrows = {"Left_btn", "Right_btn", "Down_btn"};

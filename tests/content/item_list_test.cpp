@@ -26,7 +26,13 @@ std::string list(const std::string& fields, const std::string& items) {
          items + "]}";
 }
 
-const std::string kTwoAndThree = R"({"number": 2, "label": "B", "name": "Bee"}, {"number": 3, "label": "C", "name": "Sea"})";
+const std::string kBee = R"({"number": 2, "label": "B", "name": "Bee")";
+const std::string kSea = R"({"number": 3, "label": "C", "name": "Sea")";
+
+// A list of items 2 and 3 that misses item 1, each item with the fields given after its names.
+std::string twoItems(const std::string& bee = "", const std::string& sea = "") {
+  return list(R"(, "missing": [1])", kBee + bee + "}, " + kSea + sea + "}");
+}
 
 TEST(ItemList, ABadListIsRefusedNamingItsFileAndField) {
   struct Case {
@@ -34,27 +40,28 @@ TEST(ItemList, ABadListIsRefusedNamingItsFileAndField) {
     std::string text;
     const char* message;
   };
+  const std::string bothItems = kBee + "}, " + kSea + "}";
   const Case cases[] = {
-      {"a number no item has and no gap names", list("", kTwoAndThree),
+      {"a number no item has and no gap names", list("", bothItems),
        "lv.json: items: no item 1, and it is not listed missing or unplaced"},
-      {"an item past the last", list(R"(, "missing": [1])", kTwoAndThree + R"(, {"number": 4, "label": "D", "name": "Dee"})"),
+      {"an item past the last",
+       list(R"(, "missing": [1])", bothItems + R"(, {"number": 4, "label": "D", "name": "D"})"),
        "lv.json: items[2].number: expected an item number from 1 to lastItem 3, got 4"},
-      {"an item that is also a gap", list(R"(, "unplaced": [1, 2])", kTwoAndThree),
+      {"an item that is also a gap", list(R"(, "unplaced": [1, 2])", bothItems),
        "lv.json: items[0].number: item 2 is listed twice"},
-      {"a gap given twice", list(R"(, "missing": [1, 1])", kTwoAndThree), "lv.json: missing[1]: item 1 is listed twice"},
-      {"an item without its caption's name", list(R"(, "missing": [1])", R"({"number": 2, "label": "B"}, {"number": 3, "label": "C", "name": "Sea"})"),
+      {"items out of order", list(R"(, "missing": [1])", kSea + "}, " + kBee + "}"),
+       "lv.json: items[1].number: item 2 after item 3: the items go in number order"},
+      {"a gap given twice", list(R"(, "missing": [1, 1])", bothItems), "lv.json: missing[1]: item 1 is listed twice"},
+      {"an item without its caption's name",
+       list(R"(, "missing": [1])", R"({"number": 2, "label": "B"}, )" + kSea + "}"),
        "lv.json: items[0].name: missing"},
-      {"two close-ups on one frame",
-       list(R"(, "missing": [1])", R"({"number": 2, "label": "B", "name": "Bee", "panelFrame": 2}, {"number": 3, "label": "C", "name": "Sea", "panelFrame": 2})"),
+      {"two close-ups on one frame", twoItems(R"(, "panelFrame": 2)", R"(, "panelFrame": 2)"),
        "lv.json: items[1].panelFrame: frame 2 already holds item 2's close-up"},
-      {"a close-up on the closed panel's frame",
-       list(R"(, "missing": [1])", R"({"number": 2, "label": "B", "name": "Bee", "panelFrame": 1}, {"number": 3, "label": "C", "name": "Sea"})"),
+      {"a close-up on the closed panel's frame", twoItems(R"(, "panelFrame": 1)"),
        "lv.json: items[0].panelFrame: frame 1 is not a close-up's: frame 1 is the closed panel"},
-      {"a count both shown and held",
-       list(R"(, "missing": [1])", R"({"number": 2, "label": "B", "name": "Bee", "count": {"shown": "a", "held": "b"}}, {"number": 3, "label": "C", "name": "Sea"})"),
+      {"a count both shown and held", twoItems(R"(, "count": {"shown": "a", "held": "b"})"),
        "lv.json: items[0].count: expected exactly one of shown or held"},
-      {"a misspelt field", list(R"(, "missing": [1])", R"({"number": 2, "label": "B", "name": "Bee", "panelFrme": 2}, {"number": 3, "label": "C", "name": "Sea"})"),
-       "lv.json: items[0].panelFrme"},
+      {"a misspelt field", twoItems(R"(, "panelFrme": 2)"), "lv.json: items[0].panelFrme"},
       {"another file's format", R"({"format": "velloran-content", "version": 1, "symbols": {}})",
        "lv.json: format: \"velloran-content\" is not \"velloran-items\""},
   };
@@ -68,10 +75,8 @@ TEST(ItemList, ABadListIsRefusedNamingItsFileAndField) {
 
 TEST(ItemList, ACountIsTiedToTheStaticOfItsKindThatItNames) {
   std::vector<std::string> errors;
-  auto items = parseItemList(
-      list(R"(, "missing": [1])", R"({"number": 2, "label": "B", "name": "Bee", "count": {"shown": "IconCount"}},
-                                     {"number": 3, "label": "C", "name": "Sea", "count": {"held": "IconCount1"}})"),
-      "lv.json", errors);
+  auto items = parseItemList(twoItems(R"(, "count": {"shown": "IconCount"})", R"(, "count": {"held": "IconCount1"})"),
+                             "lv.json", errors);
   ASSERT_TRUE(items) << errors.front();
   std::vector<std::string> problems;
   InventoryRules rules = withListedItems({}, *items, levelStateAccess<MyVar1>(), problems);

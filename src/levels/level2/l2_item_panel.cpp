@@ -29,7 +29,10 @@ void registerL2ItemPanel(BehaviourRegistry& registry, const ItemList& items) {
                             {{.name = "tapes", .item = 9, .taken = &V::tapes_taken, .remover = "tapefun"}})},
                  {items.panelFrame(kLighter), "L2LighterPanel",
                   playsOpen(&V::lighters, "cc", 0, 8,
-                            {{.name = "lighters", .item = 31, .taken = &V::lighters_taken, .remover = "lighterfun"}})}});
+                            {{.name = "lighters",
+                              .item = 31,
+                              .taken = &V::lighters_taken,
+                              .remover = "lighterfun"}})}});
   registry.bind<L2CalculatorPanel>("L2CalculatorPanel")
       .children({"btn"})
       .childrenOn(L2CalculatorPanel::kLid, {"btn1"})
