@@ -20,19 +20,20 @@ constexpr int kCalculator = 15, kTapeMeasure = 25, kLighter = 30;
 }  // namespace
 
 void registerL2ItemPanel(BehaviourRegistry& registry, const ItemList& items) {
-  bindItemPanel(registry, "L2Panel",
-                {.contentFrames = {items.panelFrame(kCalculator)},
-                 .closeButton = PanelCloseButton::ContentFrames,
-                 .dismissSymbol = "L2PanelDismissClip"},
-                {{items.panelFrame(kTapeMeasure), "L2TapePanel",
-                  playsOpen(&V::tapes, "cc", 0, 3,
-                            {{.name = "tapes", .item = 9, .taken = &V::tapes_taken, .remover = "tapefun"}})},
-                 {items.panelFrame(kLighter), "L2LighterPanel",
-                  playsOpen(&V::lighters, "cc", 0, 8,
-                            {{.name = "lighters",
-                              .item = 31,
-                              .taken = &V::lighters_taken,
-                              .remover = "lighterfun"}})}});
+  bindItemPanel(
+      registry, "L2Panel",
+      {.contentFrames = {items.panelFrame(kCalculator)},
+       .closeButton = PanelCloseButton::ContentFrames,
+       .dismissSymbol = "L2PanelDismissClip"},
+      {{items.panelFrame(kTapeMeasure), "L2TapePanel",
+        playsOpen(&V::tapes, "cc", 0, 4,
+                  {{.name = "tapes", .item = 9, .taken = &V::tapes_taken, .kind = TakenOnce{.remover = "tapefun"}}})},
+       {items.panelFrame(kLighter), "L2LighterPanel",
+        playsOpen(&V::lighters, "cc", 0, 9,
+                  {{.name = "lighters",
+                    .item = 31,
+                    .taken = &V::lighters_taken,
+                    .kind = TakenOnce{.remover = "lighterfun"}}})}});
   registry.bind<L2CalculatorPanel>("L2CalculatorPanel")
       .children({"btn"})
       .childrenOn(L2CalculatorPanel::kLid, {"btn1"})
