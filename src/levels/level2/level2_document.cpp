@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "levels/level2/level2_definition.h"
 #include "runtime/links.h"
 #include "runtime/services.h"
 #include "runtime/settings.h"
