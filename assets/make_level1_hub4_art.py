@@ -130,7 +130,9 @@ def four_dial_lock(s):
                                    SPOTS["m4"], prop_art("dial_lock", 150, 130, "open"), ("nut", "Nut"))
     dials = [child(f"d{k}", 40 + (k - 1) * 125, 48, 2, 6, symbol=f"L1LockDial{k}") for k in range(1, 5)]
     wheels = [child(f"wheel{k}", *WHEEL_AT, 2 + k, 2 + k, symbol=f"L1DialWheel{k}") for k in range(1, 5)]
-    s["L1FourDialLockCloseup"] = {"totalFrames": 7, "labels": {"shut": 1, "dials": 2, "open": 7}, "children": zoom_panel("Dial lock", 7, drawn=True) + [
+    # Frame 1 shut, 2 the dials, 2 + K the wheel of dial K, 7 open.
+    labels = {"shut": 1, "dials": 2, **{f"wheel{k}": 2 + k for k in range(1, 5)}, "open": 7}
+    s["L1FourDialLockCloseup"] = {"totalFrames": 7, "labels": labels, "children": zoom_panel("Dial lock", 7, drawn=True) + [
         child("", 40, 48, 1, 1, look=box(490, 300, "#7E57C2", "Dials (closed)", 16)),
         child("lock", 40, 48, 1, 7, look=box(490, 300, "#D1C4E9", "Dials (pried open)", 16)),
         child("w2", 150, 130, 1, 1, look=button(270, 100, "Pry the panel with the big spoon")),
@@ -143,7 +145,7 @@ def four_dial_lock(s):
     for k in range(1, 5):
         s[f"L1LockDial{k}"] = dial(k)
         s[f"L1DialWheel{k}"] = wheel(k)
-    s["L1DialMarker"] = {"totalFrames": 2, "labels": {"lit": 2}, "look": ellipse(20, 20, "#757575"),
+    s["L1DialMarker"] = {"totalFrames": 2, "labels": {"dim": 1, "lit": 2}, "look": ellipse(20, 20, "#757575"),
                          "frameLooks": {"2": {"fill": "#FFEB3B"}}}
     for name in ("L1DialOpenAnim", "L1DialOpenAnimCued"):
         # The opening shows on the dial's lit face; the clip only times it.

@@ -52,7 +52,7 @@ CloseupStages BookshelfPuzzle::laterStages() {
 
 BookshelfPuzzle::BookshelfPuzzle(std::shared_ptr<const Timeline> timeline)
     : SpotCloseup(std::move(timeline), laterStages()) {
-  addFrameScript(kPuzzleFrame, [this] { puzzleFrame(); });
+  addFrameScript(kPuzzleLabel, [this] { puzzleFrame(); });
 }
 
 void BookshelfPuzzle::puzzleFrame() {
@@ -72,7 +72,7 @@ void BookshelfPuzzle::puzzleFrame() {
   }
   if (V::bookdone) {
     showArrangement();
-    gotoAndStop(kSolvedFrame);
+    gotoAndStop(kSolvedLabel);
     return;
   }
   for (std::size_t k = 0; k < kinds().size(); ++k) {
@@ -210,7 +210,7 @@ void BookshelfPuzzle::finish() {
       }
     }
   }
-  gotoAndStop(kSolvedFrame);
+  gotoAndStop(kSolvedLabel);
 }
 
 void registerL1BookshelfPuzzle(BehaviourRegistry& registry) {
@@ -223,8 +223,8 @@ void registerL1BookshelfPuzzle(BehaviourRegistry& registry) {
     }
   }
   registry.bind<BookshelfPuzzle>("L1BookshelfPuzzleCloseup")
-      .childrenOn(BookshelfPuzzle::kPuzzleFrame, onPuzzle)
-      .childrenOn(BookshelfPuzzle::kSolvedFrame, {"ii"})
+      .childrenOn(std::string(BookshelfPuzzle::kPuzzleLabel), onPuzzle)
+      .childrenOn(std::string(BookshelfPuzzle::kSolvedLabel), {"ii"})
       .childrenOn("a3", {"mm"})
       .childrenOn("a5", {"clue1"})
       .labels({"a3", "a4", "a5"});

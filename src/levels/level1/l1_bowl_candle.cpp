@@ -63,13 +63,13 @@ CloseupStages woodStage() {
   };
 }
 
-// Frame 1 the first stage; frames 2 (right after the red bowl's take) and 3
-// (every later opening) the wood stage.
+// The first stage, then the wood stage: right after the red bowl's take
+// ("wood") and at every later opening ("later").
 void bindHolder(BehaviourRegistry& registry) {
   registry.bindWith<SpotView>("L1BowlCandleSpotHolder", ViewTable{.done = &V::redbowl_taken, .doneFrame = 3})
-      .childrenOn(1, {"stage"})
-      .childrenOn(2, {"stage"})
-      .childrenOn(3, {"stage"});
+      .childrenOn(std::string("bowl"), {"stage"})
+      .childrenOn(std::string("wood"), {"stage"})
+      .childrenOn(std::string("later"), {"stage"});
 }
 
 // The spot's small picture: the bowl, then the two candles, then the lit
@@ -77,11 +77,11 @@ void bindHolder(BehaviourRegistry& registry) {
 FlagViewTable bowlCandleView() {
   return {.frames = {
               {.flag = &V::bowl_hit,
-               .frame = 2,
+               .frame = "bowl",
                .parts = {{.name = "d1", .shownBy = &V::candle1_hit}, {.name = "d2", .shownBy = &V::candle2_hit}}},
-              {.flag = &V::candle_hit, .frame = 3},
+              {.flag = &V::candle_hit, .frame = "lit"},
               {.flag = &V::redbowl_taken,
-               .frame = 4,
+               .frame = "wood",
                .parts = {{.name = "wood1", .hiddenBy = &V::wood1_taken, .shownBy = &V::wood_hit}}},
           }};
 }
