@@ -47,6 +47,7 @@ def backdrop(title):
 def toggle(label):
     return {
         "totalFrames": 2,
+        "labels": {"on": 1, "muted": 2},
         "autoplay": False,
         "look": {"width": 400, "height": 56, "fill": "#2E7D32", "outline": WHITE, "outlineWidth": 2,
                  "label": label + ": ON", "labelColour": WHITE, "labelSize": 24},
@@ -65,6 +66,7 @@ SYMBOLS = {
     "EffectsToggle": toggle("EFFECTS"),
     "SoundDialogClose": {
         "totalFrames": 2,
+        "labels": {"pressed": 2},
         "autoplay": False,
         "look": {"width": 190, "height": 64, "fill": "#C62828", "outline": WHITE, "outlineWidth": 2,
                  "label": "CLOSE", "labelColour": WHITE, "labelSize": 26},
@@ -85,7 +87,7 @@ SYMBOLS = {
         button("exYes", "YES", 200, 290, fill="#2E7D32"),
         button("exNo", "NO", 420, 290, fill="#C62828"),
     ]},
-    "ExitDialogTrigger": {"totalFrames": 2},
+    "ExitDialogTrigger": {"totalFrames": 2, "labels": {"open": 2}},
     "PrivacyButton": {
         "look": {"width": 200, "height": 60, "fill": "#37474F", "outline": WHITE, "outlineWidth": 2,
                  "label": "PRIVACY", "labelColour": WHITE, "labelSize": 22},

@@ -5,10 +5,6 @@
 namespace vel {
 namespace {
 
-std::string frameText(const FrameRef& frame) {
-  return std::holds_alternative<int>(frame) ? std::to_string(std::get<int>(frame)) : std::get<std::string>(frame);
-}
-
 const ChildPlacement* childOnFrame(const Timeline& timeline, const std::string& name, int frame) {
   auto it = std::find_if(timeline.children.begin(), timeline.children.end(),
                          [&](const ChildPlacement& c) { return c.name == name && c.spans(frame); });

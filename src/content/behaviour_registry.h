@@ -4,9 +4,9 @@
 #include <map>
 #include <memory>
 #include <string>
-#include <variant>
 #include <vector>
 
+#include "content/frame_ref.h"
 #include "display/clip.h"
 #include "display/timeline.h"
 
@@ -14,9 +14,6 @@ namespace vel {
 
 // Builds the behaviour class of a symbol (a Clip subclass) on the symbol's timeline.
 using BehaviourFactory = std::function<std::shared_ptr<Clip>(std::shared_ptr<const Timeline>)>;
-
-// A frame given by number or by label.
-using FrameRef = std::variant<int, std::string>;
 
 // A child a behaviour looks up: a name or a path through nested clips
 // ("panel.btn"), as it exists on a frame of the symbol.

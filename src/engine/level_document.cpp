@@ -2,6 +2,7 @@
 
 #include "engine/inventory/document_inventory.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <variant>
 
@@ -16,8 +17,6 @@
 namespace vel {
 namespace {
 
-constexpr int kStartPageFrame = 2;
-constexpr int kEmptyPageFrame = 3;
 
 // The stored scene record as a whole number, whichever numeric form the store
 // kept it in; one out of the range the game stores is traced and taken as missing.
@@ -41,20 +40,21 @@ LevelDocument::LevelDocument(std::shared_ptr<const Timeline> timeline, const Lev
       definition_(definition),
       config_(definition.document) {
   addFrameScript(1, [this] { stop(); });
-  addFrameScript(kStartPageFrame, [this] { startPage(); });
-  addFrameScript(kEmptyPageFrame, [this] { stop(); });
+  addFrameScript("playpage", [this] { startPage(); });
+  addFrameScript("emptypage", [this] { stop(); });
   if (config_.scenes) {
-    int frame = kFirstSceneFrame;
     for (const SceneScript& scene : *config_.scenes) {
+      const int frame = frameNumber(this->timeline(), scene.label);
+      sceneFrames_.push_back(frame);
       addFrameScript(frame, [this, &scene, frame] { sceneScript(scene, frame); });
-      ++frame;
     }
   }
   // The pages after the scenes only stop until the end of the level fills them.
-  for (int frame = kFirstSceneFrame + 6; frame <= totalFrames(); ++frame) {
+  const int lastScene = sceneFrames_.empty() ? kFirstSceneFrame + 5 : sceneFrames_.back();
+  for (int frame = lastScene + 1; frame <= totalFrames(); ++frame) {
     addFrameScript(frame, [this] { stop(); });
   }
-  addFrameScript(config_.endPageFrame, [this] { endPage(); });
+  addFrameScript(frameNumber(this->timeline(), config_.endPageFrame), [this] { endPage(); });
 }
 
 LevelDocument::~LevelDocument() = default;
@@ -130,8 +130,7 @@ void LevelDocument::GoFun() {
   std::optional<int> scene = storedScene(persistentStore());
   // Only a scene can be resumed; a damaged record must not send the level to
   // its start or end page.
-  constexpr int kLastSceneFrame = kFirstSceneFrame + 5;
-  if (scene && *scene >= kFirstSceneFrame && *scene <= kLastSceneFrame) gotoAndStop(*scene);
+  if (scene && std::find(sceneFrames_.begin(), sceneFrames_.end(), *scene) != sceneFrames_.end()) gotoAndStop(*scene);
   else Trace::line("save", "no scene to resume at the stored \"lastFrame\"");
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "content/frame_ref.h"
 #include "display/clip.h"
 #include "engine/level_state_access.h"
 #include "engine/scene_scripts.h"
@@ -21,19 +22,19 @@ struct LevelDefinition;
 // What differs between the levels in the engine's pages and scenes.
 struct LevelConfig {
   int number = 1;                 // the level's place in the game's order (its menu button m<N>)
-  int endPageFrame = 10;          // "finalpages"
+  FrameRef endPageFrame = "finalpages";
   int documentTotal = 52;         // the document's own `total`
   bool hasUpArrow = true;
   bool arrowsActOnPress = false;  // arrows act on the press only
   std::string arrowSound = "Button";
   bool startPageSettingsFirst = false;  // stage and run reset before the buttons
   bool clockOnDocument = false;   // the clock's `timer_txt` lies on the document, not in `tmt`
-  const std::vector<SceneScript>* scenes = nullptr;  // frames 4..9
+  const std::vector<SceneScript>* scenes = nullptr;  // frames 4..9, found by their labels
   LevelStateAccess state;  // the level's state store
 };
 
 // One level: a clip whose frames are its pages and scenes (1 empty, 2
-// "playpage", 3 empty, 4..9 "main", "f1".."f5", then "finalpages"). The
+// "playpage", 3 "emptypage", 4..9 "main", "f1".."f5", then "finalpages"). The
 // shell creates it, adds it to its level container and drives it through the
 // operations below; props reach it through the shell's currentLevel().
 // Each level's definition (engine/level_definition.h) configures this one engine.
@@ -137,6 +138,7 @@ class LevelDocument : public Clip {
   const LevelDefinition& definition_;
   const LevelConfig& config_;
   LevelHost* host_ = nullptr;
+  std::vector<int> sceneFrames_;  // each scene's frame, in the scenes' order
   bool musicMade_ = false;  // the first set-up made the music object
   // The open spot of a scene left while it was open, kept for that scene:
   // TopCount names a spot of the scene shown and of no other.

@@ -24,7 +24,7 @@ void bindLevel(BehaviourRegistry& registry, const LevelDefinition& level) {
   }
   auto binding = registry.bind(level.symbol, std::move(make));
   binding.childrenOn("playpage", {"play_btn", "loadbtn"});
-  std::vector<std::string> labels = {"playpage", "finalpages"};
+  std::vector<std::string> labels = {"playpage", "emptypage", "finalpages"};
   std::vector<std::string> arrows = {"Left_btn", "Right_btn", "Down_btn"};
   if (config.hasUpArrow) arrows.push_back("Up_btn");
   for (const SceneScript& scene : *config.scenes) {

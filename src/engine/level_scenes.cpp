@@ -56,9 +56,9 @@ void LevelDocument::keepOpenSpotWithItsScene(int frame) {
 void LevelDocument::showSceneArrows(bool spotOpen) {
   setArrowsVisible({Arrow::Left, Arrow::Right, Arrow::Up}, !spotOpen);
   if (spotOpen || !config_.scenes) return;
-  const int index = currentFrame() - kFirstSceneFrame;
-  if (index < 0 || index >= static_cast<int>(config_.scenes->size())) return;
-  const std::vector<Arrow>& shown = (*config_.scenes)[static_cast<std::size_t>(index)].shown;
+  auto scene = std::find(sceneFrames_.begin(), sceneFrames_.end(), currentFrame());
+  if (scene == sceneFrames_.end()) return;
+  const std::vector<Arrow>& shown = (*config_.scenes)[static_cast<std::size_t>(scene - sceneFrames_.begin())].shown;
   if (std::find(shown.begin(), shown.end(), Arrow::Up) == shown.end()) setArrowsVisible({Arrow::Up}, false);
 }
 

@@ -29,7 +29,8 @@ struct SceneScript {
 };
 
 // A level's six scenes lie in frame order from frame kFirstSceneFrame on; each
-// level's definition lists their scripts.
+// level's definition lists their scripts, which the document finds by their
+// labels. The save records the scene's frame number.
 inline constexpr int kFirstSceneFrame = 4;
 
 }  // namespace vel

@@ -4,7 +4,7 @@ namespace vel {
 
 ClueMarker::ClueMarker(std::shared_ptr<const Timeline> timeline, ClueTable table)
     : Clip(std::move(timeline)), table_(table) {
-  addFrameScript(table_.markerFrame, [this] { *table_.seen = true; });
+  addFrameScript(frameNumber(this->timeline(), table_.markerFrame), [this] { *table_.seen = true; });
 }
 
 }  // namespace vel

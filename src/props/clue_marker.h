@@ -2,12 +2,13 @@
 
 #include <memory>
 
+#include "content/frame_ref.h"
 #include "display/clip.h"
 
 namespace vel {
 
 struct ClueTable {
-  int markerFrame = 1;  // the frame that shows the clue
+  FrameRef markerFrame = 1;  // the frame that shows the clue
   bool* seen = nullptr;  // set each time that frame shows
 };
 

@@ -12,7 +12,11 @@
 namespace vel {
 
 CodeLock::CodeLock(std::shared_ptr<const Timeline> timeline, LockTable table)
-    : Clip(std::move(timeline)), table_(std::move(table)), prize_(*this, table_.prize), order_(table_.pressOrder) {
+    : Clip(std::move(timeline)),
+      table_(std::move(table)),
+      openFrame_(frameNumber(this->timeline(), table_.openLabel)),
+      prize_(*this, table_.prize),
+      order_(table_.pressOrder) {
   if (!table_.cover.empty()) {
     addFrameScript(kCoverFrame, [this] {
       stop();
@@ -33,11 +37,7 @@ CodeLock::CodeLock(std::shared_ptr<const Timeline> timeline, LockTable table)
   }
   // Without a fade of its own, frame 4 is the open look itself.
   if (!table_.fade.empty()) addFrameScript(kOpenFrame, [this] { fadeOverlays(); });
-  if (table_.openLabel.empty()) {
-    addFrameScript(kOpenFrame, [this] { opened(); });
-  } else {
-    addFrameScript(table_.openLabel, [this] { opened(); });
-  }
+  addFrameScript(openFrame_, [this] { opened(); });
 }
 
 int CodeLock::digitCount() const {
@@ -50,13 +50,7 @@ bool CodeLock::skipped() {
   return true;
 }
 
-void CodeLock::goOpen() {
-  if (table_.openLabel.empty()) {
-    gotoAndStop(kOpenFrame);
-  } else {
-    gotoAndStop(table_.openLabel);
-  }
-}
+void CodeLock::goOpen() { gotoAndStop(openFrame_); }
 
 void CodeLock::opened() {
   stop();

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "content/frame_ref.h"
 #include "display/clip.h"
 #include "props/input_block.h"
 #include "props/pickups.h"
@@ -17,6 +18,7 @@ namespace vel {
 class Inventory;
 
 constexpr int kLockOpeningDelayMs = 200;
+constexpr int kLockOpenFrame = 4;
 
 // An overlay of a lock's opening fade and the alpha it fades to.
 struct FadeOverlay {
@@ -42,10 +44,10 @@ struct LockTable {
   // The digits' frame has a back button `Down_btn` of its own to the cover,
   // which stands in for the wrapper's while the digits show.
   bool ownBack = false;
-  // The open look: frame 4, or this label. With `fade`, frame 4 fades these
-  // overlays to their alpha first; with `opening`, the lock plays that
-  // stretch (input off unless it says not) and stops on the open look.
-  std::string openLabel{};
+  // The open look: frame 4, or this frame (a label). With `fade`, frame 4
+  // fades these overlays to their alpha first; with `opening`, the lock plays
+  // that stretch (input off unless it says not) and stops on the open look.
+  FrameRef openLabel = kLockOpenFrame;
   std::vector<FadeOverlay> fade{};
   std::optional<PlayedStretch> opening{};
   std::string stepSound{};                      // played on each digit's step
@@ -67,7 +69,7 @@ class CodeLock : public Clip {
  public:
   static constexpr int kCoverFrame = 1;
   static constexpr int kFaceFrame = 2;
-  static constexpr int kOpenFrame = 4;
+  static constexpr int kOpenFrame = kLockOpenFrame;
   static constexpr int kOpeningDelayMs = kLockOpeningDelayMs;
   static constexpr double kFadeSeconds = 0.3;
 
@@ -94,6 +96,7 @@ class CodeLock : public Clip {
   void fadeDone();
 
   LockTable table_;
+  int openFrame_ = 0;  // the open look's frame
   Pickups prize_;
   PressOrder order_;
   InputBlock block_;

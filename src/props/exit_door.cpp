@@ -1,7 +1,5 @@
 #include "props/exit_door.h"
 
-#include <algorithm>
-
 #include "engine/level_document.h"
 #include "props/buttons.h"
 #include "props/level_link.h"
@@ -13,37 +11,39 @@ namespace vel {
 
 ExitDoor::ExitDoor(std::shared_ptr<const Timeline> timeline, DoorTable table)
     : Clip(std::move(timeline)), table_(std::move(table)) {
-  addFrameScript(1, [this] {
+  const auto at = [this](const FrameRef& frame) { return frameNumber(this->timeline(), frame); };
+  openingFrame_ = at(table_.openingFrame);
+  teardownFrame_ = at(table_.teardownFrame);
+  const int openFrame = at(table_.openFrame);
+  addFrameScript(1, [this, openFrame] {
     stop();
-    if (*table_.keyUsed) gotoAndStop(table_.openFrame);
+    if (*table_.keyUsed) gotoAndStop(openFrame);
   });
-  if (table_.keyholeFrame > 0) addFrameScript(table_.keyholeFrame, [this] { stop(); });
-  if (table_.inputOnFrame > 0) {
-    addFrameScript(table_.inputOnFrame, [this] {
+  if (const int keyhole = at(table_.keyholeFrame); keyhole > 0) addFrameScript(keyhole, [this] { stop(); });
+  if (const int inputOn = at(table_.inputOnFrame); inputOn > 0) {
+    addFrameScript(inputOn, [this] {
       if (LevelDocument* level = levelOf(*this)) level->EnabledFunc();
     });
   }
-  if (table_.endPageFrame > 0) {
-    addFrameScript(table_.endPageFrame, [this] {
+  if (const int endPage = at(table_.endPageFrame); endPage > 0) {
+    addFrameScript(endPage, [this] {
       stop();
       if (LevelDocument* level = levelOf(*this)) level->gotoAndStop("finalpages");
     });
   }
-  for (int frame : table_.rightArrowFrames) {
+  bool arrowTearsDown = false;
+  for (const FrameRef& arrowFrame : table_.rightArrowFrames) {
+    const int frame = at(arrowFrame);
+    arrowTearsDown = arrowTearsDown || frame == teardownFrame_;
     addFrameScript(frame, [this, frame] {
-      if (frame == table_.teardownFrame) tearDown();
+      if (frame == teardownFrame_) tearDown();
       if (LevelDocument* level = levelOf(*this)) {
         if (DisplayObject* right = level->getChildByName("Right_btn")) right->visible = true;
       }
     });
   }
-  if (table_.teardownFrame > 0) {
-    auto& frames = table_.rightArrowFrames;
-    if (std::find(frames.begin(), frames.end(), table_.teardownFrame) == frames.end()) {
-      addFrameScript(table_.teardownFrame, [this] { tearDown(); });
-    }
-  }
-  addFrameScript(table_.openFrame, [this] {
+  if (teardownFrame_ > 0 && !arrowTearsDown) addFrameScript(teardownFrame_, [this] { tearDown(); });
+  addFrameScript(openFrame, [this] {
     stop();
     endLevel();
   });
@@ -55,11 +55,11 @@ void ExitDoor::openDoor() {
   if (table_.closesZoom) {
     if (SceneHub* h = hub()) h->endFun1();
   }
-  gotoAndPlay(table_.openingFrame);
+  gotoAndPlay(openingFrame_);
 }
 
 void ExitDoor::tearDown() {
-  if (tornDown_ || table_.teardownFrame == 0) return;
+  if (tornDown_ || teardownFrame_ == 0) return;
   tornDown_ = true;
   LevelDocument* level = levelOf(*this);
   if (!level) return;
@@ -78,7 +78,10 @@ void ExitDoor::endLevel() {
 }
 
 ExitKeyhole::ExitKeyhole(std::shared_ptr<const Timeline> timeline, KeyholeTable table)
-    : Clip(std::move(timeline)), table_(table) {
+    : Clip(std::move(timeline)),
+      table_(table),
+      turnFrom_(frameNumber(this->timeline(), table_.turnFrom)),
+      turnedFrame_(frameNumber(this->timeline(), table_.turnedFrame)) {
   if (table_.covered) {
     // The cover closes again at every opening; nothing records it.
     addFrameScript(1, [this] {
@@ -93,14 +96,14 @@ ExitKeyhole::ExitKeyhole(std::shared_ptr<const Timeline> timeline, KeyholeTable 
     addFrameScript(1, [this] {
       stop();
       if (*table_.keyUsed) {
-        gotoAndStop(table_.turnedFrame);
+        gotoAndStop(turnedFrame_);
         return;
       }
       clickfun1();
     });
   }
-  if (table_.turnedFrame > 0) {
-    addFrameScript(table_.turnedFrame, [this] {
+  if (turnedFrame_ > 0) {
+    addFrameScript(turnedFrame_, [this] {
       stop();
       if (auto* door = dynamic_cast<ExitDoor*>(parent())) door->openDoor();
     });
@@ -119,7 +122,7 @@ void ExitKeyhole::w1_fun11(Event&) {
   LevelDocument* level = levelOf(*this);
   if (level) level->coomonremo();
   if (!table_.opensDoorAtOnce) {
-    gotoAndPlay(table_.turnFrom);
+    gotoAndPlay(turnFrom_);
     return;
   }
   if (level) level->DisabledFunc();

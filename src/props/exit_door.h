@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "content/frame_ref.h"
 #include "display/clip.h"
 
 namespace vel {
@@ -10,19 +11,19 @@ namespace vel {
 class SceneHub;
 
 struct DoorTable {
-  bool* keyUsed = nullptr;  // the level's last flag: the final key was used
-  int openingFrame = 3;     // the opening plays from here
-  int openFrame = 45;       // "a3": the open door; the level end starts here
+  bool* keyUsed = nullptr;      // the level's last flag: the final key was used
+  FrameRef openingFrame = 3;    // the opening plays from here
+  FrameRef openFrame = "a3";    // the open door; the level end starts here
   // The frame whose script turns input off and tears the run down; 0 for a
   // door that leaves the teardown to the end page.
-  int teardownFrame = 3;
-  std::vector<int> rightArrowFrames{3, 6};  // frames that show the level's right arrow
+  FrameRef teardownFrame = 3;
+  std::vector<FrameRef> rightArrowFrames{3, 6};  // frames that show the level's right arrow
   // The frame that stops for the keyhole close-up; 0 for a door whose keyhole
   // lies on its closed frame and whose opening plays on from frame 2.
-  int keyholeFrame = 2;
-  bool closesZoom = true;  // the opening first closes the hub's zoom
-  int inputOnFrame = 0;    // a frame whose script turns the level's input on
-  int endPageFrame = 0;    // a frame that stops and sends the level to its end page
+  FrameRef keyholeFrame = 2;
+  bool closesZoom = true;       // the opening first closes the hub's zoom
+  FrameRef inputOnFrame = 0;    // a frame whose script turns the level's input on
+  FrameRef endPageFrame = 0;    // a frame that stops and sends the level to its end page
 };
 
 // The exit door as a spot of its hub: frame 1 the closed door, 2 the keyhole
@@ -43,15 +44,17 @@ class ExitDoor : public Clip {
   void endLevel();
 
   DoorTable table_;
+  int openingFrame_ = 0;
+  int teardownFrame_ = 0;
   bool tornDown_ = false;
   bool overlayStarted_ = false;
 };
 
 struct KeyholeTable {
-  int key = 6;              // the final key's item number
-  bool* keyUsed = nullptr;  // set by the key's use
-  int turnFrom = 2;
-  int turnedFrame = 5;      // "a3"
+  int key = 6;               // the final key's item number
+  bool* keyUsed = nullptr;   // set by the key's use
+  FrameRef turnFrom = 2;
+  FrameRef turnedFrame = "a3";  // 0: a keyhole with no turn of its own
   // A keyhole behind a cover: frame 1 shows the cover `cc`, whose click opens
   // frame 2, where `w1` waits for the key.
   bool covered = false;
@@ -75,6 +78,8 @@ class ExitKeyhole : public Clip {
 
  private:
   KeyholeTable table_;
+  int turnFrom_ = 0;
+  int turnedFrame_ = 0;
 };
 
 }  // namespace vel

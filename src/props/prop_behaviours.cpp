@@ -8,10 +8,6 @@
 namespace vel {
 namespace {
 
-std::string frameName(const FrameRef& frame) {
-  return std::holds_alternative<int>(frame) ? std::to_string(std::get<int>(frame)) : std::get<std::string>(frame);
-}
-
 // Each pick-up row as a row of the prop's table: its child on that frame, and
 // whatever in it makes no sense.
 void needPickups(BehaviourRegistry::Binding& binding, const FrameRef& frame, const std::vector<PickupRow>& rows) {
@@ -106,8 +102,8 @@ void bindSpotCloseup(BehaviourRegistry& registry, const std::string& symbol, Clo
 void bindSpotView(BehaviourRegistry& registry, const std::string& symbol, ViewTable table) {
   std::vector<std::string> copies;
   for (const ViewCopy& copy : table.copies) copies.push_back(copy.name);
-  const int frame = table.doneFrame;
-  registry.bindWith<SpotView>(symbol, std::move(table)).childrenOn(frame, copies);
+  const FrameRef frame = table.doneFrame;
+  registry.bindWith<SpotView>(symbol, std::move(table)).frames({frame}).childrenOn(frame, copies);
 }
 
 void bindSpotCloseupWithView(BehaviourRegistry& registry, const std::string& closeup, const std::string& view,
@@ -121,7 +117,7 @@ void bindFlagView(BehaviourRegistry& registry, const std::string& symbol, FlagVi
   auto binding = registry.bindWith<FlagView>(symbol, std::move(table));
   if (!rows.child.empty()) binding.children({rows.child});
   for (const FlagFrame& row : rows.frames) {
-    binding.row("frame " + frameName(row.frame));
+    binding.row("frame " + frameText(row.frame));
     std::vector<std::string> parts;
     for (const ShownPart& part : row.parts) parts.push_back(rows.child.empty() ? part.name : rows.child + "." + part.name);
     // A child's frame is its own: only the view's own frames are checked here.
@@ -145,11 +141,10 @@ void bindCodeLock(BehaviourRegistry& registry, const std::string& symbol, LockTa
   for (std::size_t k = 1; k <= count; ++k) digits.push_back("d" + std::to_string(k));
   if (table.ownBack) digits.push_back("Down_btn");
   const LockTable rows = table;
-  const FrameRef open = rows.openLabel.empty() ? FrameRef{CodeLock::kOpenFrame} : FrameRef{rows.openLabel};
   auto binding = registry.bindWith<CodeLock>(symbol, std::move(table));
   if (!rows.cover.empty()) binding.row("cover").childrenOn(CodeLock::kCoverFrame, {rows.cover});
   binding.row("digits").childrenOn(CodeLock::faceFrame(rows), digits);
-  binding.row("open").frames({open});
+  binding.row("open").frames({rows.openLabel});
   if (rows.opening) binding.row("opening").frames({rows.opening->from, rows.opening->last});
   if (!rows.fade.empty()) {
     std::vector<std::string> overlays;
@@ -157,7 +152,7 @@ void bindCodeLock(BehaviourRegistry& registry, const std::string& symbol, LockTa
     binding.row("fade").childrenOn(CodeLock::kOpenFrame, overlays);
   }
   binding.row({});
-  needPickups(binding, open, rows.prize);
+  needPickups(binding, rows.openLabel, rows.prize);
 }
 
 void bindCodeLockWithView(BehaviourRegistry& registry, const std::string& closeup, const std::string& view,
@@ -168,16 +163,26 @@ void bindCodeLockWithView(BehaviourRegistry& registry, const std::string& closeu
   bindCodeLock(registry, closeup, std::move(table));
 }
 
+// The frames a row names, less those it leaves out with 0.
+std::vector<FrameRef> namedFrames(std::vector<FrameRef> frames) {
+  std::erase(frames, FrameRef{0});
+  return frames;
+}
+
 void bindExitDoor(BehaviourRegistry& registry, const std::string& symbol, DoorTable table) {
-  registry.bindWith<ExitDoor>(symbol, std::move(table)).labels({"a3"});
+  std::vector<FrameRef> frames = table.rightArrowFrames;
+  frames.insert(frames.end(), {table.openingFrame, table.openFrame, table.teardownFrame, table.keyholeFrame,
+                               table.inputOnFrame, table.endPageFrame});
+  registry.bindWith<ExitDoor>(symbol, std::move(table)).frames(namedFrames(std::move(frames)));
 }
 
 void bindExitKeyhole(BehaviourRegistry& registry, const std::string& symbol, KeyholeTable table) {
+  const std::vector<FrameRef> frames = namedFrames({table.turnFrom, table.turnedFrame});
   if (table.covered) {
-    registry.bindWith<ExitKeyhole>(symbol, table).childrenOn(1, {"cc"}).childrenOn(2, {"w1"});
+    registry.bindWith<ExitKeyhole>(symbol, table).childrenOn(1, {"cc"}).childrenOn(2, {"w1"}).frames(frames);
     return;
   }
-  registry.bindWith<ExitKeyhole>(symbol, table).children({"w1"}).labels({"a3"});
+  registry.bindWith<ExitKeyhole>(symbol, table).children({"w1"}).frames(frames);
 }
 
 void bindPassageDoor(BehaviourRegistry& registry, const std::string& symbol, PassageTable table) {
@@ -188,7 +193,7 @@ void bindPassageDoor(BehaviourRegistry& registry, const std::string& symbol, Pas
 }
 
 void bindClueMarker(BehaviourRegistry& registry, const std::string& symbol, ClueTable table) {
-  registry.bindWith<ClueMarker>(symbol, table);
+  registry.bindWith<ClueMarker>(symbol, table).frames({table.markerFrame});
 }
 
 }  // namespace vel

@@ -3,16 +3,16 @@
 namespace vel {
 
 SpotView::SpotView(std::shared_ptr<const Timeline> timeline, ViewTable table)
-    : Clip(std::move(timeline)), table_(std::move(table)) {
+    : Clip(std::move(timeline)), table_(std::move(table)), doneFrame_(frameNumber(this->timeline(), table_.doneFrame)) {
   // A view of one frame is its finished look from the start.
-  if (table_.doneFrame > 1) {
+  if (doneFrame_ > 1) {
     addFrameScript(1, [this] {
       stop();
-      if (table_.done && *table_.done) gotoAndStop(table_.doneFrame);
+      if (table_.done && *table_.done) gotoAndStop(doneFrame_);
     });
     addFrameScript(2, [this] { stop(); });
   }
-  addFrameScript(table_.doneFrame, [this] {
+  addFrameScript(doneFrame_, [this] {
     stop();
     showCopies();
   });

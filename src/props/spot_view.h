@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "content/frame_ref.h"
 #include "display/clip.h"
 
 namespace vel {
@@ -19,7 +20,7 @@ struct ViewCopy {
 struct ViewTable {
   bool* done = nullptr;  // the close-up's first change
   std::vector<ViewCopy> copies{};
-  int doneFrame = 3;  // 1 for a view of one frame, which only shows its copies
+  FrameRef doneFrame = 3;  // 1 for a view of one frame, which only shows its copies
 };
 
 // A spot clip with behaviour of its own: frame 1 the place in the scene,
@@ -35,6 +36,7 @@ class SpotView : public Clip {
 
  private:
   ViewTable table_;
+  int doneFrame_ = 0;
 };
 
 }  // namespace vel

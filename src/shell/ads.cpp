@@ -19,10 +19,10 @@ Ads::Ads(std::shared_ptr<const Timeline> timeline)
   // One shell is made per app run, so its making is the app's fresh start for
   // the statics too (a test that starts the game again gets clear flags).
   MyVar::reset();
-  addFrameScript(1, [this] { pages_.splashPage(); });
-  addFrameScript(2, [this] { pages_.titlePage(); });
-  addFrameScript(3, [this] { pages_.instructionPage(); });
-  addFrameScript(4, [this] { pages_.mainPage(); });
+  addFrameScript(kSplashLabel, [this] { pages_.splashPage(); });
+  addFrameScript(kTitleLabel, [this] { pages_.titlePage(); });
+  addFrameScript(kHowToLabel, [this] { pages_.instructionPage(); });
+  addFrameScript(kMainLabel, [this] { pages_.mainPage(); });
   advertising_.setUp();
   advertising_.preloadInterstitial();
 }
@@ -80,7 +80,7 @@ void Ads::hmeyes_Fun(Event&) {
 LevelEndOverlay* Ads::nMc() const { return dynamic_cast<LevelEndOverlay*>(getChildByName("nMc")); }
 
 void Ads::FianlGoFun() {
-  if (LevelEndOverlay* overlay = nMc()) overlay->gotoAndStop(LevelEndOverlay::kHandOverFrame);
+  if (LevelEndOverlay* overlay = nMc()) overlay->gotoAndStop(LevelEndOverlay::kHandOverLabel);
 }
 
 void Ads::levelEndShowsAd() {

@@ -29,6 +29,10 @@ class LevelEndOverlay;
 // that wiring a button twice adds nothing.
 class Ads : public Clip, public LevelHost {
  public:
+  // The shell's pages, in their order.
+  static constexpr const char* kSplashLabel = "splash";
+  static constexpr const char* kTitleLabel = "title";
+  static constexpr const char* kHowToLabel = "howto";
   static constexpr const char* kMainLabel = "main";
   static constexpr int kInputBlockMs = LevelHosting::kInputBlockMs;
   static constexpr double kCountdownStart = ShellTimers::kCountdownStart;

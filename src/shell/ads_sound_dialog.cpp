@@ -39,7 +39,7 @@ void Ads::soundDialogClose(Event&) {
   if (!level) return;
   timers_.start();
   if (Clip* dialogue = dialog("mute_bg")) {
-    if (auto* close = dialogue->child<Clip>("cls")) close->gotoAndStop(2);
+    if (auto* close = dialogue->child<Clip>("cls")) close->gotoAndStop(SoundDialog::kClosePressedLabel);
   }
   level->mutStart = false;
   level->gametimePause = false;

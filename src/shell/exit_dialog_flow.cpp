@@ -24,7 +24,7 @@ void ExitDialogFlow::request() {
 
 void ExitDialogFlow::followUp() {
   shell_.advertising().drop(AdFollowUp::ExitDialog);
-  if (auto* trigger = shell_.child<ExitDialogTrigger>("Exitbgshow")) trigger->gotoAndStop(ExitDialogTrigger::kOpenFrame);
+  if (auto* trigger = shell_.child<ExitDialogTrigger>("Exitbgshow")) trigger->gotoAndStop(ExitDialogTrigger::kOpenLabel);
 }
 
 void ExitDialogFlow::open() {

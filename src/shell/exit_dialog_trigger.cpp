@@ -6,7 +6,7 @@ namespace vel {
 
 ExitDialogTrigger::ExitDialogTrigger(std::shared_ptr<const Timeline> timeline) : Clip(std::move(timeline)) {
   addFrameScript(1, [this] { stop(); });
-  addFrameScript(kOpenFrame, [this] {
+  addFrameScript(kOpenLabel, [this] {
     if (Ads* shell = Ads::of(this)) shell->ETween1();
     gotoAndStop(1);
   });

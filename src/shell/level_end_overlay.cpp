@@ -7,23 +7,23 @@ namespace vel {
 
 LevelEndAnimation::LevelEndAnimation(std::shared_ptr<const Timeline> timeline) : Clip(std::move(timeline)) {
   addFrameScript(1, [this] { stop(); });
-  addFrameScript(kAdFrame, [this] {
-    // Frame 48 or the interstitial's follow-up, whichever comes first, hands over.
+  addFrameScript(kAdLabel, [this] {
+    // "handover" or the interstitial's follow-up, whichever comes first, hands over.
     if (Ads* shell = Ads::of(this)) shell->levelEndShowsAd();
   });
-  addFrameScript(kHandOverFrame, [this] {
+  addFrameScript(kHandOverLabel, [this] {
     if (Ads* shell = Ads::of(this)) shell->FianlGoFun();
   });
 }
 
 LevelEndOverlay::LevelEndOverlay(std::shared_ptr<const Timeline> timeline) : Clip(std::move(timeline)) {
-  addFrameScript(kIdleFrame, [this] { stop(); });
-  addFrameScript(kRunningFrame, [this] { stop(); });
-  addFrameScript(kHandOverFrame, [this] { handOver(); });
+  addFrameScript(kIdleLabel, [this] { stop(); });
+  addFrameScript(kRunningLabel, [this] { stop(); });
+  addFrameScript(kHandOverLabel, [this] { handOver(); });
 }
 
 LevelEndAnimation* LevelEndOverlay::ins() const {
-  return currentFrame() == kRunningFrame ? child<LevelEndAnimation>("ins") : nullptr;
+  return currentFrameLabel() == kRunningLabel ? child<LevelEndAnimation>("ins") : nullptr;
 }
 
 bool LevelEndOverlay::running() const {
@@ -34,8 +34,8 @@ bool LevelEndOverlay::running() const {
 
 void LevelEndOverlay::startLevelEnd() {
   if (running()) return;
-  gotoAndStop(kRunningFrame);
-  if (LevelEndAnimation* animation = ins()) animation->gotoAndPlay(2);
+  gotoAndStop(kRunningLabel);
+  if (LevelEndAnimation* animation = ins()) animation->gotoAndPlay(LevelEndAnimation::kPlayingLabel);
 }
 
 void LevelEndOverlay::holdAnimation() {
@@ -53,7 +53,7 @@ void LevelEndOverlay::handOver() {
     shell->ListenerFun();
     if (shell->takeLevelEndFollowUp() && shell->currentLevel()) shell->currentLevel()->gotoAndStop("finalpages");
   }
-  gotoAndStop(kIdleFrame);
+  gotoAndStop(kIdleLabel);
 }
 
 }  // namespace vel

@@ -8,23 +8,24 @@ namespace vel {
 
 class Ads;
 
-// The level-complete animation `ins`: idle on frame 1, played from frame 2.
-// Its frame 37 asks for the level-end interstitial, its frame 48 hands over.
+// The level-complete animation `ins`: idle on frame 1, played from "playing".
+// Its frame "ad" asks for the level-end interstitial, its "handover" hands over.
 class LevelEndAnimation : public Clip {
  public:
-  static constexpr int kAdFrame = 37;
-  static constexpr int kHandOverFrame = 48;
+  static constexpr const char* kPlayingLabel = "playing";
+  static constexpr const char* kAdLabel = "ad";
+  static constexpr const char* kHandOverLabel = "handover";
   explicit LevelEndAnimation(std::shared_ptr<const Timeline> timeline);
 };
 
-// The shell's level-end overlay `nMc`, above the level: frame 1 idle, frame 2
-// ("a2") holds the animation, frame 3 hands the level over to its end page.
+// The shell's level-end overlay `nMc`, above the level: "idle", then "a2",
+// which holds the animation, then "handover", which hands the level over to
+// its end page.
 class LevelEndOverlay : public Clip {
  public:
   static constexpr const char* kRunningLabel = "a2";
-  static constexpr int kIdleFrame = 1;
-  static constexpr int kRunningFrame = 2;
-  static constexpr int kHandOverFrame = 3;
+  static constexpr const char* kIdleLabel = "idle";
+  static constexpr const char* kHandOverLabel = "handover";
 
   explicit LevelEndOverlay(std::shared_ptr<const Timeline> timeline);
 

@@ -14,6 +14,7 @@
 #include "shell/level_button.h"
 #include "shell/level_end_overlay.h"
 #include "shell/my_var.h"
+#include "shell/sound_dialog.h"
 
 namespace vel {
 namespace {
@@ -62,7 +63,7 @@ void LevelHosting::LoadCompleteFun() {
   currentLevel_ = level.get();
   if (DisplayObject* dialog = shell_.getChildByName("watch_vid")) dialog->visible = false;
   red->addChild(std::move(level));
-  currentLevel_->gotoAndStop(2);
+  currentLevel_->gotoAndStop("playpage");
   shell_.DisabledFunc();
   services().scheduler.setTimeout(kInputBlockMs, Owner(&shell_), [this] { ListenerCallFun(); });
 }
@@ -126,7 +127,7 @@ void LevelHosting::resetSoundToggles() {
   auto* dialog = dynamic_cast<Container*>(shell_.getChildByName("mute_bg"));
   if (!dialog) return;
   for (const char* toggle : {"bg_snd", "e_snd"}) {
-    if (auto* clip = dynamic_cast<Clip*>(dialog->getChildByName(toggle))) clip->gotoAndStop(1);
+    if (auto* clip = dynamic_cast<Clip*>(dialog->getChildByName(toggle))) clip->gotoAndStop(SoundDialog::kOnLabel);
   }
 }
 

@@ -9,11 +9,8 @@
 namespace vel {
 namespace {
 
-constexpr int kOnFrame = 1;
-constexpr int kMutedFrame = 2;
-
 void showMuted(Clip* toggle, bool muted) {
-  if (toggle) toggle->gotoAndStop(muted ? kMutedFrame : kOnFrame);
+  if (toggle) toggle->gotoAndStop(muted ? SoundDialog::kMutedLabel : SoundDialog::kOnLabel);
 }
 
 }  // namespace

@@ -13,6 +13,12 @@ class LevelDocument;
 // shell slides it in and out.
 class SoundDialog : public Clip {
  public:
+  // The looks of the music and effects toggles.
+  static constexpr const char* kOnLabel = "on";
+  static constexpr const char* kMutedLabel = "muted";
+  // The close button's look once pressed.
+  static constexpr const char* kClosePressedLabel = "pressed";
+
   explicit SoundDialog(std::shared_ptr<const Timeline> timeline);
 
   // The toggles show the held level's mutes; the shell calls it at every opening.

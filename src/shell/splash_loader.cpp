@@ -12,16 +12,16 @@ SplashLoader::SplashLoader(std::shared_ptr<const Timeline> timeline) : Clip(std:
     stop();
     if (Ads* shell = Ads::of(this)) shell->advertising().preloadInterstitial();
     if (MyVar::onLoaderStart) return;
-    services().scheduler.setTimeout(kStartDelayMs, Owner(this), [this] { gotoAndPlay(2); });
+    services().scheduler.setTimeout(kStartDelayMs, Owner(this), [this] { gotoAndPlay(kLoadingLabel); });
   });
-  addFrameScript(kAdFrame, [this] {
+  addFrameScript(kAdLabel, [this] {
     // The title page follows the interstitial, shown or not; the animation's
     // end is the way on should the follow-up not come.
     if (Ads* shell = Ads::of(this)) shell->splashShowsAd();
   });
-  addFrameScript(kLastFrame, [this] {
+  addFrameScript(kLoadedLabel, [this] {
     stop();
-    if (Ads* shell = Ads::of(this)) shell->gotoAndStop(2);
+    if (Ads* shell = Ads::of(this)) shell->gotoAndStop(Ads::kTitleLabel);
   });
 }
 

@@ -10,8 +10,9 @@ namespace vel {
 // its first frame, plays, and hands over to the title page at its end.
 class SplashLoader : public Clip {
  public:
-  static constexpr int kAdFrame = 134;
-  static constexpr int kLastFrame = 176;
+  static constexpr const char* kLoadingLabel = "loading";
+  static constexpr const char* kAdLabel = "ad";
+  static constexpr const char* kLoadedLabel = "loaded";
   static constexpr int kStartDelayMs = 1000;
 
   explicit SplashLoader(std::shared_ptr<const Timeline> timeline);

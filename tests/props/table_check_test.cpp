@@ -73,5 +73,29 @@ TEST(TableCheck, ARowThatMakesNoSenseIsAContentError) {
               ::testing::ElementsAre("box.json: symbol Box: pick-up cc: counted pick-up cc advances a frame"));
 }
 
+// A family's row may name its frames by label: the label must be on the
+// prop's timeline, and the family goes to the label's frame.
+TEST(TableCheck, AFrameNamedByLabelIsCheckedAndFound) {
+  SymbolLibrary library;
+  ASSERT_TRUE(library.loadSources({{"box.json", withSymbols(kBox)}}).ok());
+  static bool seen = false, done = false;
+  {
+    BehaviourRegistry registry;
+    bindClueMarker(registry, "Box", {.markerFrame = "end", .seen = &seen});
+    EXPECT_THAT(checkLoadedBehaviourNeeds(library, registry), ::testing::IsEmpty());
+  }
+  {
+    BehaviourRegistry registry;
+    bindSpotView(registry, "Box", {.done = &done, .doneFrame = "finished"});
+    EXPECT_THAT(checkLoadedBehaviourNeeds(library, registry),
+                ::testing::ElementsAre("box.json: symbol Box: needs frame finished: no label finished"));
+  }
+  ClueMarker marker(library.timeline("Box"), {.markerFrame = "end", .seen = &seen});
+  marker.gotoAndStop(2);
+  EXPECT_FALSE(seen);
+  marker.gotoAndStop(3);
+  EXPECT_TRUE(seen) << "the marker frame is the label's";
+}
+
 }  // namespace
 }  // namespace vel
