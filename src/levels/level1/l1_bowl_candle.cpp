@@ -66,7 +66,7 @@ CloseupStages woodStage() {
 // The first stage, then the wood stage: right after the red bowl's take
 // ("wood") and at every later opening ("later").
 void bindHolder(BehaviourRegistry& registry) {
-  registry.bindWith<SpotView>("L1BowlCandleSpotHolder", ViewTable{.done = &V::redbowl_taken, .doneFrame = 3})
+  registry.bindWith<SpotView>("L1BowlCandleSpotHolder", ViewTable{.done = &V::redbowl_taken, .doneFrame = "later"})
       .childrenOn(std::string("bowl"), {"stage"})
       .childrenOn(std::string("wood"), {"stage"})
       .childrenOn(std::string("later"), {"stage"});
@@ -93,8 +93,8 @@ void registerL1BowlCandle(BehaviourRegistry& registry) {
   bindSpotCloseup(registry, "L1BowlCandleSpotCloseup", bowlCandleStage());
   bindSpotCloseup(registry, "L1WoodStageCloseup", woodStage());
   bindFlagView(registry, "L1BowlCandleSpotView", bowlCandleView());
-  // The flame's frame 3 once the lighters have lit it.
-  bindSpotView(registry, "L1LighterFlameView", {.done = &V::lighter_hit, .doneFrame = 3});
+  // The flame once the lighters have lit it.
+  bindSpotView(registry, "L1LighterFlameView", {.done = &V::lighter_hit, .doneFrame = "flame"});
 }
 
 }  // namespace vel

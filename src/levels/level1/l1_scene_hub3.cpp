@@ -98,8 +98,8 @@ void registerL1SceneHub3(BehaviourRegistry& registry) {
   // One frame on m2's small picture: the blade shows from the broom's use until it is taken.
   bindSpotView(registry, "L1BroomBladeView",
                {.copies = {{"blade", &V::blade_taken, &V::broom_hit}}, .doneFrame = 1});
-  // m3's holder: its second stage (frame 2) once the spoon1 is taken.
-  bindSpotView(registry, "L1SpoonBugetSpotHolder", {.done = &V::spoon1_taken, .doneFrame = 2});
+  // m3's holder: its second stage once the spoon1 is taken.
+  bindSpotView(registry, "L1SpoonBugetSpotHolder", {.done = &V::spoon1_taken, .doneFrame = "buget"});
   bindSpotCloseup(registry, "L1Spoon1StageCloseup", spoonStage());
   bindSpotCloseup(registry, "L1Buget1StageCloseup", bugetStage());
   bindSpotCloseup(registry, "L1HandleOpenerCloseup", trunk());
