@@ -45,9 +45,10 @@ def small(name, label, x, y, first=3, w=70):
     return child(name, x, y, first, first, look=box(w, 26, "#FFFFFF", label, 11, outline="#B03020"))
 
 
-def dig(title, ground, prize_name, prize_label, frames=8, hole="Dug-up hole"):
-    """A patch dug with the shovel: the dig plays 2..7, the prize waits on frame 8 ("a3")."""
-    return {"totalFrames": frames, "labels": {"ground": 1, "dig": 2, "a3": frames}, "children": zoom_panel(title, frames, drawn=True) + [
+def dig(title, ground, prize_name, prize_label, dug, frames=8, hole="Dug-up hole"):
+    """A patch dug with the shovel: the dig plays 2..7, input off until frame `dug`, and the prize
+    waits on frame 8 ("a3")."""
+    return {"totalFrames": frames, "labels": {"ground": 1, "dig": 2, "dug": dug, "a3": frames}, "children": zoom_panel(title, frames, drawn=True) + [
         picture("mm", ground, "#8D6E63", 1),
         control("w1", "Dig (shovel)", 1),
         note("Digging...", 25, 160, 2, frames - 1),
@@ -73,7 +74,7 @@ def symbols():
     s["L1ShovelTargetOneView"] = spot(3, prop("earth", 140, 100), "L1ShovelTargetOneCloseup",
                                       SPOTS["m1"], more=[small("letter", "Letter", 35, 70)],
                                       frame_looks={"3": {"shape": "rect", "art": prop_art("earth", 140, 100, "open")}})
-    s["L1ShovelTargetOneCloseup"] = dig("Soft earth", "Soft earth, freshly raked", "letter", "Letter")
+    s["L1ShovelTargetOneCloseup"] = dig("Soft earth", "Soft earth, freshly raked", "letter", "Letter", 7)
 
     # m2: the candle lock and its view.
     s["L1CandleCodeLockView"] = spot(3, prop("candle_box", 130, 100), "L1CandleCodeLockCloseup",
@@ -94,7 +95,7 @@ def symbols():
     # m3: the second patch, a plain spot.
     s["L1ShovelTargetTwo"] = spot(2, prop("gravel", 140, 90), "L1ShovelTargetTwoCloseup",
                                   SPOTS["m3"])
-    s["L1ShovelTargetTwoCloseup"] = dig("Gravel by the wall", "Gravel heap by the wall", "lock", "Padlock",
+    s["L1ShovelTargetTwoCloseup"] = dig("Gravel by the wall", "Gravel heap by the wall", "lock", "Padlock", 5,
                                                 hole="Hole in the gravel")
 
     # m4: the cabinet, a plain spot; its door and shelf fade in as it opens.
