@@ -43,21 +43,20 @@ void putPanelAway(const DisplayObject& inside) {
 }
 
 CloseupStages fadesOpen(bool* flag, std::string control, int item, FadeStep fade, std::vector<PickupRow> prize) {
+  const FrameRef opened = fade.next;
   return {
-      {.frame = 1, .flag = flag, .control = std::move(control), .item = item, .fade = std::move(fade), .next = 2},
-      {.frame = 2, .pickups = std::move(prize)},
+      {.frame = 1, .flag = flag, .need = tapOrUse(std::move(control), item), .move = std::move(fade)},
+      {.frame = opened, .pickups = std::move(prize)},
   };
 }
 
-CloseupStages playsOpen(bool* flag, std::string control, int item, int last, std::vector<PickupRow> prize) {
+CloseupStages playsOpen(bool* flag, std::string control, int item, FrameRef opened, std::vector<PickupRow> prize) {
   return {
       {.frame = 1,
        .flag = flag,
-       .control = std::move(control),
-       .item = item,
-       .stretch = PlayedStretch{.from = 2, .last = last},
-       .next = last + 1},
-      {.frame = last + 1, .pickups = std::move(prize)},
+       .need = tapOrUse(std::move(control), item),
+       .move = Stretch{.from = 2, .next = opened}},
+      {.frame = opened, .pickups = std::move(prize)},
   };
 }
 

@@ -68,10 +68,9 @@ void putPanelAway(const DisplayObject& inside);
 // The two commonest contents. A tap on `control` (with `item` used there; 0 for
 // a plain tap) sets `flag` and opens the content onto its next frame, where it
 // stops offering `prize`, if any: by a fade onto frame 2, or by playing frames
-// 2 to `last` with input off onto frame `last` + 1.
+// from 2 with input off onto frame `opened`.
 CloseupStages fadesOpen(bool* flag, std::string control, int item, FadeStep fade, std::vector<PickupRow> prize = {});
-CloseupStages playsOpen(bool* flag, std::string control, int item, int last, std::vector<PickupRow> prize = {});
-
+CloseupStages playsOpen(bool* flag, std::string control, int item, FrameRef opened, std::vector<PickupRow> prize = {});
 // Binds the panel's symbol, its staged contents and its dismiss clip, and
 // declares its close button, each frame's content and dismiss clip.
 void bindItemPanel(BehaviourRegistry& registry, const std::string& symbol, PanelTable table,

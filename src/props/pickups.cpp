@@ -4,6 +4,7 @@
 #include "engine/inventory/inventory.h"
 #include "engine/level_document.h"
 #include "props/buttons.h"
+#include "props/frame_refs.h"
 #include "props/item_panel.h"
 #include "props/level_link.h"
 #include "props/spot_host.h"
@@ -17,15 +18,6 @@ HandlerId pressId(const Pickups* owner) { return {owner, "pickup press"}; }
 
 std::string pickupRowProblem(const PickupRow& row) {
   if (!row.taken) return "pick-up " + row.name + " has no taken flag";
-  if (row.count && !row.remover.empty()) return "counted pick-up " + row.name + " has a remover";
-  if (row.count && (row.advanceTo > 0 || row.advanceParentTo > 0)) {
-    return "counted pick-up " + row.name + " advances a frame";
-  }
-  if (row.count && !row.clearedAfter.empty()) return "counted pick-up " + row.name + " is taken back";
-  if (!row.count && !row.group.empty()) return "pick-up " + row.name + " has a group but no count";
-  if (row.swapsExamined > 0 && (row.count || !row.remover.empty())) {
-    return "panel product " + row.name + " is counted or has a remover";
-  }
   return {};
 }
 
@@ -74,42 +66,48 @@ void Pickups::take(DisplayObject& pickup, const PickupRow& row) {
   *row.taken = true;
   pickup.removeEventListener(EventType::Press, pressId(this));
   pickup.buttonMode = false;
-  if (row.count) {
-    const bool first = row.count.value() <= 0;
-    pickup.visible = false;
-    row.count.add(1);
-    if (row.showCount) (inventory.*row.showCount)();
-    if (first) {
-      level->subtakeInv(row.item);
-    } else {
-      level->subtakeInv1(row.item);
-    }
-    if (!row.groupRemover.empty() && AllOf(row.group).holds()) {
-      inventory.runRemover(row.groupRemover);
-    }
-    retireSpot(row);
+  if (const TakenCounted* counted = std::get_if<TakenCounted>(&row.kind)) {
+    takeCounted(*level, pickup, row, *counted);
     return;
   }
-  if (!row.remover.empty()) inventory.runRemover(row.remover);
+  const TakenOnce* once = std::get_if<TakenOnce>(&row.kind);
+  if (once) once->remover.runOn(inventory);
   level->subtakeInv(row.item);
-  if (row.swapsExamined > 0) inventory.PanelSpliceFun(row.swapsExamined);
+  const PanelProduct* product = std::get_if<PanelProduct>(&row.kind);
+  if (product) inventory.PanelSpliceFun(product->examined);
   retireSpot(row);
   pickup.visible = false;
-  for (bool* flag : row.clearedAfter) *flag = false;
-  if (row.swapsExamined > 0) {
+  if (product) {
     std::shared_ptr<DisplayObject> keep = holder_.shared_from_this();  // putting the panel away discards the holder
     putPanelAway(holder_);
     return;
   }
-  if (row.advanceTo > 0) holder_.gotoAndStop(row.advanceTo);
-  if (row.advanceParentTo > 0) {
+  for (bool* flag : once->clearedAfter) *flag = false;
+  if (once->advanceTo) gotoAndStop(holder_, *once->advanceTo);
+  if (once->advanceParentTo) {
     if (auto* outer = dynamic_cast<Clip*>(holder_.parent())) {
       // The move discards this holder, and these rows with it.
-      const int frame = row.advanceParentTo;
+      const FrameRef frame = *once->advanceParentTo;
       std::shared_ptr<DisplayObject> keep = holder_.shared_from_this();
-      outer->gotoAndStop(frame);
+      gotoAndStop(*outer, frame);
     }
   }
+}
+
+void Pickups::takeCounted(LevelDocument& level, DisplayObject& pickup, const PickupRow& row,
+                          const TakenCounted& counted) {
+  Inventory& inventory = level.inventory();
+  const bool first = counted.count.value() <= 0;
+  pickup.visible = false;
+  counted.count.add(1);
+  counted.showCount.runOn(inventory);
+  if (first) {
+    level.subtakeInv(row.item);
+  } else {
+    level.subtakeInv1(row.item);
+  }
+  if (counted.groupRemover && AllOf(counted.group).holds()) counted.groupRemover.runOn(inventory);
+  retireSpot(row);
 }
 
 void Pickups::retireSpot(const PickupRow& taken) {

@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 
+#include "props/frame_refs.h"
 #include "props/numbered.h"
 
 namespace vel {
@@ -13,6 +14,9 @@ namespace {
 void needPickups(BehaviourRegistry::Binding& binding, const FrameRef& frame, const std::vector<PickupRow>& rows) {
   for (const PickupRow& row : rows) {
     binding.row("pick-up " + row.name).childrenOn(frame, {row.name});
+    if (const TakenOnce* once = std::get_if<TakenOnce>(&row.kind); once && once->advanceTo) {
+      binding.frames({*once->advanceTo});
+    }
     if (std::string problem = pickupRowProblem(row); !problem.empty()) binding.problem(problem);
   }
   binding.row({});
@@ -25,7 +29,7 @@ ViewTable viewOf(const CloseupStages& stages) {
     if (&stage == &stages.front()) continue;
     bool* uncoveredBy = nullptr;
     for (const CloseupStage& before : stages) {
-      if (before.next == stage.frame && &before != &stages.front()) uncoveredBy = before.flag;
+      if (nextOf(before) == stage.frame && &before != &stages.front()) uncoveredBy = before.flag;
     }
     for (const PickupRow& row : stage.pickups) view.copies.push_back({row.name, row.taken, uncoveredBy});
   }
@@ -66,34 +70,45 @@ void bindListedSceneHub(BehaviourRegistry& registry, const std::string& symbol, 
   registry.bindWith<ListedSceneHub>(symbol, table).children(needs);
 }
 
+namespace {
+
+// The children a stage looks up on its frame: its control, its fade's layers,
+// its counted copies.
+std::vector<std::string> childrenOf(const CloseupStage& stage) {
+  std::vector<std::string> on;
+  if (const std::string& control = controlOf(stage); !control.empty()) on.push_back(control);
+  if (const FadeStep* fade = std::get_if<FadeStep>(&stage.move)) {
+    on.push_back(fade->layer);
+    for (const auto& other : fade->others) on.push_back(other.first);
+  }
+  if (const CountedUse* counted = std::get_if<CountedUse>(&stage.need)) {
+    on.insert(on.end(), counted->copies.begin(), counted->copies.end());
+  }
+  return on;
+}
+
+}  // namespace
+
 void bindSpotCloseup(BehaviourRegistry& registry, const std::string& symbol, CloseupStages stages) {
   const CloseupStages table = stages;
   auto binding = registry.bindWith<SpotCloseup>(symbol, std::move(stages));
   for (const CloseupStage& stage : table) {
-    const int frame = stage.frame;
-    binding.row("stage " + std::to_string(frame)).frames({frame});
-    std::vector<std::string> on;
-    if (!stage.control.empty()) on.push_back(stage.control);
-    if (stage.fade) {
-      on.push_back(stage.fade->layer);
-      for (const auto& other : stage.fade->others) on.push_back(other.first);
-    }
-    if (stage.counted) on.insert(on.end(), stage.counted->copies.begin(), stage.counted->copies.end());
-    binding.childrenOn(frame, on);
-    if (stage.stretch) binding.frames({stage.stretch->from, stage.stretch->last});
-    if (stage.next > 0) binding.frames({stage.next});
-    if (stage.closesOn > 0) binding.frames({stage.closesOn});
-    // A frame keeps one script, so closing there would drop that stage's entry.
-    for (const CloseupStage& entered : table) {
-      if (stage.closesOn > 0 && entered.frame == stage.closesOn) {
-        binding.problem("closes on frame " + std::to_string(stage.closesOn) + ", where stage " +
-                        std::to_string(entered.frame) + " is entered (a frame keeps one script)");
+    const FrameRef& frame = stage.frame;
+    binding.row("stage " + frameName(frame)).frames({frame});
+    binding.childrenOn(frame, childrenOf(stage));
+    if (std::optional<FrameRef> next = nextOf(stage)) binding.frames({*next});
+    if (const Stretch* stretch = std::get_if<Stretch>(&stage.move)) binding.frames({stretch->from});
+    if (const ClosesZoom* close = std::get_if<ClosesZoom>(&stage.move)) {
+      binding.frames({close->from, close->closesOn});
+      // A frame keeps one script, so closing there would drop that stage's entry.
+      for (const CloseupStage& entered : table) {
+        if (entered.frame == close->closesOn) {
+          binding.problem("closes on frame " + frameName(close->closesOn) + ", where stage " +
+                          frameName(entered.frame) + " is entered (a frame keeps one script)");
+        }
       }
     }
-    if (!stage.skipTo.empty()) binding.frames({stage.skipTo});
-    if (stage.counted && (!stage.counted->places[0] || !stage.counted->places[1])) {
-      binding.problem("counted use without its two places");
-    }
+    if (stage.skipTo) binding.frames({*stage.skipTo});
     binding.row({});
     needPickups(binding, frame, stage.pickups);
   }

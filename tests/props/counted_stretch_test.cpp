@@ -1,7 +1,6 @@
 // A counted use whose stage goes on through a played stretch once both places are filled.
 #include <gtest/gtest.h>
 
-#include "engine/inventory/inventory.h"
 #include "props/spot_closeup.h"
 #include "props_fixture.h"
 
@@ -12,10 +11,10 @@ struct CountedThenStretch {
   bool first = false, second = false, both = false;
   CloseupStages stages() {
     return {
-        {.frame = 1, .flag = &both, .control = "pp", .item = 5,
-         .counted = CountedUse{.count = &MyVar1::IconCount, .places = {&first, &second},
-                               .refresh = &Inventory::icon_hitted_text, .remover = "arrow_used_fun"},
-         .stretch = PlayedStretch{2, 4}, .next = 5},
+        {.frame = 1,
+         .flag = &both,
+         .need = candlesAt(first, second),
+         .move = Stretch{.from = 2, .next = 5}},
         {.frame = 5},
     };
   }

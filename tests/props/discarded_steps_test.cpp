@@ -20,17 +20,19 @@ TEST(DiscardedStep, LeavesTheLevelsInputOnAndTouchesNothingOfTheProp) {
   const Case cases[] = {
       {"a fade",
        [](PropFixture& f) {
-         f.add<SpotCloseup>(timeline(2, {part("lock", 1, 2, 0, 70), part("cc", 1, 1, 100)}),
-                            CloseupStages{{.frame = 1, .flag = &flag, .control = "cc", .fade = FadeStep{}, .next = 2},
-                                          {.frame = 2}});
+         f.add<SpotCloseup>(
+             timeline(2, {part("lock", 1, 2, 0, 70), part("cc", 1, 1, 100)}),
+             CloseupStages{{.frame = 1, .flag = &flag, .need = Tap{.control = "cc"}, .move = FadeStep{.next = 2}},
+                           {.frame = 2}});
          ASSERT_TRUE(f.click("cc"));
        }},
       {"a played stretch",
        [](PropFixture& f) {
-         f.add<SpotCloseup>(timeline(5, {part("cc", 1, 1, 0)}),
-                            CloseupStages{{.frame = 1, .flag = &flag, .control = "cc", .stretch = PlayedStretch{2, 4},
-                                           .next = 5},
-                                          {.frame = 5}});
+         f.add<SpotCloseup>(
+             timeline(5, {part("cc", 1, 1, 0)}),
+             CloseupStages{
+                 {.frame = 1, .flag = &flag, .need = Tap{.control = "cc"}, .move = Stretch{.from = 2, .next = 5}},
+                 {.frame = 5}});
          ASSERT_TRUE(f.click("cc"));
        }},
       {"a lock's opening delay",

@@ -32,11 +32,14 @@ TEST(CloseupOptions, AStagePassesOnItsOwnFlagOrOnAnotherAndSkipsToItsLabel) {
     bool tapped = c.tapped, other = c.other;
     auto art = timeline(3, {part("cc", 1, 1, 0)});
     art->labels = {{"end", 3}};
-    auto& closeup = f.add<SpotCloseup>(
-        art, CloseupStages{{.frame = 1, .flag = &tapped, .control = "cc", .next = 2,
-                            .passedBy = c.usePassedBy ? &other : nullptr, .skipTo = "end"},
-                           {.frame = 2},
-                           {.frame = 3}});
+    auto& closeup = f.add<SpotCloseup>(art, CloseupStages{{.frame = 1,
+                                                           .flag = &tapped,
+                                                           .need = Tap{.control = "cc"},
+                                                           .move = StopOn{2},
+                                                           .passedBy = c.usePassedBy ? &other : nullptr,
+                                                           .skipTo = "end"},
+                                                          {.frame = 2},
+                                                          {.frame = 3}});
     EXPECT_EQ(closeup.currentFrame(), c.frame);
   }
 }
@@ -46,10 +49,10 @@ TEST(CloseupOptions, AnUnarmedControlIsOnlyAPictureUntilItsFlagIsSet) {
     SCOPED_TRACE(armed);
     PropFixture f;
     bool done = false, arming = armed;
-    auto& closeup = f.add<SpotCloseup>(timeline(2, {part("mc", 1, 1, 0)}),
-                                       CloseupStages{{.frame = 1, .flag = &done, .control = "mc", .next = 2,
-                                                      .armedBy = &arming},
-                                                     {.frame = 2}});
+    auto& closeup = f.add<SpotCloseup>(
+        timeline(2, {part("mc", 1, 1, 0)}),
+        CloseupStages{{.frame = 1, .flag = &done, .need = Tap{.control = "mc", .armedBy = &arming}, .move = StopOn{2}},
+                      {.frame = 2}});
     EXPECT_EQ(f.find("mc")->buttonMode, armed);
     f.click("mc");
     EXPECT_EQ(done, armed);
@@ -60,10 +63,12 @@ TEST(CloseupOptions, AnUnarmedControlIsOnlyAPictureUntilItsFlagIsSet) {
 TEST(CloseupOptions, AFadeOutStartsFromTheDrawnLookAndEndsClear) {
   PropFixture f;
   bool tapped = false;
-  auto& closeup = f.add<SpotCloseup>(
-      timeline(2, {part("cc", 1, 1, 0), part("lock", 1, 2, 100)}),
-      CloseupStages{{.frame = 1, .flag = &tapped, .control = "cc", .fade = FadeStep{.layer = "lock", .to = 0.0}, .next = 2},
-                    {.frame = 2}});
+  auto& closeup = f.add<SpotCloseup>(timeline(2, {part("cc", 1, 1, 0), part("lock", 1, 2, 100)}),
+                                     CloseupStages{{.frame = 1,
+                                                    .flag = &tapped,
+                                                    .need = Tap{.control = "cc"},
+                                                    .move = FadeStep{.layer = "lock", .to = 0.0, .next = 2}},
+                                                   {.frame = 2}});
   EXPECT_EQ(f.find("lock")->alpha, 1) << "drawn, not cleared, while it waits";
   ASSERT_TRUE(f.click("cc"));
   f.driver().advanceMs(200);
@@ -82,11 +87,13 @@ TEST(CloseupOptions, TheFirstOfTwoUsesDimsTheIconOnlyWhenAsked) {
     PropFixture f;
     f.give(3);
     bool first = false, second = false;
-    f.add<SpotCloseup>(timeline(4, {part("w1", 1, 1, 0)}),
-                       CloseupStages{{.frame = 1, .flag = &first, .control = "w1", .item = 3,
-                                      .places = {&first, &second}, .stretch = PlayedStretch{.from = 2, .last = 3},
-                                      .next = 4, .dimsIcon = dims},
-                                     {.frame = 4}});
+    f.add<SpotCloseup>(
+        timeline(4, {part("w1", 1, 1, 0)}),
+        CloseupStages{{.frame = 1,
+                       .flag = &first,
+                       .need = ItemUse{.control = "w1", .item = 3, .places = {&first, &second}, .dimsIcon = dims},
+                       .move = Stretch{.from = 2, .next = 4}},
+                      {.frame = 4}});
     ASSERT_TRUE(f.select(3));
     ASSERT_TRUE(f.click("w1"));
     EXPECT_EQ(f.held(), std::vector<int>{3});
@@ -102,9 +109,10 @@ TEST(CloseupOptions, AKeptItemStaysHeldAndHiddenUntilTheStretchEnds) {
   f.give(3);
   bool used = false;
   auto& closeup = f.add<SpotCloseup>(timeline(4, {part("w1", 1, 1, 0)}),
-                                     CloseupStages{{.frame = 1, .flag = &used, .control = "w1", .item = 3,
-                                                    .stretch = PlayedStretch{.from = 2, .last = 3}, .next = 4,
-                                                    .keepsItem = true},
+                                     CloseupStages{{.frame = 1,
+                                                    .flag = &used,
+                                                    .need = ItemUse{.control = "w1", .item = 3, .keepsItem = true},
+                                                    .move = Stretch{.from = 2, .next = 4}},
                                                    {.frame = 4}});
   ASSERT_TRUE(f.select(3));
   ASSERT_TRUE(f.click("w1"));
@@ -123,11 +131,11 @@ TEST(CloseupOptions, PickupsAreLiveOnTheirOwnStageOnlyWhenItSaysSo) {
     SCOPED_TRACE(own);
     PropFixture f;
     bool opened = true, early = false, late = false;
-    f.add<SpotCloseup>(timeline(2, {part("a", 1, 2, 0), part("b", 2, 2, 100)}),
-                       CloseupStages{{.frame = 1, .flag = &opened, .next = 2,
-                                      .pickups = {{.name = "a", .item = 2, .taken = &early}}},
-                                     {.frame = 2, .pickups = {{.name = "b", .item = 4, .taken = &late}},
-                                      .ownPickupsOnly = own}});
+    f.add<SpotCloseup>(
+        timeline(2, {part("a", 1, 2, 0), part("b", 2, 2, 100)}),
+        CloseupStages{
+            {.frame = 1, .flag = &opened, .move = StopOn{2}, .pickups = {{.name = "a", .item = 2, .taken = &early}}},
+            {.frame = 2, .pickups = {{.name = "b", .item = 4, .taken = &late}}, .ownPickupsOnly = own}});
     EXPECT_TRUE(f.find("a")->visible);
     f.press("a");
     EXPECT_EQ(early, !own) << "another stage's pick-up shown on this frame";
@@ -156,11 +164,15 @@ TEST(PickupOptions, TheCalledMarkerMovesOntoTheTakeAndTheSpotRetiresOnceEveryRow
   f.level.level->addChild(marker);
   bool one = false, two = false;
   int copies = 0;
-  auto holder = std::make_shared<ItemPickup>(
-      timeline(1, {part("pt1", 1, 1, 40, 50), part("pt2", 1, 1, 200)}),
-      std::vector<PickupRow>{
-          {.name = "pt1", .item = 2, .taken = &one, .count = &copies, .marksCalled1 = true, .retiresSpot = 5},
-          {.name = "pt2", .item = 4, .taken = &two, .retiresSpot = 5}});
+  auto holder =
+      std::make_shared<ItemPickup>(timeline(1, {part("pt1", 1, 1, 40, 50), part("pt2", 1, 1, 200)}),
+                                   std::vector<PickupRow>{{.name = "pt1",
+                                                           .item = 2,
+                                                           .taken = &one,
+                                                           .kind = TakenCounted{.count = &copies},
+                                                           .marksCalled1 = true,
+                                                           .retiresSpot = 5},
+                                                          {.name = "pt2", .item = 4, .taken = &two, .retiresSpot = 5}});
   holder->name = "prop";
   holder->x = 300;
   holder->y = 120;
@@ -183,20 +195,15 @@ TEST(PickupOptions, RowsThatMakeNoSenseAreNamed) {
     std::string problem;
   };
   const Case cases[] = {
-      {{.name = "a", .item = 1, .taken = &taken, .remover = "keyfun"}, ""},
-      {{.name = "a", .item = 1, .taken = &taken, .count = &count, .group = {&other}, .groupRemover = "x"}, ""},
+      {{.name = "a", .item = 1, .taken = &taken, .kind = TakenOnce{.remover = "keyfun"}}, ""},
+      {{.name = "a",
+        .item = 1,
+        .taken = &taken,
+        .kind = TakenCounted{.count = &count, .group = {&other}, .groupRemover = "x"}},
+       ""},
       {{.name = "a", .item = 1}, "pick-up a has no taken flag"},
-      {{.name = "a", .item = 1, .taken = &taken, .remover = "keyfun", .count = &count}, "counted pick-up a has a remover"},
-      {{.name = "a", .item = 1, .taken = &taken, .advanceTo = 3, .count = &count}, "counted pick-up a advances a frame"},
-      {{.name = "a", .item = 1, .taken = &taken, .count = &count, .advanceParentTo = 2},
-       "counted pick-up a advances a frame"},
-      {{.name = "a", .item = 1, .taken = &taken, .group = {&other}}, "pick-up a has a group but no count"},
-      {{.name = "a", .item = 1, .taken = &taken, .swapsExamined = 6}, ""},
-      {{.name = "a", .item = 1, .taken = &taken, .remover = "keyfun", .swapsExamined = 6},
-       "panel product a is counted or has a remover"},
-      {{.name = "a", .item = 1, .taken = &taken, .clearedAfter = {&taken, &other}}, ""},
-      {{.name = "a", .item = 1, .taken = &taken, .count = &count, .clearedAfter = {&taken}},
-       "counted pick-up a is taken back"},
+      {{.name = "a", .item = 1, .taken = &taken, .kind = PanelProduct{6}}, ""},
+      {{.name = "a", .item = 1, .taken = &taken, .kind = TakenOnce{.clearedAfter = {&taken, &other}}}, ""},
   };
   for (const Case& c : cases) EXPECT_EQ(pickupRowProblem(c.row), c.problem);
 }

@@ -1,7 +1,6 @@
 // Pick-ups: plain, transforming, stage-advancing and counted, in their own holder clip.
 #include <gtest/gtest.h>
 
-#include "engine/inventory/inventory.h"
 #include "levels/level1/my_var1.h"
 #include "props/item_pickup.h"
 #include "props_fixture.h"
@@ -22,9 +21,12 @@ TEST(ItemPickup, APressTakesTheItemAndHidesIt) {
   static bool taken = false;
   const Case cases[] = {
       {"plain", {.name = "a", .item = 3, .taken = &taken}, {}, {3}, 1},
-      {"transforming: the examined item leaves first", {.name = "a", .item = 6, .taken = &taken, .remover = "keyfun"},
-       {4}, {6}, 1},
-      {"stage-advancing", {.name = "a", .item = 3, .taken = &taken, .advanceTo = 2}, {}, {3}, 2},
+      {"transforming: the examined item leaves first",
+       {.name = "a", .item = 6, .taken = &taken, .kind = TakenOnce{.remover = "keyfun"}},
+       {4},
+       {6},
+       1},
+      {"stage-advancing", {.name = "a", .item = 3, .taken = &taken, .kind = TakenOnce{.advanceTo = 2}}, {}, {3}, 2},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.kind);
@@ -59,8 +61,13 @@ TEST(ItemPickup, CountedCopiesShareOneIconAndCountUp) {
   MyVar1::IconCount1 = 0;
   bool first = false, second = false;
   auto copy = [&](const char* name, bool* flag) {
-    return PickupRow{.name = name, .item = 7, .taken = flag, .count = &MyVar1::IconCount1,
-                     .showCount = &Inventory::icon_text1, .group = {&first, &second}, .groupRemover = "potfun"};
+    return PickupRow{.name = name,
+                     .item = 7,
+                     .taken = flag,
+                     .kind = TakenCounted{.count = &MyVar1::IconCount1,
+                                          .showCount = CountText{1},
+                                          .group = {&first, &second},
+                                          .groupRemover = "potfun"}};
   };
   f.add<ItemPickup>(holder(), std::vector<PickupRow>{copy("a", &first), copy("b", &second)});
   ASSERT_TRUE(f.press("a"));
@@ -77,9 +84,11 @@ TEST(ItemPickup, ACopyTakenAfterTheCountFellToNoneIsTakenAnew) {
   PropFixture f;
   MyVar1::IconCount1 = 0;
   bool taken = false;
-  f.add<ItemPickup>(holder(), std::vector<PickupRow>{{.name = "a", .item = 7, .taken = &taken,
-                                                      .count = &MyVar1::IconCount1,
-                                                      .showCount = &Inventory::icon_text1}});
+  f.add<ItemPickup>(holder(), std::vector<PickupRow>{
+                                  {.name = "a",
+                                   .item = 7,
+                                   .taken = &taken,
+                                   .kind = TakenCounted{.count = &MyVar1::IconCount1, .showCount = CountText{1}}}});
   ASSERT_TRUE(f.press("a"));
   f.driver().advanceMs(3000);
   EXPECT_EQ(f.held(), std::vector<int>{7});

@@ -9,6 +9,8 @@
 #include "display/clip.h"
 #include "display/timeline.h"
 #include "engine/level_document.h"
+#include "levels/level1/my_var1.h"
+#include "props/spot_closeup.h"
 #include "../engine/level_fixture.h"
 
 namespace vel::test {
@@ -88,5 +90,16 @@ class PropFixture {
 
   LevelFixture level{1};
 };
+
+// Level 1's two candles (item 5, counted in IconCount) put down at `pp`,
+// filling `first` then `second`; the last takes the icon away.
+inline CountedUse candlesAt(bool& first, bool& second) {
+  return {.control = "pp",
+          .item = 5,
+          .count = &MyVar1::IconCount,
+          .places = {first, second},
+          .eachUse = CountText{0},
+          .atZero = "arrow_used_fun"};
+}
 
 }  // namespace vel::test

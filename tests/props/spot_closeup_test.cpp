@@ -1,8 +1,8 @@
 // The staged close-up: falling through finished stages, taps, item uses, fades and played stretches.
+#include "props/spot_closeup.h"
+
 #include <gtest/gtest.h>
 
-#include "engine/inventory/inventory.h"
-#include "props/spot_closeup.h"
 #include "props_fixture.h"
 #include "runtime/recording_sound.h"
 
@@ -14,8 +14,11 @@ struct ThreeStages {
   bool tapped = false, used = false, taken = false;
   CloseupStages stages() {
     return {
-        {.frame = 1, .flag = &tapped, .control = "cc", .fade = FadeStep{"lock", {{"mm", 0.0}}}, .next = 2},
-        {.frame = 2, .flag = &used, .control = "w1", .item = 3, .next = 3},
+        {.frame = 1,
+         .flag = &tapped,
+         .need = Tap{.control = "cc"},
+         .move = FadeStep{.layer = "lock", .others = {{"mm", 0.0}}, .next = 2}},
+        {.frame = 2, .flag = &used, .need = ItemUse{.control = "w1", .item = 3}, .move = StopOn{3}},
         {.frame = 3, .pickups = {{.name = "prize", .item = 2, .taken = &taken}}},
     };
   }
@@ -87,8 +90,10 @@ TEST(SpotCloseup, AnItemOfSeveralPlacesStaysInTheBarUntilItsLastUse) {
   f.give(12);
   bool here = false, there = false;
   CloseupStages stages = {
-      {.frame = 1, .flag = &here, .control = "w1", .item = 12, .places = {&here, &there},
-       .fade = FadeStep{"lock"}, .next = 2},
+      {.frame = 1,
+       .flag = &here,
+       .need = ItemUse{.control = "w1", .item = 12, .places = {&here, &there}},
+       .move = FadeStep{.layer = "lock", .next = 2}},
       {.frame = 2},
   };
   auto& closeup = f.add<SpotCloseup>(timeline(2, {part("lock", 1, 2, 0, 70), part("w1", 1, 1, 100)}), stages);
@@ -105,7 +110,10 @@ TEST(SpotCloseup, AnItemOfSeveralPlacesStaysInTheBarUntilItsLastUse) {
   f.discard();
   bool& second = there;
   CloseupStages last = {
-      {.frame = 1, .flag = &second, .control = "w1", .item = 12, .places = {&here, &there}, .next = 2},
+      {.frame = 1,
+       .flag = &second,
+       .need = ItemUse{.control = "w1", .item = 12, .places = {&here, &there}},
+       .move = StopOn{2}},
       {.frame = 2},
   };
   f.add<SpotCloseup>(timeline(2, {part("w1", 1, 1, 100)}), last);
@@ -123,10 +131,10 @@ TEST(SpotCloseup, ACountedItemFillsItsTwoPlacesThenTheStageMovesOn) {
   f.driver().advanceMs(3000);
   bool first = false, second = false, both = false;
   CloseupStages stages = {
-      {.frame = 1, .flag = &both, .control = "pp", .item = 5,
-       .counted = CountedUse{.count = &MyVar1::IconCount, .places = {&first, &second},
-                             .refresh = &Inventory::icon_hitted_text, .remover = "arrow_used_fun"},
-       .next = 2},
+      {.frame = 1,
+       .flag = &both,
+       .need = candlesAt(first, second),
+       .move = StopOn{2}},
       {.frame = 2},
   };
   auto& closeup =
@@ -159,7 +167,7 @@ TEST(SpotCloseup, APlayedStretchRunsWithInputOffToTheNextStage) {
   PropFixture f;
   bool done = false;
   CloseupStages stages = {
-      {.frame = 1, .flag = &done, .control = "cc", .stretch = PlayedStretch{2, 4}, .next = 5},
+      {.frame = 1, .flag = &done, .need = Tap{.control = "cc"}, .move = Stretch{.from = 2, .next = 5}},
       {.frame = 5},
   };
   auto& closeup = f.add<SpotCloseup>(timeline(5, {part("cc", 1, 1, 0)}), stages);
@@ -173,6 +181,47 @@ TEST(SpotCloseup, APlayedStretchRunsWithInputOffToTheNextStage) {
   EXPECT_EQ(closeup.currentFrame(), 5);
   f.driver().advanceFrames(3);
   EXPECT_EQ(closeup.currentFrame(), 5) << "the next stage stops";
+}
+
+// Frames named by label resolve on the close-up's own timeline: the stretch
+// gives input back on the frame before the label of the next stage.
+TEST(SpotCloseup, StagesNamedByLabelPlayAndStopAsByNumber) {
+  PropFixture f;
+  bool done = false;
+  CloseupStages stages = {
+      {.frame = "shut", .flag = &done, .need = Tap{.control = "cc"}, .move = Stretch{.from = "play", .next = "open"}},
+      {.frame = "open"},
+  };
+  std::shared_ptr<Timeline> art = timeline(6, {part("cc", 1, 1, 0)});
+  art->labels = {{"shut", 1}, {"play", 2}, {"open", 5}};
+  auto& closeup = f.add<SpotCloseup>(art, stages);
+  ASSERT_TRUE(f.click("cc"));
+  EXPECT_EQ(closeup.currentFrame(), 2);
+  f.driver().advanceFrames(2);
+  EXPECT_EQ(closeup.currentFrame(), 4);
+  EXPECT_TRUE(f.inputOn());
+  f.driver().advanceFrames(3);
+  EXPECT_EQ(closeup.currentFrame(), 5) << "the stage on \"open\" stops";
+}
+
+TEST(SpotCloseup, AStretchMayGiveInputBackBeforeItsEnd) {
+  PropFixture f;
+  bool done = false;
+  CloseupStages stages = {
+      {.frame = 1,
+       .flag = &done,
+       .need = Tap{.control = "cc"},
+       .move = Stretch{.from = 2, .next = 6, .input = InputOffUntil{3}}},
+      {.frame = 6},
+  };
+  auto& closeup = f.add<SpotCloseup>(timeline(6, {part("cc", 1, 1, 0)}), stages);
+  ASSERT_TRUE(f.click("cc"));
+  EXPECT_FALSE(f.inputOn());
+  f.driver().advanceFrames(1);
+  EXPECT_EQ(closeup.currentFrame(), 3);
+  EXPECT_TRUE(f.inputOn());
+  f.driver().advanceFrames(4);
+  EXPECT_EQ(closeup.currentFrame(), 6);
 }
 
 }  // namespace

@@ -16,8 +16,9 @@ std::shared_ptr<Timeline> holderOfStages(bool* taken) {
   auto t = timeline(2, {first, part("second", 2, 2, 100)});
   t->factory = [taken](const ChildPlacement&) -> std::shared_ptr<DisplayObject> {
     auto stage = timeline(1, {part("a", 1, 1, 0)});
-    return std::make_shared<ItemPickup>(stage, std::vector<PickupRow>{
-                                                   {.name = "a", .item = 3, .taken = taken, .advanceParentTo = 2}});
+    return std::make_shared<ItemPickup>(
+        stage,
+        std::vector<PickupRow>{{.name = "a", .item = 3, .taken = taken, .kind = TakenOnce{.advanceParentTo = 2}}});
   };
   return t;
 }

@@ -38,10 +38,14 @@ TEST_P(TableCheck, NamesThePropTheRowAndTheFrame) {
   BehaviourRegistry registry;
   static bool flag = false, taken = false;
   const Broken& c = GetParam();
-  bindSpotCloseup(registry, "Box",
-                  {{.frame = 1, .flag = &flag, .control = c.control, .next = c.next, .skipTo = c.skipTo,
-                    .closesOn = c.closesOn},
-                   {.frame = 3, .pickups = {{.name = c.prize, .item = 2, .taken = &taken}}}});
+  bindSpotCloseup(
+      registry, "Box",
+      {{.frame = 1,
+        .flag = &flag,
+        .need = Tap{.control = c.control},
+        .move = c.closesOn > 0 ? StageMove{ClosesZoom{.from = 2, .closesOn = c.closesOn}} : StageMove{StopOn{c.next}},
+        .skipTo = c.skipTo},
+       {.frame = 3, .pickups = {{.name = c.prize, .item = 2, .taken = &taken}}}});
   EXPECT_EQ(checkLoadedBehaviourNeeds(library, registry), c.unmet);
 }
 
@@ -61,17 +65,6 @@ INSTANTIATE_TEST_SUITE_P(
                {"box.json: symbol Box: stage 1: closes on frame 3, where stage 3 is entered (a frame keeps one script)"},
                3}),
     [](const auto& info) { return std::string(info.param.what); });
-
-TEST(TableCheck, ARowThatMakesNoSenseIsAContentError) {
-  SymbolLibrary library;
-  ASSERT_TRUE(library.loadSources({{"box.json", withSymbols(kBox)}}).ok());
-  BehaviourRegistry registry;
-  static bool taken = false;
-  static double count = 0;
-  bindItemPickup(registry, "Box", {{.name = "cc", .item = 5, .taken = &taken, .advanceTo = 3, .count = &count}});
-  EXPECT_THAT(checkLoadedBehaviourNeeds(library, registry),
-              ::testing::ElementsAre("box.json: symbol Box: pick-up cc: counted pick-up cc advances a frame"));
-}
 
 // A family's row may name its frames by label: the label must be on the
 // prop's timeline, and the family goes to the label's frame.

@@ -41,11 +41,9 @@ CloseupStages BookshelfPuzzle::laterStages() {
   return {
       {.frame = kSolvedFrame,
        .flag = &V::scr_hit,
-       .control = "ii",
-       .item = 51,
-       .stretch = PlayedStretch{.from = 3, .last = 12},
-       .next = 13},
-      {.frame = 13, .flag = &V::door1, .control = "mm", .stretch = PlayedStretch{.from = 14, .last = 23}, .next = 24},
+       .need = ItemUse{.control = "ii", .item = 51},
+       .move = Stretch{.from = 3, .next = 13}},
+      {.frame = 13, .flag = &V::door1, .need = Tap{.control = "mm"}, .move = Stretch{.from = 14, .next = 24}},
       {.frame = 24, .pickups = {{.name = "clue1", .item = 52, .taken = &V::clue1_taken}}},
   };
 }

@@ -2,9 +2,8 @@
 // long first one gives the red bowl, the wood stage gives wood1) and the two
 // state clips that show its progress on the spot's small picture.
 #include "content/behaviour_registry.h"
-#include "engine/inventory/inventory.h"
-#include "levels/level1/my_var1.h"
 #include "levels/level1/level1_behaviours.h"
+#include "levels/level1/my_var1.h"
 #include "props/prop_behaviours.h"
 
 namespace vel {
@@ -16,38 +15,33 @@ using V = MyVar1;
 // The first stage: cover, funnel, oil, two taps, lighters, bowl, two candles, then the red bowl.
 CloseupStages bowlCandleStage() {
   return {
-      {.frame = 1, .flag = &V::open1, .control = "cc", .fade = FadeStep{}, .next = 2},
-      {.frame = 2, .flag = &V::founal_hit, .control = "w2", .item = 21, .fade = FadeStep{}, .next = 3},
+      {.frame = 1, .flag = &V::open1, .need = Tap{.control = "cc"}, .move = FadeStep{.next = 2}},
+      {.frame = 2, .flag = &V::founal_hit, .need = ItemUse{.control = "w2", .item = 21}, .move = FadeStep{.next = 3}},
       // One of the oil's two uses: the spoon stage of m3 has the other.
       {.frame = 3,
        .flag = &V::oil2_hit,
-       .control = "w3",
-       .item = 33,
-       .places = {&V::oil1_hit, &V::oil2_hit},
-       .stretch = PlayedStretch{.from = 4, .last = 39},
-       .next = 40},
-      {.frame = 40, .flag = &V::open2, .control = "mm", .next = 41},
-      {.frame = 41, .flag = &V::open3, .control = "mm1", .stretch = PlayedStretch{.from = 42, .last = 61}, .next = 62},
+       .need = ItemUse{.control = "w3", .item = 33, .places = {&V::oil1_hit, &V::oil2_hit}},
+       .move = Stretch{.from = 4, .next = 40}},
+      {.frame = 40, .flag = &V::open2, .need = Tap{.control = "mm"}, .move = StopOn{41}},
+      {.frame = 41, .flag = &V::open3, .need = Tap{.control = "mm1"}, .move = Stretch{.from = 42, .next = 62}},
       {.frame = 62,
        .flag = &V::lighter_hit,
-       .control = "tt",
-       .item = 38,
-       .stretch = PlayedStretch{.from = 63, .last = 75},
-       .next = 76},
-      {.frame = 76, .flag = &V::bowl_hit, .control = "ss", .item = 22, .fade = FadeStep{}, .next = 77},
+       .need = ItemUse{.control = "tt", .item = 38},
+       .move = Stretch{.from = 63, .next = 76}},
+      {.frame = 76, .flag = &V::bowl_hit, .need = ItemUse{.control = "ss", .item = 22}, .move = FadeStep{.next = 77}},
       {.frame = 77,
        .flag = &V::candle_hit,
-       .control = "pp",
-       .item = 5,
-       .counted = CountedUse{.count = &V::IconCount,
-                             .places = {&V::candle1_hit, &V::candle2_hit},
-                             .refresh = &Inventory::icon_hitted_text,
-                             .remover = "arrow_used_fun"},
-       .stretch = PlayedStretch{.from = 78, .last = 90},
-       .next = 91},
+       .need = CountedUse{.control = "pp",
+                          .item = 5,
+                          .count = &V::IconCount,
+                          .places = {V::candle1_hit, V::candle2_hit},
+                          .eachUse = CountText{0},
+                          .atZero = "arrow_used_fun"},
+       .move = Stretch{.from = 78, .next = 91}},
       // Taking it shows the holder's wood stage without closing the spot.
       {.frame = 91,
-       .pickups = {{.name = "redbowl", .item = 39, .taken = &V::redbowl_taken, .advanceParentTo = 2}}},
+       .pickups =
+           {{.name = "redbowl", .item = 39, .taken = &V::redbowl_taken, .kind = TakenOnce{.advanceParentTo = 2}}}},
   };
 }
 
@@ -55,10 +49,8 @@ CloseupStages woodStage() {
   return {
       {.frame = 1,
        .flag = &V::wood_hit,
-       .control = "ii",
-       .item = 40,
-       .stretch = PlayedStretch{.from = 2, .last = 6},
-       .next = 7},
+       .need = ItemUse{.control = "ii", .item = 40},
+       .move = Stretch{.from = 2, .next = 7}},
       {.frame = 7, .pickups = {{.name = "wood1", .item = 41, .taken = &V::wood1_taken}}},
   };
 }

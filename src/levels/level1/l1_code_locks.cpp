@@ -2,9 +2,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/inventory/inventory.h"
-#include "levels/level1/my_var1.h"
 #include "levels/level1/level1_behaviours.h"
+#include "levels/level1/my_var1.h"
 #include "props/prop_behaviours.h"
 
 namespace vel {
@@ -19,7 +18,8 @@ struct LockRow {
 };
 
 PickupRow candle(const char* name, bool* taken) {
-  return {.name = name, .item = 5, .taken = taken, .count = &V::IconCount, .showCount = &Inventory::icon_text};
+  return {
+      .name = name, .item = 5, .taken = taken, .kind = TakenCounted{.count = &V::IconCount, .showCount = CountText{0}}};
 }
 
 std::vector<LockRow> locks() {

@@ -37,7 +37,10 @@ std::string wheelLabel(int k) { return numbered(kWheelStem, k); }
 CloseupStages panelStages() {
   return {
       // The spoon is dropped here whatever its other uses: the open lock hands it back.
-      {.frame = 1, .flag = &V::spoon2_hit, .control = "w2", .item = kSpoon, .fade = FadeStep{"lock"}, .next = 2},
+      {.frame = 1,
+       .flag = &V::spoon2_hit,
+       .need = ItemUse{.control = "w2", .item = kSpoon},
+       .move = FadeStep{.layer = "lock", .next = 2}},
       {.frame = kOpenFrame, .pickups = {{.name = "nut", .item = kNut, .taken = &V::nut_taken}}},
   };
 }

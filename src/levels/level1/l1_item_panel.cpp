@@ -1,7 +1,6 @@
 // Level 1's item close-up panel: one frame per examinable item, most of them a
 // small staged close-up in which other items are used on the examined one; its
 // prize takes the examined item out of the bar as it flies in.
-#include "engine/inventory/inventory.h"
 #include "levels/level1/my_var1.h"
 #include "levels/level1/l1_item_panel.h"
 #include "levels/level1/level1_behaviours.h"
@@ -15,82 +14,73 @@ using V = MyVar1;
 
 // A prize that turns the examined item into itself.
 PickupRow prize(const char* name, int item, bool* taken, const char* remover) {
-  return {.name = name, .item = item, .taken = taken, .remover = remover};
+  return {.name = name, .item = item, .taken = taken, .kind = TakenOnce{.remover = remover}};
 }
 
 PickupRow battery(const char* name, bool* taken) {
   return {.name = name,
           .item = 7,
           .taken = taken,
-          .count = &V::IconCount1,
-          .showCount = &Inventory::icon_text1,
-          .group = {&V::battery1_taken, &V::battery2_taken},
-          .groupRemover = "potfun"};
+          .kind = TakenCounted{.count = &V::IconCount1,
+                               .showCount = CountText{1},
+                               .group = {&V::battery1_taken, &V::battery2_taken},
+                               .groupRemover = "potfun"}};
 }
 
 std::vector<PanelContent> contents() {
   return {
       {2,
        "L1ItemPiece1Closeup",
-       {{.frame = 1, .flag = &V::keypiece_hit, .control = "w1", .item = 20, .fade = FadeStep{}, .next = 2},
+       {{.frame = 1,
+         .flag = &V::keypiece_hit,
+         .need = ItemUse{.control = "w1", .item = 20},
+         .move = FadeStep{.next = 2}},
         {.frame = 2,
          .flag = &V::woodstick_hit,
-         .control = "w2",
-         .item = 41,
-         .stretch = PlayedStretch{.from = 3, .last = 19},
-         .next = 20},
+         .need = ItemUse{.control = "w2", .item = 41},
+         .move = Stretch{.from = 3, .next = 20}},
         {.frame = 20, .pickups = {prize("key1", 6, &V::key1_taken, "keyfun")}}}},
       {3, "L1ItemClueCloseup", fadesOpen(&V::click3, "w1", 0, FadeStep{"flour"})},
-      {4,
-       "L1ItemObj3Closeup",
+      {4, "L1ItemObj3Closeup",
        fadesOpen(&V::click4, "w1", 0, FadeStep{"lock", {{"mm", 1.0}, {"ss", 0.0}}},
                  {battery("battery1", &V::battery1_taken), battery("battery2", &V::battery2_taken)})},
-      {6, "L1ItemPowderCloseup", playsOpen(&V::spary_hit, "ii", 19, 11)},
-      {7,
-       "L1ItemBugetCloseup",
-       playsOpen(&V::scarb_hit, "ii", 46, 10, {prize("scarb1", 51, &V::scarb1_taken, "bugetfun")})},
+      {6, "L1ItemPowderCloseup", playsOpen(&V::spary_hit, "ii", 19, 12)},
+      {7, "L1ItemBugetCloseup",
+       playsOpen(&V::scarb_hit, "ii", 46, 11, {prize("scarb1", 51, &V::scarb1_taken, "bugetfun")})},
       {8,
        "L1ItemLetterCloseup",
        {{.frame = 1,
          .flag = &V::redbowl_hit,
-         .control = "ii",
-         .item = 39,
-         .stretch = PlayedStretch{.from = 2, .last = 5},
-         .next = 6},
+         .need = ItemUse{.control = "ii", .item = 39},
+         .move = Stretch{.from = 2, .next = 6}},
         // The stamp plays with input on.
         {.frame = 6,
          .flag = &V::stamp_hit,
-         .control = "w2",
-         .item = 50,
-         .stretch = PlayedStretch{.from = 7, .last = 10, .blocksInput = false},
-         .next = 11},
-        {.frame = 11, .flag = &V::stampopen, .control = "cc", .next = 12},
+         .need = ItemUse{.control = "w2", .item = 50},
+         .move = Stretch{.from = 7, .next = 11, .input = InputStaysOn{}}},
+        {.frame = 11, .flag = &V::stampopen, .need = Tap{.control = "cc"}, .move = StopOn{12}},
         {.frame = 12}}},
-      {9,
-       "L1ItemLighterCloseup",
-       playsOpen(&V::lighterclick, "ii", 0, 10, {prize("lighters", 38, &V::lighters_taken, "lighterfun")})},
+      {9, "L1ItemLighterCloseup",
+       playsOpen(&V::lighterclick, "ii", 0, 11, {prize("lighters", 38, &V::lighters_taken, "lighterfun")})},
       {10,
        "L1ItemLightCloseup",
-       {{.frame = 1, .flag = &V::tor, .control = "cc", .next = 2},
+       {{.frame = 1, .flag = &V::tor, .need = Tap{.control = "cc"}, .move = StopOn{2}},
         {.frame = 2,
          .flag = &V::battery_hit,
-         .control = "pp",
-         .item = 7,
-         .counted = CountedUse{.count = &V::IconCount1,
-                               .places = {&V::battery1_hit, &V::battery2_hit},
-                               .refresh = &Inventory::icon_hitted_text1,
-                               .remover = "battery_used_fun"},
-         .next = 3},
+         .need = CountedUse{.control = "pp",
+                            .item = 7,
+                            .count = &V::IconCount1,
+                            .places = {V::battery1_hit, V::battery2_hit},
+                            .eachUse = CountText{1},
+                            .atZero = "battery_used_fun"},
+         .move = StopOn{3}},
         {.frame = 3, .pickups = {prize("torch1", 48, &V::torch1_taken, "torchfun")}}}},
-      {11,
-       "L1ItemAxeCloseup",
+      {11, "L1ItemAxeCloseup",
        fadesOpen(&V::blade_hit, "w1", 26, FadeStep{}, {prize("axeblade", 42, &V::axeblade_taken, "axefun")})},
-      {12,
-       "L1ItemObj1Closeup",
+      {12, "L1ItemObj1Closeup",
        fadesOpen(&V::handle_hit, "w1", 24, FadeStep{}, {prize("knifes", 47, &V::knifes1_taken, "knifefun")})},
-      {13,
-       "L1ItemSoapboxCloseup",
-       playsOpen(&V::soapclick, "ii", 0, 5, {prize("soaps", 35, &V::soaps_taken, "soapfun")})},
+      {13, "L1ItemSoapboxCloseup",
+       playsOpen(&V::soapclick, "ii", 0, 6, {prize("soaps", 35, &V::soaps_taken, "soapfun")})},
   };
 }
 

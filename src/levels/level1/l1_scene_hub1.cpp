@@ -14,17 +14,19 @@ CloseupStages mat() {
   return {
       {.frame = 1,
        .flag = &V::matclick,
-       .control = "cc",
-       .fade = FadeStep{"lock", {{"mm", 0.0}, {"mm1", 1.0}}},
-       .next = 2},
+       .need = Tap{.control = "cc"},
+       .move = FadeStep{.layer = "lock", .others = {{"mm", 0.0}, {"mm1", 1.0}}, .next = 2}},
       {.frame = 2, .pickups = {{.name = "obj1", .item = 2, .taken = &V::obj1_taken}}},
   };
 }
 
 CloseupStages pot() {
   return {
-      {.frame = 1, .flag = &V::potclick, .control = "cc", .fade = FadeStep{"lock", {{"mm", 0.0}}}, .next = 2},
-      {.frame = 2, .flag = &V::potclick1, .control = "cc1", .fade = FadeStep{"lock1"}, .next = 3},
+      {.frame = 1,
+       .flag = &V::potclick,
+       .need = Tap{.control = "cc"},
+       .move = FadeStep{.layer = "lock", .others = {{"mm", 0.0}}, .next = 2}},
+      {.frame = 2, .flag = &V::potclick1, .need = Tap{.control = "cc1"}, .move = FadeStep{.layer = "lock1", .next = 3}},
       {.frame = 3, .pickups = {{.name = "lighter", .item = 1, .taken = &V::lighter_taken}}},
   };
 }

@@ -15,13 +15,12 @@ CloseupStages cupboard() {
   return {
       {.frame = 1,
        .flag = &V::obj3_taken,
-       .next = 2,
-       .pickups = {{.name = "obj3", .item = 17, .taken = &V::obj3_taken, .advanceTo = 2}}},
+       .move = StopOn{2},
+       .pickups = {{.name = "obj3", .item = 17, .taken = &V::obj3_taken, .kind = TakenOnce{.advanceTo = 2}}}},
       {.frame = 2,
        .flag = &V::lightclick,
-       .control = "cc",
-       .fade = FadeStep{"lock", {{"mm", 0.0}, {"mmm", 1.0}}},
-       .next = 3},
+       .need = Tap{.control = "cc"},
+       .move = FadeStep{.layer = "lock", .others = {{"mm", 0.0}, {"mmm", 1.0}}, .next = 3}},
       {.frame = 3, .pickups = {{.name = "tap", .item = 18, .taken = &V::tap_taken}}},
   };
 }
@@ -30,10 +29,8 @@ CloseupStages highShelf() {
   return {
       {.frame = 1,
        .flag = &V::stick_hit,
-       .control = "w1",
-       .item = 10,
-       .stretch = PlayedStretch{.from = 2, .last = 6},
-       .next = 7},
+       .need = ItemUse{.control = "w1", .item = 10},
+       .move = Stretch{.from = 2, .next = 7}},
       {.frame = 7, .pickups = {{.name = "banana", .item = 11, .taken = &V::banana_taken}}},
   };
 }
@@ -43,11 +40,8 @@ CloseupStages parcel() {
   return {
       {.frame = 1,
        .flag = &V::knife1_hit,
-       .control = "w1",
-       .item = 12,
-       .places = {&V::knife1_hit, &V::knife2_hit},
-       .stretch = PlayedStretch{.from = 2, .last = 28},
-       .next = 29},
+       .need = ItemUse{.control = "w1", .item = 12, .places = {&V::knife1_hit, &V::knife2_hit}},
+       .move = Stretch{.from = 2, .next = 29}},
       {.frame = 29, .pickups = {{.name = "tape", .item = 13, .taken = &V::tape_taken}}},
   };
 }
@@ -56,9 +50,8 @@ CloseupStages chair() {
   return {
       {.frame = 1,
        .flag = &V::chairclick,
-       .control = "cc",
-       .fade = FadeStep{"lock", {{"mm", 0.0}, {"mm1", 1.0}}},
-       .next = 2},
+       .need = Tap{.control = "cc"},
+       .move = FadeStep{.layer = "lock", .others = {{"mm", 0.0}, {"mm1", 1.0}}, .next = 2}},
       {.frame = 2, .pickups = {{.name = "obj2", .item = 9, .taken = &V::obj2_taken}}},
   };
 }
@@ -69,17 +62,12 @@ CloseupStages screwedPanel() {
   return {
       {.frame = 1,
        .flag = &V::spoon1_hit,
-       .control = "w1",
-       .item = 14,
-       .places = {&V::spoon1_hit, &V::spoon2_hit, &V::spoon3_hit},
-       .stretch = PlayedStretch{.from = 2, .last = 24},
-       .next = 25},
+       .need = ItemUse{.control = "w1", .item = 14, .places = {&V::spoon1_hit, &V::spoon2_hit, &V::spoon3_hit}},
+       .move = Stretch{.from = 2, .next = 25}},
       {.frame = 25,
        .flag = &V::cutter_hit,
-       .control = "w2",
-       .item = 15,
-       .stretch = PlayedStretch{.from = 26, .last = 43},
-       .next = 44},
+       .need = ItemUse{.control = "w2", .item = 15},
+       .move = Stretch{.from = 26, .next = 44}},
       {.frame = 44, .pickups = {{.name = "fus", .item = 16, .taken = &V::fus_taken}}},
   };
 }

@@ -14,56 +14,49 @@ using V = MyVar1;
 // m3's first stage: the spoon, the oil (one of its two uses) and the brush free the spoon1.
 CloseupStages spoonStage() {
   return {
-      {.frame = 1, .flag = &V::spoons_hit, .control = "w1", .item = 3, .fade = FadeStep{}, .next = 2},
+      {.frame = 1, .flag = &V::spoons_hit, .need = ItemUse{.control = "w1", .item = 3}, .move = FadeStep{.next = 2}},
       {.frame = 2,
        .flag = &V::oil1_hit,
-       .control = "w2",
-       .item = 33,
-       .places = {&V::oil1_hit, &V::oil2_hit},
-       .stretch = PlayedStretch{.from = 3, .last = 19},
-       .next = 20},
+       .need = ItemUse{.control = "w2", .item = 33, .places = {&V::oil1_hit, &V::oil2_hit}},
+       .move = Stretch{.from = 3, .next = 20}},
       {.frame = 20,
        .flag = &V::brush_hit,
-       .control = "w3",
-       .item = 34,
-       .stretch = PlayedStretch{.from = 21, .last = 34},
-       .next = 35},
+       .need = ItemUse{.control = "w3", .item = 34},
+       .move = Stretch{.from = 21, .next = 35}},
       // Taking it shows the holder's second stage without closing the spot.
-      {.frame = 35, .pickups = {{.name = "spoon1", .item = 14, .taken = &V::spoon1_taken, .advanceParentTo = 2}}},
+      {.frame = 35,
+       .pickups = {{.name = "spoon1", .item = 14, .taken = &V::spoon1_taken, .kind = TakenOnce{.advanceParentTo = 2}}}},
   };
 }
 
 // m3's second stage: the tap, a turn of it, the bucket and the soaps free the buget1.
 CloseupStages bugetStage() {
   return {
-      {.frame = 1, .flag = &V::tap_hit, .control = "w1", .item = 18, .fade = FadeStep{}, .next = 2},
-      {.frame = 2, .flag = &V::tapclick, .control = "cc", .fade = FadeStep{}, .next = 3},
-      {.frame = 3, .flag = &V::buget_hit, .control = "w2", .item = 8, .fade = FadeStep{}, .next = 4},
+      {.frame = 1, .flag = &V::tap_hit, .need = ItemUse{.control = "w1", .item = 18}, .move = FadeStep{.next = 2}},
+      {.frame = 2, .flag = &V::tapclick, .need = Tap{.control = "cc"}, .move = FadeStep{.next = 3}},
+      {.frame = 3, .flag = &V::buget_hit, .need = ItemUse{.control = "w2", .item = 8}, .move = FadeStep{.next = 4}},
       {.frame = 4,
        .flag = &V::soap_hit,
-       .control = "w2",
-       .item = 35,
-       .stretch = PlayedStretch{.from = 5, .last = 34},
-       .next = 35},
+       .need = ItemUse{.control = "w2", .item = 35},
+       .move = Stretch{.from = 5, .next = 35}},
       // Taken, it leaves the stage on its empty frame 36 ("a6").
-      {.frame = 35, .pickups = {{.name = "buget1", .item = 36, .taken = &V::buget1_taken, .advanceTo = 36}}},
+      {.frame = 35,
+       .pickups = {{.name = "buget1", .item = 36, .taken = &V::buget1_taken, .kind = TakenOnce{.advanceTo = 36}}}},
   };
 }
 
 // m6: two lids and four items; its one stretch, two frames long, keeps input on.
 CloseupStages powderBox() {
   return {
-      {.frame = 1, .flag = &V::nut_hit, .control = "w1", .item = 28, .next = 2},
-      {.frame = 2, .flag = &V::topclick, .control = "cc", .next = 3},
+      {.frame = 1, .flag = &V::nut_hit, .need = ItemUse{.control = "w1", .item = 28}, .move = StopOn{2}},
+      {.frame = 2, .flag = &V::topclick, .need = Tap{.control = "cc"}, .move = StopOn{3}},
       {.frame = 3,
        .flag = &V::coffee_hit,
-       .control = "w2",
-       .item = 29,
-       .stretch = PlayedStretch{.from = 4, .last = 5, .blocksInput = false},
-       .next = 6},
-      {.frame = 6, .flag = &V::topclick1, .control = "cc1", .next = 7},
-      {.frame = 7, .flag = &V::lock_hit, .control = "w1", .item = 30, .next = 8},
-      {.frame = 8, .flag = &V::plate_hit, .control = "w3", .item = 31, .next = 9},
+       .need = ItemUse{.control = "w2", .item = 29},
+       .move = Stretch{.from = 4, .next = 6, .input = InputStaysOn{}}},
+      {.frame = 6, .flag = &V::topclick1, .need = Tap{.control = "cc1"}, .move = StopOn{7}},
+      {.frame = 7, .flag = &V::lock_hit, .need = ItemUse{.control = "w1", .item = 30}, .move = StopOn{8}},
+      {.frame = 8, .flag = &V::plate_hit, .need = ItemUse{.control = "w3", .item = 31}, .move = StopOn{9}},
       {.frame = 9, .pickups = {{.name = "powder", .item = 32, .taken = &V::powder_taken}}},
   };
 }
@@ -71,7 +64,7 @@ CloseupStages powderBox() {
 // m5: one tap opens the trunk on the handle and the opener, taken in either order.
 CloseupStages trunk() {
   return {
-      {.frame = 1, .flag = &V::bowlclick, .control = "cc", .stretch = PlayedStretch{.from = 2, .last = 14}, .next = 15},
+      {.frame = 1, .flag = &V::bowlclick, .need = Tap{.control = "cc"}, .move = Stretch{.from = 2, .next = 15}},
       {.frame = 15,
        .pickups = {{.name = "handle", .item = 24, .taken = &V::handle_taken},
                    {.name = "opener", .item = 25, .taken = &V::opener_taken}}},
@@ -83,10 +76,8 @@ CloseupStages broomCupboard() {
   return {
       {.frame = 1,
        .flag = &V::broom_hit,
-       .control = "w1",
-       .item = 27,
-       .stretch = PlayedStretch{.from = 2, .last = 9},
-       .next = 10},
+       .need = ItemUse{.control = "w1", .item = 27},
+       .move = Stretch{.from = 2, .next = 10}},
       {.frame = 10, .pickups = {{.name = "blade", .item = 26, .taken = &V::blade_taken}}},
   };
 }

@@ -15,7 +15,10 @@ constexpr int kObj2 = 9, kKnifes = 12, kCutter = 15, kCoffee = 29, kWood = 40, k
 
 CloseupStages cutterBox() {
   return {
-      {.frame = 1, .flag = &V::boxclick, .control = "cc", .fade = FadeStep{"lock", {{"ff", 1.0}}}, .next = 2},
+      {.frame = 1,
+       .flag = &V::boxclick,
+       .need = Tap{.control = "cc"},
+       .move = FadeStep{.layer = "lock", .others = {{"ff", 1.0}}, .next = 2}},
       {.frame = 2, .pickups = {{.name = "cutter", .item = kCutter, .taken = &V::cutter_taken}}},
   };
 }
@@ -25,11 +28,8 @@ CloseupStages bladeTargetOne() {
   return {
       {.frame = 1,
        .flag = &V::axeblade_hit,
-       .control = "w1",
-       .item = kAxeblade,
-       .places = {&V::axeblade_hit, &V::axeblade1_hit},
-       .stretch = PlayedStretch{.from = 2, .last = 9},
-       .next = 10},
+       .need = ItemUse{.control = "w1", .item = kAxeblade, .places = {&V::axeblade_hit, &V::axeblade1_hit}},
+       .move = Stretch{.from = 2, .next = 10}},
       {.frame = 10, .pickups = {{.name = "wood", .item = kWood, .taken = &V::wood_taken}}},
   };
 }
@@ -40,17 +40,12 @@ CloseupStages knifeCoffee() {
   return {
       {.frame = 1,
        .flag = &V::knife2_hit,
-       .control = "w1",
-       .item = kKnifes,
-       .places = {&V::knife1_hit, &V::knife2_hit},
-       .stretch = PlayedStretch{.from = 2, .last = 6},
-       .next = 7},
+       .need = ItemUse{.control = "w1", .item = kKnifes, .places = {&V::knife1_hit, &V::knife2_hit}},
+       .move = Stretch{.from = 2, .next = 7}},
       {.frame = 7,
        .flag = &V::coffees_hit,
-       .control = "ii",
-       .item = kObj2,
-       .stretch = PlayedStretch{.from = 8, .last = 12},
-       .next = 13},
+       .need = ItemUse{.control = "ii", .item = kObj2},
+       .move = Stretch{.from = 8, .next = 13}},
       {.frame = 13, .pickups = {{.name = "coffee", .item = kCoffee, .taken = &V::coffee_taken}}},
   };
 }

@@ -19,18 +19,18 @@ CloseupStages dig(bool* here, int unblockAt, PickupRow prize) {
   return {
       {.frame = 1,
        .flag = here,
-       .control = "w1",
-       .item = kShovel,
-       .places = {&V::shavel1_hit, &V::shavel2_hit},
-       .stretch = PlayedStretch{.from = 2, .last = unblockAt},
-       .next = 8},
+       .need = ItemUse{.control = "w1", .item = kShovel, .places = {&V::shavel1_hit, &V::shavel2_hit}},
+       .move = Stretch{.from = 2, .next = 8, .input = InputOffUntil{unblockAt}}},
       {.frame = 8, .pickups = {std::move(prize)}},
   };
 }
 
 CloseupStages scrubCabinet() {
   return {
-      {.frame = 1, .flag = &V::opendoor, .control = "cc", .fade = FadeStep{"lock", {{"mm", 1.0}}}, .next = 2},
+      {.frame = 1,
+       .flag = &V::opendoor,
+       .need = Tap{.control = "cc"},
+       .move = FadeStep{.layer = "lock", .others = {{"mm", 1.0}}, .next = 2}},
       {.frame = 2, .pickups = {{.name = "scrub", .item = 46, .taken = &V::scrub_taken}}},
   };
 }
@@ -38,16 +38,16 @@ CloseupStages scrubCabinet() {
 // Two item locks, then a long played opening to the knives on frame 67 ("a3").
 CloseupStages knifeBox() {
   return {
-      {.frame = 1, .flag = &V::knifes, .control = "cc", .item = 47, .fade = FadeStep{}, .next = 2},
-      {.frame = 2, .flag = &V::opener_hit, .control = "w2", .item = 25, .fade = FadeStep{}, .next = 3},
-      {.frame = 3, .flag = &V::knifeclick, .control = "cc", .stretch = PlayedStretch{.from = 4, .last = 66}, .next = 67},
+      {.frame = 1, .flag = &V::knifes, .need = ItemUse{.control = "cc", .item = 47}, .move = FadeStep{.next = 2}},
+      {.frame = 2, .flag = &V::opener_hit, .need = ItemUse{.control = "w2", .item = 25}, .move = FadeStep{.next = 3}},
+      {.frame = 3, .flag = &V::knifeclick, .need = Tap{.control = "cc"}, .move = Stretch{.from = 4, .next = 67}},
       {.frame = 67, .pickups = {{.name = "knifes", .item = 12, .taken = &V::knifes_taken}}},
   };
 }
 
 CloseupStages brushNook() {
   return {
-      {.frame = 1, .flag = &V::bugclick, .control = "w1", .stretch = PlayedStretch{.from = 2, .last = 9}, .next = 10},
+      {.frame = 1, .flag = &V::bugclick, .need = Tap{.control = "w1"}, .move = Stretch{.from = 2, .next = 10}},
       {.frame = 10, .pickups = {{.name = "brush", .item = 34, .taken = &V::brush_taken}}},
   };
 }

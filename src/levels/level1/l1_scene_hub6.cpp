@@ -15,11 +15,8 @@ CloseupStages logTarget() {
   return {
       {.frame = 1,
        .flag = &V::axeblade1_hit,
-       .control = "w1",
-       .item = 42,
-       .places = {&V::axeblade_hit, &V::axeblade1_hit},
-       .stretch = PlayedStretch{2, 9},
-       .next = 10},
+       .need = ItemUse{.control = "w1", .item = 42, .places = {&V::axeblade_hit, &V::axeblade1_hit}},
+       .move = Stretch{.from = 2, .next = 10}},
       {.frame = 10,
        .pickups = {{.name = "wood2", .item = 10, .taken = &V::wood2_taken},
                    {.name = "gan", .item = 33, .taken = &V::gan_taken}}},
@@ -30,39 +27,47 @@ CloseupStages logTarget() {
 // done here. Nothing here blocks input.
 CloseupStages flaps() {
   return {
-      {.frame = 1, .flag = &V::open1, .control = "cc", .next = 2},
-      {.frame = 2, .flag = &V::open2, .control = "cc1", .stretch = PlayedStretch{3, 5, false}, .next = 6},
-      {.frame = 6, .flag = &V::open4, .control = "cc2", .stretch = PlayedStretch{7, 8, false}, .next = 7},
+      {.frame = 1, .flag = &V::open1, .need = Tap{.control = "cc"}, .move = StopOn{2}},
+      {.frame = 2,
+       .flag = &V::open2,
+       .need = Tap{.control = "cc1"},
+       .move = Stretch{.from = 3, .next = 6, .input = InputStaysOn{}}},
+      {.frame = 6,
+       .flag = &V::open4,
+       .need = Tap{.control = "cc2"},
+       .move = Stretch{.from = 7, .next = 8, .input = InputStaysOn{}},
+       .skipTo = 7},  // a revisit shows the opened flap on frame 7
       {.frame = 8},
   };
 }
 
 CloseupStages panel() {
   return {
-      {.frame = 1, .flag = &V::wire_hit, .control = "w1", .item = 16, .fade = FadeStep{}, .next = 2},
-      {.frame = 2, .flag = &V::tape_hit, .control = "w2", .item = 13, .fade = FadeStep{}, .next = 3},
-      {.frame = 3, .flag = &V::click1, .control = "cc", .next = 4},
+      {.frame = 1, .flag = &V::wire_hit, .need = ItemUse{.control = "w1", .item = 16}, .move = FadeStep{.next = 2}},
+      {.frame = 2, .flag = &V::tape_hit, .need = ItemUse{.control = "w2", .item = 13}, .move = FadeStep{.next = 3}},
+      {.frame = 3, .flag = &V::click1, .need = Tap{.control = "cc"}, .move = StopOn{4}},
       {.frame = 4,
        .flag = &V::spoon3_hit,
-       .control = "w3",
-       .item = 14,
-       .places = {&V::spoon1_hit, &V::spoon2_hit, &V::spoon3_hit},
-       .stretch = PlayedStretch{5, 17},
-       .next = 18},
-      {.frame = 18, .flag = &V::click2, .control = "mm", .next = 19},
+       .need = ItemUse{.control = "w3", .item = 14, .places = {&V::spoon1_hit, &V::spoon2_hit, &V::spoon3_hit}},
+       .move = Stretch{.from = 5, .next = 18}},
+      {.frame = 18, .flag = &V::click2, .need = Tap{.control = "mm"}, .move = StopOn{19}},
       {.frame = 19},
   };
 }
 
 CloseupStages cabinet() {
   return {
-      {.frame = 1, .flag = &V::opendoor1, .control = "cc", .fade = FadeStep{"lock", {{"mm", 1.0}}}, .next = 2},
+      {.frame = 1,
+       .flag = &V::opendoor1,
+       .need = Tap{.control = "cc"},
+       .move = FadeStep{.layer = "lock", .others = {{"mm", 1.0}}, .next = 2}},
       {.frame = 2, .pickups = {{.name = "soapbox", .item = 49, .taken = &V::soapbox_taken}}},
   };
 }
 
 CloseupStages torchBracket() {
-  return {{.frame = 1, .flag = &V::torch_hit, .control = "w2", .item = 48, .fade = FadeStep{}, .next = 2}};
+  return {
+      {.frame = 1, .flag = &V::torch_hit, .need = ItemUse{.control = "w2", .item = 48}, .move = FadeStep{.next = 2}}};
 }
 
 }  // namespace

@@ -52,8 +52,7 @@ PickupRow takeBack(int box) {
   return {.name = numbered("boxs", box),
           .item = l2BoxItem(box),
           .taken = b.takenBack,
-          .advanceParentTo = 1,
-          .clearedAfter = {b.takenBack, b.lying, b.placedShown}};
+          .kind = TakenOnce{.advanceParentTo = 1, .clearedAfter = {b.takenBack, b.lying, b.placedShown}}};
 }
 
 CloseupStages cabinet() {
@@ -63,9 +62,13 @@ CloseupStages cabinet() {
     inside.back().name = numbered("box", n);
   }
   return {
-      {.frame = 1, .flag = &V::key1_hit, .control = "w1", .item = 23, .fade = FadeStep{"lock"},
-       .next = L2BoxCabinetCloseup::kBoxesFrame},
-      {.frame = L2BoxCabinetCloseup::kBoxesFrame, .flag = &V::box_taken, .next = L2BoxCabinetCloseup::kToolFrame,
+      {.frame = 1,
+       .flag = &V::key1_hit,
+       .need = ItemUse{.control = "w1", .item = 23},
+       .move = FadeStep{.layer = "lock", .next = L2BoxCabinetCloseup::kBoxesFrame}},
+      {.frame = L2BoxCabinetCloseup::kBoxesFrame,
+       .flag = &V::box_taken,
+       .move = StopOn{L2BoxCabinetCloseup::kToolFrame},
        .pickups = std::move(inside)},
       {.frame = L2BoxCabinetCloseup::kToolFrame, .pickups = {l2Plain("tool4", 24, &V::tool4_taken)}},
   };

@@ -38,10 +38,8 @@ int tileAt(int row, int col) {
 L2CrossSwapPuzzle::L2CrossSwapPuzzle(std::shared_ptr<const Timeline> timeline)
     : SpotCloseup(std::move(timeline), {{.frame = 1,
                                          .flag = &V::lighter_hit,
-                                         .control = "w1",
-                                         .item = kLighters,
-                                         .fade = FadeStep{.layer = "lock", .to = 0},
-                                         .next = kBoardFrame}}) {
+                                         .need = ItemUse{.control = "w1", .item = kLighters},
+                                         .move = FadeStep{.layer = "lock", .to = 0, .next = kBoardFrame}}}) {
   addFrameScript(kBoardFrame, [this] {
     stop();
     glowCount_ = 0;

@@ -165,9 +165,10 @@ void registerL2DialPuzzle(BehaviourRegistry& registry) {
   }
   registry.bind<L2DialWheel>("L2DialWheel").labels({L2DialPuzzle::kBackwardLabel, L2DialPuzzle::kForwardLabel});
   registry.bind<L2DialPuzzle>("L2DialPuzzle").children(controls);
-  bindSpotCloseup(registry, "L2DialSocketPanel",
-                  {{.frame = 1, .flag = &V::star_hit, .control = "w1", .item = 33, .fade = FadeStep{}, .next = 2},
-                   {.frame = 2}});
+  bindSpotCloseup(
+      registry, "L2DialSocketPanel",
+      {{.frame = 1, .flag = &V::star_hit, .need = ItemUse{.control = "w1", .item = 33}, .move = FadeStep{.next = 2}},
+       {.frame = 2}});
   bindCodeLock(registry, "L2DialLockCloseup",
                {.solved = &V::puzzle1, .prize = {l2Plain("tool3", 22, &V::tool3_taken)}, .ownBack = true, .openLabel = "a3"});
   bindSpotView(registry, "L2DialLockView", {&V::puzzle1, {{"tool3", &V::tool3_taken}}});

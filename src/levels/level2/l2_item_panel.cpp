@@ -18,16 +18,20 @@ constexpr int kCalculatorFrame = 2;
 }  // namespace
 
 void registerL2ItemPanel(BehaviourRegistry& registry) {
-  bindItemPanel(registry, "L2Panel",
-                {.contentFrames = {kCalculatorFrame},
-                 .closeButton = PanelCloseButton::ContentFrames,
-                 .dismissSymbol = "L2PanelDismissClip"},
-                {{3, "L2TapePanel",
-                  playsOpen(&V::tapes, "cc", 0, 3,
-                            {{.name = "tapes", .item = 9, .taken = &V::tapes_taken, .remover = "tapefun"}})},
-                 {4, "L2LighterPanel",
-                  playsOpen(&V::lighters, "cc", 0, 8,
-                            {{.name = "lighters", .item = 31, .taken = &V::lighters_taken, .remover = "lighterfun"}})}});
+  bindItemPanel(
+      registry, "L2Panel",
+      {.contentFrames = {kCalculatorFrame},
+       .closeButton = PanelCloseButton::ContentFrames,
+       .dismissSymbol = "L2PanelDismissClip"},
+      {{3, "L2TapePanel",
+        playsOpen(&V::tapes, "cc", 0, 4,
+                  {{.name = "tapes", .item = 9, .taken = &V::tapes_taken, .kind = TakenOnce{.remover = "tapefun"}}})},
+       {4, "L2LighterPanel",
+        playsOpen(&V::lighters, "cc", 0, 9,
+                  {{.name = "lighters",
+                    .item = 31,
+                    .taken = &V::lighters_taken,
+                    .kind = TakenOnce{.remover = "lighterfun"}}})}});
   registry.bind<L2CalculatorPanel>("L2CalculatorPanel")
       .children({"btn"})
       .childrenOn(L2CalculatorPanel::kLid, {"btn1"})

@@ -20,25 +20,33 @@ bool kNeverTaken = false;
 CloseupStages faded(int item, bool* flag, std::vector<PickupRow> rewards, FadeStep fade = {},
                     std::vector<bool*> places = {}) {
   return {
-      {.frame = 1, .flag = flag, .control = "w1", .item = item, .places = std::move(places), .fade = std::move(fade),
-       .next = 2},
+      {.frame = 1,
+       .flag = flag,
+       .need = ItemUse{.control = "w1", .item = item, .places = std::move(places)},
+       .move = std::move(fade)},
       {.frame = 2, .pickups = std::move(rewards)},
   };
 }
 
-// Frames 2..a play with input off; a+1 ("a3") offers the rewards.
-CloseupStages played(int item, bool* flag, int a, std::vector<PickupRow> rewards, std::vector<bool*> places = {}) {
+// Frames from 2 play with input off up to `opened` ("a3"), which offers the rewards.
+CloseupStages played(int item, bool* flag, FrameRef opened, std::vector<PickupRow> rewards,
+                     std::vector<bool*> places = {}) {
   return {
-      {.frame = 1, .flag = flag, .control = "w1", .item = item, .places = std::move(places),
-       .stretch = PlayedStretch{.from = 2, .last = a}, .next = a + 1},
-      {.frame = a + 1, .pickups = std::move(rewards)},
+      {.frame = 1,
+       .flag = flag,
+       .need = ItemUse{.control = "w1", .item = item, .places = std::move(places)},
+       .move = Stretch{.from = 2, .next = opened}},
+      {.frame = opened, .pickups = std::move(rewards)},
   };
 }
 
 CloseupStages radio() {
   return {
-      {.frame = 1, .flag = &V::radio_hit, .control = "w1", .item = 8, .fade = FadeStep{}, .next = 2},
-      {.frame = 2, .flag = &V::tape_hit, .control = "w2", .item = 9, .fade = FadeStep{.layer = "lock1"}, .next = 3},
+      {.frame = 1, .flag = &V::radio_hit, .need = ItemUse{.control = "w1", .item = 8}, .move = FadeStep{.next = 2}},
+      {.frame = 2,
+       .flag = &V::tape_hit,
+       .need = ItemUse{.control = "w2", .item = 9},
+       .move = FadeStep{.layer = "lock1", .next = 3}},
       {.frame = 3},
   };
 }
@@ -58,19 +66,20 @@ void registerL2ItemUseCloseups(BehaviourRegistry& registry) {
   bindSpotCloseup(registry, "L2HammerBatteryCloseup",
                   faded(4, &V::hammer_hit, {l2Plain("battery", 19, &V::battery_taken)}, {}, kHammerPlaces));
   bindSpotCloseup(registry, "L2AxePipeCloseup",
-                  played(3, &V::axe1_hit, 9, {l2Plain("pipe", 32, &V::pipe_taken)}, kAxePlaces));
+                  played(3, &V::axe1_hit, 10, {l2Plain("pipe", 32, &V::pipe_taken)}, kAxePlaces));
   bindSpotCloseup(registry, "L2PipeSocketCloseup",
                   faded(32, &V::pipe_hit,
                         {l2Plain("tool6", 34, &V::tool6_taken), l2Plain("green", 33, &V::green_taken)},
                         FadeStep{.others = {{"lock1", 0.0}}}));
   bindSpotCloseup(registry, "L2HammerRevealCloseup", faded(4, &V::hammer1_hit, {}, {}, kHammerPlaces));
   bindSpotCloseup(registry, "L2AxeWoodCloseup",
-                  played(3, &V::axe_hit, 10, {l2Plain("wood", 28, &V::wood_taken)}, kAxePlaces));
-  bindSpotCloseup(registry, "L2WoodKeyCloseup", played(28, &V::wood_hit, 9, {l2Plain("key1", 23, &V::key1_taken)}));
+                  played(3, &V::axe_hit, 11, {l2Plain("wood", 28, &V::wood_taken)}, kAxePlaces));
+  bindSpotCloseup(registry, "L2WoodKeyCloseup", played(28, &V::wood_hit, 10, {l2Plain("key1", 23, &V::key1_taken)}));
   bindSpotCloseup(registry, "L2BatteryCloseup",
-                  played(19, &V::battery_hit, 23,
+                  played(19, &V::battery_hit, 24,
                          {l2Plain("wheel3", 18, &V::wheel3_taken), l2Token("round11", &V::round11_taken)}));
-  bindSpotCloseup(registry, "L2ChargerCloseup", played(27, &V::sissor_hit, 8, {l2Plain("charger", 8, &V::charger_taken)}));
+  bindSpotCloseup(registry, "L2ChargerCloseup",
+                  played(27, &V::sissor_hit, 9, {l2Plain("charger", 8, &V::charger_taken)}));
 
   const std::vector<ViewBinding> views = {
       {"L2ObjSocketView", {&V::uli_hit, {{"lock", &kNeverTaken, &V::uli_hit}}, 1}},

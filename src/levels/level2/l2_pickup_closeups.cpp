@@ -16,7 +16,7 @@ using V = MyVar2;
 CloseupStages lighterDrawer() {
   constexpr int kOpen = 10;
   return {
-      {.frame = 1, .flag = &V::click1, .control = "w1", .stretch = PlayedStretch{.from = 2, .last = 9}, .next = kOpen},
+      {.frame = 1, .flag = &V::click1, .need = Tap{.control = "w1"}, .move = Stretch{.from = 2, .next = kOpen}},
       {.frame = kOpen, .pickups = {l2Plain("lighter", 30, &V::lighter_taken)}},
   };
 }
@@ -24,8 +24,10 @@ CloseupStages lighterDrawer() {
 // Tapped, the open look fades in over the closed one, then frame 2 offers the token.
 CloseupStages tokenBox() {
   return {
-      {.frame = 1, .flag = &V::boxclick, .control = "cc", .fade = FadeStep{.layer = "lock", .others = {{"ff", 0.0}}},
-       .next = 2},
+      {.frame = 1,
+       .flag = &V::boxclick,
+       .need = Tap{.control = "cc"},
+       .move = FadeStep{.layer = "lock", .others = {{"ff", 0.0}}, .next = 2}},
       {.frame = 2, .pickups = {l2Token("round9", &V::round9_taken)}},
   };
 }

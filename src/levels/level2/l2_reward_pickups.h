@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/inventory/inventory.h"
 #include "levels/level2/my_var2.h"
 #include "props/pickups.h"
 
@@ -13,7 +12,10 @@ inline PickupRow l2Plain(const char* name, int item, bool* taken) {
 }
 
 inline PickupRow l2Token(const char* name, bool* taken) {
-  return {.name = name, .item = 5, .taken = taken, .count = &MyVar2::IconCount, .showCount = &Inventory::icon_text};
+  return {.name = name,
+          .item = 5,
+          .taken = taken,
+          .kind = TakenCounted{.count = &MyVar2::IconCount, .showCount = CountText{0}}};
 }
 
 }  // namespace vel

@@ -151,7 +151,7 @@ L2ScaleSlot::L2ScaleSlot(std::shared_ptr<const Timeline> timeline, ScaleSlotTabl
       takenBack_(*this, {{.name = table_.scale,
                           .item = kScale,
                           .taken = table_.taken,
-                          .clearedAfter = {table_.lying, table_.taken}}}) {
+                          .kind = TakenOnce{.clearedAfter = {table_.lying, table_.taken}}}}) {
   addFrameScript(1, [this] {
     stop();
     if (*table_.lying) {
@@ -207,8 +207,10 @@ void registerL2SlotMechanisms(BehaviourRegistry& registry) {
   bindScaleSlot(registry, 3, {&V::scale3_hit, &V::scales3_hit, &V::scale3_taken, "scale3"});
   constexpr int kPlateLast = 20;
   bindSpotCloseup(registry, "L2PlateSlot",
-                  {{.frame = 1, .flag = &V::plate_hit, .control = "w1", .item = 2,
-                    .stretch = PlayedStretch{.from = 2, .last = kPlateLast}, .next = kPlateLast + 1},
+                  {{.frame = 1,
+                    .flag = &V::plate_hit,
+                    .need = ItemUse{.control = "w1", .item = 2},
+                    .move = Stretch{.from = 2, .next = kPlateLast + 1}},
                    {.frame = kPlateLast + 1}});
 }
 

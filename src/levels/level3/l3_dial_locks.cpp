@@ -55,8 +55,12 @@ void bindDialLock(BehaviourRegistry& registry, const DialLock& lock) {
   std::vector<PickupRow> prize;
   std::vector<ShownPart> shown;
   for (const DialReward& r : lock.rewards) {
-    prize.push_back({.name = r.name, .item = r.item, .taken = r.taken, .count = CountRef(r.count),
-                     .marksCalled1 = true, .retiresSpot = lock.spot});
+    prize.push_back({.name = r.name,
+                     .item = r.item,
+                     .taken = r.taken,
+                     .kind = TakenCounted{.count = CountRef(r.count)},
+                     .marksCalled1 = true,
+                     .retiresSpot = lock.spot});
     shown.push_back({.name = r.name, .hiddenBy = r.taken});
   }
   bindCodeLock(registry, stem + "Closeup",

@@ -10,14 +10,13 @@ namespace {
 
 using V = MyVar3;
 
-// One tap (or one use of an item) on `mc` that plays frames 2 to `stopFrame`,
-// input off until `inputOnFrame`; entered done, it shows "end".
+// One tap (or one use of an item) on `mc` that plays from frame 2 with input
+// off up to `stopFrame`; entered done, it shows "end".
 struct StretchBinding {
   const char* symbol;
   bool* done;
-  int item;            // 0: a plain tap
-  bool* armedBy;       // the target takes no input until this is set
-  int inputOnFrame;
+  int item;       // 0: a plain tap
+  bool* armedBy;  // the target takes no input until this is set
   int stopFrame;
 };
 
@@ -25,12 +24,9 @@ void bindStretch(BehaviourRegistry& registry, const StretchBinding& b) {
   bindSpotCloseup(registry, b.symbol,
                   {{.frame = 1,
                     .flag = b.done,
-                    .control = "mc",
-                    .item = b.item,
-                    .stretch = PlayedStretch{.from = 2, .last = b.inputOnFrame},
-                    .next = b.stopFrame,
-                    .skipTo = "end",
-                    .armedBy = b.armedBy},
+                    .need = tapOrUse("mc", b.item, b.armedBy),
+                    .move = Stretch{.from = 2, .next = b.stopFrame},
+                    .skipTo = "end"},
                    {.frame = b.stopFrame},
                    {.frame = b.stopFrame + 1}});
 }
@@ -39,8 +35,8 @@ void bindStretch(BehaviourRegistry& registry, const StretchBinding& b) {
 
 void registerL3Hub1Closeups(BehaviourRegistry& registry) {
   const StretchBinding stretches[] = {
-      {"L3FlapClueCloseup", &V::open17, 0, nullptr, 3, 4},
-      {"L3RemoteTargetCloseup", &V::remote_hitted, 44, &V::open22, 7, 8},
+      {"L3FlapClueCloseup", &V::open17, 0, nullptr, 4},
+      {"L3RemoteTargetCloseup", &V::remote_hitted, 44, &V::open22, 8},
   };
   for (const StretchBinding& b : stretches) bindStretch(registry, b);
 

@@ -21,28 +21,34 @@ constexpr int kMapFrame = 6;
 
 // The product `pt1`, taken on a press, in the place of the examined item.
 PickupRow product(int item, bool* taken, int examined) {
-  return {.name = "pt1", .item = item, .taken = taken, .marksCalled1 = true, .swapsExamined = examined};
+  return {.name = "pt1", .item = item, .taken = taken, .kind = PanelProduct{examined}, .marksCalled1 = true};
 }
 
 std::vector<PanelContent> contents() {
   return {
-      {2, "L3MatchboxPanel", playsOpen(&V::open2, "mc", 0, 27, {product(7, &V::matchstick_taken, 6)})},
-      {3, "L3LiqPanel", playsOpen(&V::open7, "mc", 0, 4, {product(13, &V::gel_taken, 12)})},
-      {4, "L3WaterPanel", playsOpen(&V::oil_hitted, "mc", 18, 12, {product(19, &V::bruss1_taken, 17)})},
-      {5, "L3BookPanel",
-       {{.frame = 1, .flag = &V::open10, .control = "mc", .stretch = PlayedStretch{2, 6}, .next = 7},
-        {.frame = 7, .flag = &V::open11, .control = "mc1", .stretch = PlayedStretch{8, 12}, .next = 13},
-        {.frame = 13, .flag = &V::open12, .control = "mc2", .stretch = PlayedStretch{14, 18}, .next = 19},
-        {.frame = 19, .flag = &V::open13, .control = "mc3", .stretch = PlayedStretch{20, 23}, .next = 24},
+      {2, "L3MatchboxPanel", playsOpen(&V::open2, "mc", 0, 28, {product(7, &V::matchstick_taken, 6)})},
+      {3, "L3LiqPanel", playsOpen(&V::open7, "mc", 0, 5, {product(13, &V::gel_taken, 12)})},
+      {4, "L3WaterPanel", playsOpen(&V::oil_hitted, "mc", 18, 13, {product(19, &V::bruss1_taken, 17)})},
+      {5,
+       "L3BookPanel",
+       {{.frame = 1, .flag = &V::open10, .need = Tap{.control = "mc"}, .move = Stretch{.from = 2, .next = 7}},
+        {.frame = 7, .flag = &V::open11, .need = Tap{.control = "mc1"}, .move = Stretch{.from = 8, .next = 13}},
+        {.frame = 13, .flag = &V::open12, .need = Tap{.control = "mc2"}, .move = Stretch{.from = 14, .next = 19}},
+        {.frame = 19, .flag = &V::open13, .need = Tap{.control = "mc3"}, .move = Stretch{.from = 20, .next = 24}},
         {.frame = 24, .pickups = {product(23, &V::flower_taken, 22)}}}},
-      {7, "L3IronPanel",
-       {{.frame = 1, .flag = &V::open18, .control = "mc", .next = 2},
-        {.frame = 2, .flag = &V::blue1_hitted, .control = "mc1", .item = 35, .stretch = PlayedStretch{3, 5}, .next = 6},
-        {.frame = 6, .flag = &V::open19, .control = "mc2", .next = 7},
+      {7,
+       "L3IronPanel",
+       {{.frame = 1, .flag = &V::open18, .need = Tap{.control = "mc"}, .move = StopOn{2}},
+        {.frame = 2,
+         .flag = &V::blue1_hitted,
+         .need = ItemUse{.control = "mc1", .item = 35},
+         .move = Stretch{.from = 3, .next = 6}},
+        {.frame = 6, .flag = &V::open19, .need = Tap{.control = "mc2"}, .move = StopOn{7}},
         {.frame = 7, .pickups = {product(40, &V::iron1_taken, 39)}}}},
-      {10, "L3TorchPanel",
-       {{.frame = 1, .flag = &V::open15, .control = "mc", .next = 2},
-        {.frame = 2, .flag = &V::open16, .control = "mc1", .next = 3},
+      {10,
+       "L3TorchPanel",
+       {{.frame = 1, .flag = &V::open15, .need = Tap{.control = "mc"}, .move = StopOn{2}},
+        {.frame = 2, .flag = &V::open16, .need = Tap{.control = "mc1"}, .move = StopOn{3}},
         {.frame = 3, .pickups = {product(29, &V::battery_taken, 11)}}}},
   };
 }

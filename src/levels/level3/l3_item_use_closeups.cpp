@@ -34,14 +34,12 @@ CloseupStages itemUseStages(const L3ItemUseRow& row) {
   return {
       {.frame = 1,
        .flag = row.used,
-       .control = "mc",
-       .item = row.item,
-       .stretch = PlayedStretch{.from = 2, .last = row.lastFrame},
-       .next = row.lastFrame + 1,
-       .skipTo = "end",
-       .keepsItem = row.keepsItem},
+       .need = ItemUse{.control = "mc", .item = row.item, .keepsItem = row.keepsItem},
+       .move = Stretch{.from = 2, .next = row.lastFrame + 1},
+       .skipTo = "end"},
       {.frame = row.lastFrame + 1,
-       .pickups = {{.name = "pt1", .item = row.reward, .taken = row.taken, .marksCalled1 = true, .retiresSpot = row.spot}}},
+       .pickups =
+           {{.name = "pt1", .item = row.reward, .taken = row.taken, .marksCalled1 = true, .retiresSpot = row.spot}}},
   };
 }
 

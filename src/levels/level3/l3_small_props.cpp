@@ -62,7 +62,7 @@ void registerL3ClueSpots(BehaviourRegistry& registry) {
 void registerL3LadderSpot(BehaviourRegistry& registry) {
   // Where the ladder goes in hub 2: set up (played, input off), it makes the
   // hub's spot 1 reachable.
-  CloseupStage setUp = usePlay(1, V::lader_hitted, "end", "mc", 42, 2, 3, 4);
+  CloseupStage setUp = usePlay(1, V::lader_hitted, "end", "mc", 42, 2, 4);
   setUp.opensSpot = 1;
   bindSpotCloseup(registry, "L3LadderSpot", {setUp, rest(4)});
 }
@@ -71,9 +71,11 @@ void registerL3FinalDoor(BehaviourRegistry& registry) {
   // Hub 6's spot 5: a tap opens the cover `mc1`; the final key used on the
   // keyhole `mc` turns with input off, and the last frame of the turn retires
   // the spot and closes the zoom so that the door is seen opening in the scene.
-  bindSpotCloseup(registry, "L3FinalDoorCloseup",
-                  {{.frame = 1, .control = "mc1", .next = 2, .passedBy = &V::finalkey_hitted, .skipTo = "end"},
-                   closesZoom(usePlay(2, V::finalkey_hitted, "end", "mc", 45, 3, 8, 9), 5, 8), rest(9)});
+  bindSpotCloseup(
+      registry, "L3FinalDoorCloseup",
+      {{.frame = 1, .need = Tap{.control = "mc1"}, .move = StopOn{2}, .passedBy = &V::finalkey_hitted, .skipTo = "end"},
+       useCloses(2, V::finalkey_hitted, "end", "mc", 45, 3, 8, 5),
+       rest(9)});
   registry.bind<L3FinalDoorExit>("L3FinalDoorExit").labels({"end"});
 }
 

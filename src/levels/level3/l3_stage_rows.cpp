@@ -3,54 +3,57 @@
 #include <utility>
 
 namespace vel {
+namespace {
 
-CloseupStage use(int frame, bool& flag, const char* skipTo, const char* control, int item, int next) {
-  return {.frame = frame, .flag = &flag, .control = control, .item = item, .next = next, .skipTo = skipTo};
+CloseupStage stage(FrameRef frame, bool& flag, FrameRef skipTo, StageNeed need, StageMove move) {
+  return {.frame = std::move(frame),
+          .flag = &flag,
+          .need = std::move(need),
+          .move = std::move(move),
+          .skipTo = std::move(skipTo)};
 }
 
-CloseupStage usePlay(int frame, bool& flag, const char* skipTo, const char* control, int item, int from, int last,
-                     int next) {
-  return {.frame = frame,
-          .flag = &flag,
-          .control = control,
-          .item = item,
-          .stretch = PlayedStretch{.from = from, .last = last},
-          .next = next,
-          .skipTo = skipTo};
+}  // namespace
+
+CloseupStage use(FrameRef frame, bool& flag, FrameRef skipTo, const char* control, int item, FrameRef next) {
+  return stage(std::move(frame), flag, std::move(skipTo), ItemUse{.control = control, .item = item},
+               StopOn{std::move(next)});
+}
+
+CloseupStage usePlay(FrameRef frame, bool& flag, FrameRef skipTo, const char* control, int item, FrameRef from,
+                     FrameRef next) {
+  return stage(std::move(frame), flag, std::move(skipTo), ItemUse{.control = control, .item = item},
+               Stretch{.from = std::move(from), .next = std::move(next)});
 }
 
 CloseupStage twoUse(CloseupStage stage, bool& here, bool& there) {
-  stage.places = {&here, &there};
+  std::get<ItemUse>(stage.need).places = {&here, &there};
   return stage;
 }
 
-CloseupStage tap(int frame, bool& flag, const char* skipTo, const char* control, int next) {
-  return {.frame = frame, .flag = &flag, .control = control, .next = next, .skipTo = skipTo};
+CloseupStage tap(FrameRef frame, bool& flag, FrameRef skipTo, const char* control, FrameRef next) {
+  return stage(std::move(frame), flag, std::move(skipTo), Tap{.control = control}, StopOn{std::move(next)});
 }
 
-CloseupStage tapPlay(int frame, bool& flag, const char* skipTo, const char* control, int from, int last, int next) {
-  return {.frame = frame,
-          .flag = &flag,
-          .control = control,
-          .stretch = PlayedStretch{.from = from, .last = last},
-          .next = next,
-          .skipTo = skipTo};
+CloseupStage tapPlay(FrameRef frame, bool& flag, FrameRef skipTo, const char* control, FrameRef from, FrameRef next) {
+  return stage(std::move(frame), flag, std::move(skipTo), Tap{.control = control},
+               Stretch{.from = std::move(from), .next = std::move(next)});
 }
 
-CloseupStage rest(int frame) { return {.frame = frame}; }
+CloseupStage rest(FrameRef frame) { return {.frame = std::move(frame)}; }
 
-CloseupStage takes(int frame, int spot, std::vector<PickupRow> rows) {
+CloseupStage takes(FrameRef frame, int spot, std::vector<PickupRow> rows) {
   for (PickupRow& row : rows) {
     row.marksCalled1 = true;
     row.retiresSpot = spot;
   }
-  return {.frame = frame, .pickups = std::move(rows)};
+  return {.frame = std::move(frame), .pickups = std::move(rows)};
 }
 
-CloseupStage closesZoom(CloseupStage stage, int spot, int onFrame) {
-  stage.retiresSpot = spot;
-  stage.closesOn = onFrame;
-  return stage;
+CloseupStage useCloses(FrameRef frame, bool& flag, FrameRef skipTo, const char* control, int item, FrameRef from,
+                       FrameRef closesOn, int spot) {
+  return stage(std::move(frame), flag, std::move(skipTo), ItemUse{.control = control, .item = item},
+               ClosesZoom{.from = std::move(from), .closesOn = std::move(closesOn), .retiresSpot = spot});
 }
 
 }  // namespace vel

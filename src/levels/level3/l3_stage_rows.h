@@ -10,22 +10,24 @@ namespace vel {
 // sets `flag`, and a later visit passes it to `skipTo`.
 
 // A use of an item that stops on `next`.
-CloseupStage use(int frame, bool& flag, const char* skipTo, const char* control, int item, int next);
-// A use of an item that plays frames `from` to `last` with input off; the
-// next stage's frame `next` stops it.
-CloseupStage usePlay(int frame, bool& flag, const char* skipTo, const char* control, int item, int from, int last,
-                     int next);
+CloseupStage use(FrameRef frame, bool& flag, FrameRef skipTo, const char* control, int item, FrameRef next);
+// A use of an item that plays from `from` with input off up to the next
+// stage's frame `next`, which stops it.
+CloseupStage usePlay(FrameRef frame, bool& flag, FrameRef skipTo, const char* control, int item, FrameRef from,
+                     FrameRef next);
 // The kerosene and the matchstick serve the burner rig and the stove: the
 // first use keeps the item, unseen in the bar while its stretch plays.
 CloseupStage twoUse(CloseupStage stage, bool& here, bool& there);
-CloseupStage tap(int frame, bool& flag, const char* skipTo, const char* control, int next);
-CloseupStage tapPlay(int frame, bool& flag, const char* skipTo, const char* control, int from, int last, int next);
+CloseupStage tap(FrameRef frame, bool& flag, FrameRef skipTo, const char* control, FrameRef next);
+CloseupStage tapPlay(FrameRef frame, bool& flag, FrameRef skipTo, const char* control, FrameRef from, FrameRef next);
 // A frame that only stops: a done look.
-CloseupStage rest(int frame);
+CloseupStage rest(FrameRef frame);
 // The frame offering what the close-up gives; taking the last of it retires the spot.
-CloseupStage takes(int frame, int spot, std::vector<PickupRow> rows);
-// The stage's played frame `onFrame` retires `spot` and closes the zoom,
-// discarding the close-up inside its own frame script.
-CloseupStage closesZoom(CloseupStage stage, int spot, int onFrame);
+CloseupStage takes(FrameRef frame, int spot, std::vector<PickupRow> rows);
+// A use of an item that plays from `from` with input off up to `closesOn`,
+// whose script retires `spot` and closes the zoom, discarding the close-up
+// inside its own frame script.
+CloseupStage useCloses(FrameRef frame, bool& flag, FrameRef skipTo, const char* control, int item, FrameRef from,
+                       FrameRef closesOn, int spot);
 
 }  // namespace vel

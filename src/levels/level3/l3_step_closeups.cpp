@@ -16,28 +16,27 @@ namespace {
 using V = MyVar3;
 
 void bindBurnerRig(BehaviourRegistry& registry) {
-  bindSpotCloseup(registry, "L3BurnerRigCloseup",
-                  {use(1, V::pump_hitted, "s1", "mc", 4, 2), tap(2, V::open6, "s2", "mc1", 3),
-                   twoUse(usePlay(3, V::krosin_hitted, "s4", "mc2", 16, 4, 8, 9), V::krosin_hitted, V::krosin1_hitted),
-                   tap(9, V::open8, "s5", "mc3", 10), tapPlay(10, V::open9, "s7", "mc4", 11, 13, 14),
-                   twoUse(usePlay(14, V::fire_hitted, "s9", "mc5", 7, 15, 18, 19), V::fire_hitted, V::fire1_hitted),
-                   usePlay(19, V::rrr_hitted, "s11", "mc6", 10, 20, 51, 52),
-                   usePlay(52, V::gel_hitted, "end", "mc7", 13, 53, 99, 100),
-                   takes(100, 3, {{.name = "pt1", .item = 17, .taken = &V::water_taken}})});
+  bindSpotCloseup(
+      registry, "L3BurnerRigCloseup",
+      {use(1, V::pump_hitted, "s1", "mc", 4, 2), tap(2, V::open6, "s2", "mc1", 3),
+       twoUse(usePlay(3, V::krosin_hitted, "s4", "mc2", 16, 4, 9), V::krosin_hitted, V::krosin1_hitted),
+       tap(9, V::open8, "s5", "mc3", 10), tapPlay(10, V::open9, "s7", "mc4", 11, 14),
+       twoUse(usePlay(14, V::fire_hitted, "s9", "mc5", 7, 15, 19), V::fire_hitted, V::fire1_hitted),
+       usePlay(19, V::rrr_hitted, "s11", "mc6", 10, 20, 52), usePlay(52, V::gel_hitted, "end", "mc7", 13, 53, 100),
+       takes(100, 3, {{.name = "pt1", .item = 17, .taken = &V::water_taken}})});
   bindFlagView(registry, "L3BurnerRigView",
                {{{&V::fire_hitted, 3}, {&V::rrr_hitted, 4}, {&V::gel_hitted, "end", {{"pt1", &V::water_taken}}}}});
 }
 
 void bindHub3(BehaviourRegistry& registry) {
   bindSpotCloseup(registry, "L3FourStepDeviceCloseup",
-                  {use(1, V::needle_hitted, "s1", "mc", 27, 2), usePlay(2, V::wire_hitted, "s2", "mc1", 28, 3, 4, 5),
-                   use(5, V::battery_hitted, "s5", "mc2", 29, 6), usePlay(6, V::tab_hitted, "end", "mc3", 3, 7, 8, 9),
+                  {use(1, V::needle_hitted, "s1", "mc", 27, 2), usePlay(2, V::wire_hitted, "s2", "mc1", 28, 3, 5),
+                   use(5, V::battery_hitted, "s5", "mc2", 29, 6), usePlay(6, V::tab_hitted, "end", "mc3", 3, 7, 9),
                    takes(9, 6, {{.name = "pt1", .item = 30, .taken = &V::fit_taken}})});
   // Input comes back on the closing frame itself, which retires the spot and
   // discards the close-up with whatever it still holds: a tap on back earlier
   // would close it with the spot still live.
-  bindSpotCloseup(registry, "L3SawCutCloseup",
-                  {closesZoom(usePlay(1, V::saw_hitted, "end", "mc", 36, 2, 7, 8), 1, 7), rest(8)});
+  bindSpotCloseup(registry, "L3SawCutCloseup", {useCloses(1, V::saw_hitted, "end", "mc", 36, 2, 7, 1), rest(8)});
   // The red lies in the scene once the rope is cut; taking it retires nothing.
   bindSpotCloseup(registry, "L3SawCutView",
                   {{.frame = 1, .flag = &V::saw_hitted, .skipTo = "end"},
@@ -45,18 +44,15 @@ void bindHub3(BehaviourRegistry& registry) {
 }
 
 void bindHub4(BehaviourRegistry& registry) {
-  bindSpotCloseup(registry, "L3Bruss1ClueCloseup",
-                  {usePlay(1, V::bruss1_hitted, "end", "mc", 19, 2, 14, 15), rest(15)});
+  bindSpotCloseup(registry, "L3Bruss1ClueCloseup", {usePlay(1, V::bruss1_hitted, "end", "mc", 19, 2, 15), rest(15)});
   bindSpotCloseup(registry, "L3Seen3ClueCloseup",
                   {use(1, V::cotton_hitted, "s1", "mc", 24, 2), use(2, V::flower_hitted, "s2", "mc1", 23, 3),
-                   usePlay(3, V::iron1_hitted, "end", "mc2", 40, 4, 7, 8), tap(8, V::seen_3, "end1", "mc3", 9),
-                   rest(9)});
-  bindSpotCloseup(
-      registry, "L3HeatingCloseup",
-      {twoUse(usePlay(1, V::krosin1_hitted, "s2", "mc", 16, 2, 30, 31), V::krosin1_hitted, V::krosin_hitted),
-       twoUse(usePlay(31, V::fire1_hitted, "s4", "mc1", 7, 32, 76, 77), V::fire1_hitted, V::fire_hitted),
-       use(77, V::sets_hitted, "dd", "mc6", 34, 78), usePlay(78, V::steel_hitted, "end", "mc7", 33, 79, 83, 84),
-       takes(84, 4, {{.name = "pt1", .item = 35, .taken = &V::hot_taken}})});
+                   usePlay(3, V::iron1_hitted, "end", "mc2", 40, 4, 8), tap(8, V::seen_3, "end1", "mc3", 9), rest(9)});
+  bindSpotCloseup(registry, "L3HeatingCloseup",
+                  {twoUse(usePlay(1, V::krosin1_hitted, "s2", "mc", 16, 2, 31), V::krosin1_hitted, V::krosin_hitted),
+                   twoUse(usePlay(31, V::fire1_hitted, "s4", "mc1", 7, 32, 77), V::fire1_hitted, V::fire_hitted),
+                   use(77, V::sets_hitted, "dd", "mc6", 34, 78), usePlay(78, V::steel_hitted, "end", "mc7", 33, 79, 84),
+                   takes(84, 4, {{.name = "pt1", .item = 35, .taken = &V::hot_taken}})});
   bindFlagView(registry, "L3Bruss1ClueView", {{{&V::bruss1_hitted, "end"}}});
   bindFlagView(registry, "L3Seen3ClueView", {{{&V::cotton_hitted, 3}, {&V::flower_hitted, 4}}});
   bindFlagView(registry, "L3HeatingView",
@@ -64,23 +60,24 @@ void bindHub4(BehaviourRegistry& registry) {
 }
 
 void bindHubs5And6(BehaviourRegistry& registry) {
-  CloseupStage lever = tapPlay(2, V::open4, "end", "mc1", 2, 4, 5);
+  CloseupStage lever = tapPlay(2, V::open4, "end", "mc1", 2, 5);
   lever.retiresSpot = 5;  // at the tap, before its stretch
   bindSpotCloseup(registry, "L3LiverCloseup", {use(1, V::liver_hitted, "s1", "mc", 9, 2), lever, rest(5)});
-  CloseupStage valve = tapPlay(3, V::open5, "end", "mc2", 4, 43, 44);
-  valve.armedBy = &V::open4;  // the lever pulled in the slot beside it
+  CloseupStage valve = tapPlay(3, V::open5, "end", "mc2", 4, 44);
+  std::get<Tap>(valve.need).armedBy = &V::open4;  // the lever pulled in the slot beside it
   bindSpotCloseup(registry, "L3PipeCoolCloseup",
                   {use(1, V::pipe_hitted, "s1", "mc", 8, 2), use(2, V::non_hitted, "s2", "mc1", 5, 3), valve,
                    takes(44, 4, {{.name = "pt1", .item = 10, .taken = &V::cool_taken}})});
-  bindSpotCloseup(registry, "L3NifeClueCloseup", {usePlay(1, V::nife_hitted, "end", "mc", 41, 2, 20, 21), rest(21)});
-  bindSpotCloseup(registry, "L3SrcBookCloseup",
-                  {takes(1, 4,
-                         {{.name = "pt1", .item = 21, .taken = &V::src1_taken, .count = &V::srcCount},
-                          {.name = "pt2", .item = 21, .taken = &V::src2_taken, .count = &V::srcCount},
-                          {.name = "pt3", .item = 22, .taken = &V::book_taken}})});
-  bindSpotCloseup(registry, "L3PumpCloseup",
-                  {tapPlay(1, V::open1, "end", "mc", 2, 3, 4),
-                   takes(4, 1, {{.name = "pt1", .item = 4, .taken = &V::pump_taken}})});
+  bindSpotCloseup(registry, "L3NifeClueCloseup", {usePlay(1, V::nife_hitted, "end", "mc", 41, 2, 21), rest(21)});
+  bindSpotCloseup(
+      registry, "L3SrcBookCloseup",
+      {takes(1, 4,
+             {{.name = "pt1", .item = 21, .taken = &V::src1_taken, .kind = TakenCounted{.count = &V::srcCount}},
+              {.name = "pt2", .item = 21, .taken = &V::src2_taken, .kind = TakenCounted{.count = &V::srcCount}},
+              {.name = "pt3", .item = 22, .taken = &V::book_taken}})});
+  bindSpotCloseup(
+      registry, "L3PumpCloseup",
+      {tapPlay(1, V::open1, "end", "mc", 2, 4), takes(4, 1, {{.name = "pt1", .item = 4, .taken = &V::pump_taken}})});
 
   bindFlagView(registry, "L3LiverView", {{{&V::liver_hitted, "s1"}, {&V::open4, "end"}}});
   bindFlagView(registry, "L3PipeCoolView",

@@ -2,12 +2,12 @@
 // then a last tap: hub 1's screw box and hub 4's gear mechanism (with the
 // small view that shows how far the gear got).
 #include <array>
+#include <functional>
 #include <optional>
 
 #include "content/behaviour_registry.h"
-#include "engine/inventory/inventory.h"
-#include "levels/level3/my_var3.h"
 #include "levels/level3/level3_behaviours.h"
+#include "levels/level3/my_var3.h"
 #include "props/prop_behaviours.h"
 
 namespace vel {
@@ -25,43 +25,46 @@ struct TwoPieceCloseup {
   bool* opened;
   int pieceItem;
   CountRef count;
-  std::array<bool*, 2> pieces;  // the first and the second piece in
-  void (Inventory::*showCount)();
+  std::array<std::reference_wrapper<bool>, 2> pieces;  // the first and the second piece in
+  HeldCountCheck held;                                 // the piece's count in the level's rules
   int toolItem;
   bool* toolUsed;
-  std::optional<PlayedStretch> afterTool;
+  std::optional<FrameRef> afterToolFrom;  // a stretch played after the tool, or straight on
   int lastTapFrame;
   bool* finished;
-  std::optional<PlayedStretch> afterLastTap;
+  std::optional<FrameRef> afterLastTapFrom;
   int endFrame;
 };
 
+// Onto `next`: played from `from` when there is a stretch, else straight.
+StageMove onto(const std::optional<FrameRef>& from, int next) {
+  if (from) return Stretch{.from = *from, .next = next};
+  return StopOn{next};
+}
+
 CloseupStages stagesOf(const TwoPieceCloseup& c) {
   constexpr int kPiecesFrame = 2, kToolFrame = 3;
-  return {{.frame = 1, .flag = c.opened, .control = "mc", .next = kPiecesFrame},
+  return {{.frame = 1, .flag = c.opened, .need = Tap{.control = "mc"}, .move = StopOn{kPiecesFrame}},
           {.frame = kPiecesFrame,
-           .flag = c.pieces[1],
-           .control = "mc1",
-           .item = c.pieceItem,
-           .counted = CountedUse{.count = c.count,
-                                 .places = c.pieces,
-                                 .copies = {"s1", "s2"},
-                                 .refresh = c.showCount,
-                                 .nextDelayMs = 0,
-                                 .sound = "",
-                                 .copiesByFrame = true},
-           .next = kToolFrame},
+           .flag = &c.pieces[1].get(),
+           .need = CountedUse{.control = "mc1",
+                              .item = c.pieceItem,
+                              .count = c.count,
+                              .places = c.pieces,
+                              .copies = {"s1", "s2"},
+                              .eachUse = c.held,
+                              .nextDelayMs = 0,
+                              .sound = "",
+                              .copiesByFrame = true},
+           .move = StopOn{kToolFrame}},
           {.frame = kToolFrame,
            .flag = c.toolUsed,
-           .control = "mc2",
-           .item = c.toolItem,
-           .stretch = c.afterTool,
-           .next = c.lastTapFrame},
+           .need = ItemUse{.control = "mc2", .item = c.toolItem},
+           .move = onto(c.afterToolFrom, c.lastTapFrame)},
           {.frame = c.lastTapFrame,
            .flag = c.finished,
-           .control = "mc3",
-           .stretch = c.afterLastTap,
-           .next = c.endFrame,
+           .need = Tap{.control = "mc3"},
+           .move = onto(c.afterLastTapFrom, c.endFrame),
            .retiresSpot = c.spot},
           {.frame = c.endFrame}};
 }
@@ -72,10 +75,34 @@ void registerL3TwoPieceCloseups(BehaviourRegistry& registry) {
   // The screws come from the source book and the driver turns them; the watch
   // pieces come from the watch and dial lock D, and the gear sets it going.
   const TwoPieceCloseup closeups[] = {
-      {"L3ScrewBoxCloseup", 3, &V::open21, 21, &V::srcCount, {&V::src1_hitted, &V::src2_hitted},
-       &Inventory::ytextFun, 26, &V::drive_hitted, PlayedStretch{.from = 4, .last = 8}, 9, &V::open22, {}, 10},
-      {"L3GearMechanismCloseup", 2, &V::open14, 20, &V::peesCount, {&V::pees1_hitted, &V::pees2_hitted},
-       &Inventory::BtextFun, 43, &V::gear_hitted, {}, 4, &V::open20, PlayedStretch{.from = 5, .last = 6}, 7},
+      {"L3ScrewBoxCloseup",
+       3,
+       &V::open21,
+       21,
+       &V::srcCount,
+       {V::src1_hitted, V::src2_hitted},
+       HeldCountCheck{1},
+       26,
+       &V::drive_hitted,
+       4,
+       9,
+       &V::open22,
+       {},
+       10},
+      {"L3GearMechanismCloseup",
+       2,
+       &V::open14,
+       20,
+       &V::peesCount,
+       {V::pees1_hitted, V::pees2_hitted},
+       HeldCountCheck{0},
+       43,
+       &V::gear_hitted,
+       {},
+       4,
+       &V::open20,
+       5,
+       7},
   };
   for (const TwoPieceCloseup& c : closeups) bindSpotCloseup(registry, c.symbol, stagesOf(c));
   bindFlagView(registry, "L3GearMechanismView",

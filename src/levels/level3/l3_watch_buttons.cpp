@@ -26,7 +26,7 @@ L3WatchButtonsCloseup::L3WatchButtonsCloseup(std::shared_ptr<const Timeline> tim
       piece_(*this, {{.name = "pt1",
                       .item = kPieceItem,
                       .taken = &V::pees1_taken,
-                      .count = &V::peesCount,
+                      .kind = TakenCounted{.count = &V::peesCount},
                       .marksCalled1 = true,
                       .retiresSpot = kSpot}}) {
   addFrameScript(kCoverFrame, [this] {
