@@ -39,12 +39,12 @@ const std::vector<BookshelfPuzzle::PieceKind>& BookshelfPuzzle::kinds() {
 
 CloseupStages BookshelfPuzzle::laterStages() {
   return {
-      {.frame = kSolvedFrame,
+      {.frame = kSolvedLabel,
        .flag = &V::scr_hit,
        .need = ItemUse{.control = "ii", .item = 51},
-       .move = Stretch{.from = 3, .next = 13}},
-      {.frame = 13, .flag = &V::door1, .need = Tap{.control = "mm"}, .move = Stretch{.from = 14, .next = 24}},
-      {.frame = 24, .pickups = {{.name = "clue1", .item = 52, .taken = &V::clue1_taken}}},
+       .move = Stretch{.from = "scrub", .next = "a3"}},
+      {.frame = "a3", .flag = &V::door1, .need = Tap{.control = "mm"}, .move = Stretch{.from = "a4", .next = "a5"}},
+      {.frame = "a5", .pickups = {{.name = "clue1", .item = 52, .taken = &V::clue1_taken}}},
   };
 }
 

@@ -21,7 +21,6 @@ class BookshelfPuzzle : public SpotCloseup {
  public:
   static constexpr const char* kPuzzleLabel = "puzzle";
   static constexpr const char* kSolvedLabel = "solved";
-  static constexpr int kSolvedFrame = 2;  // kSolvedLabel's frame, where the later stages begin
   static constexpr double kEase = 0.1;  // of the distance to the pointer, per display frame
 
   // A drop zone and the places it fills, first free one first.

@@ -21,7 +21,6 @@ namespace {
 using V = MyVar1;
 
 constexpr int kDials = 4;
-constexpr int kOpenFrame = 7;
 constexpr const char* kOpenLabel = "open";
 constexpr const char* kWheelStem = "wheel";  // dial K's wheel shows on the lock's frame "wheel<K>"
 constexpr int kSpoon = 14, kNut = 28;
@@ -37,11 +36,11 @@ std::string wheelLabel(int k) { return numbered(kWheelStem, k); }
 CloseupStages panelStages() {
   return {
       // The spoon is dropped here whatever its other uses: the open lock hands it back.
-      {.frame = 1,
+      {.frame = "shut",
        .flag = &V::spoon2_hit,
        .need = ItemUse{.control = "w2", .item = kSpoon},
-       .move = FadeStep{.layer = "lock", .next = 2}},
-      {.frame = kOpenFrame, .pickups = {{.name = "nut", .item = kNut, .taken = &V::nut_taken}}},
+       .move = FadeStep{.layer = "lock", .next = "dials"}},
+      {.frame = kOpenLabel, .pickups = {{.name = "nut", .item = kNut, .taken = &V::nut_taken}}},
   };
 }
 
