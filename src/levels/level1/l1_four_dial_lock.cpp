@@ -21,6 +21,7 @@ namespace {
 using V = MyVar1;
 
 constexpr int kDials = 4;
+constexpr const char* kShutLabel = "shut";
 constexpr const char* kOpenLabel = "open";
 constexpr const char* kWheelStem = "wheel";  // dial K's wheel shows on the lock's frame "wheel<K>"
 constexpr int kSpoon = 14, kNut = 28;
@@ -36,10 +37,10 @@ std::string wheelLabel(int k) { return numbered(kWheelStem, k); }
 CloseupStages panelStages() {
   return {
       // The spoon is dropped here whatever its other uses: the open lock hands it back.
-      {.frame = "shut",
+      {.frame = kShutLabel,
        .flag = &V::spoon2_hit,
        .need = ItemUse{.control = "w2", .item = kSpoon},
-       .move = FadeStep{.layer = "lock", .next = "dials"}},
+       .move = FadeStep{.layer = "lock", .next = kLockDialsLabel}},
       {.frame = kOpenLabel, .pickups = {{.name = "nut", .item = kNut, .taken = &V::nut_taken}}},
   };
 }
@@ -189,7 +190,7 @@ void registerL1FourDialLock(BehaviourRegistry& registry) {
   std::vector<std::string> dials;
   for (int k = 1; k <= kDials; ++k) dials.push_back(dialName(k));
   auto lock = registry.bind<L1FourDialLock>("L1FourDialLockCloseup")
-                  .childrenOn(1, {"w2", "lock"})
+                  .childrenOn(std::string(kShutLabel), {"w2", "lock"})
                   .childrenOn(std::string(kLockDialsLabel), dials)
                   .childrenOn(std::string(kOpenLabel), {"nut"});
   for (int k = 1; k <= kDials; ++k) lock.childrenOn(wheelLabel(k), {dialName(k) + ".aa"});
