@@ -79,11 +79,12 @@ def symbols():
         kids.append(child(f"m{k}", x - POINT // 2, y - POINT // 2, 2, 5, symbol=f"L3MapPoint{k}"))
     kids.append(child("code", (W - code_w) // 2, 180 - code_h // 2, 5, 5, look=art_box(code_w, code_h,
                                                                                     _code(code_w, code_h))))
-    s = {"L3TwelvePointSequence": {"totalFrames": 5, "autoplay": False, "labels": {"end": 5}, "children": kids}}
+    labels = {"cover": 1, "points": 2, "solving": 3, "solved": 4, "end": 5}
+    s = {"L3TwelvePointSequence": {"totalFrames": 5, "autoplay": False, "labels": labels, "children": kids}}
     plain, marked = _point(0, False), _point(0, True)
     for k in range(1, 13):
         s[f"L3MapPoint{k}"] = {"totalFrames": 2, "autoplay": False,
                                "look": {"width": POINT, "height": POINT, "fill": None, "art": plain, "label": str(k),
                                         "labelSize": 18},
-                               "frameLooks": {"2": {"art": marked, "labelColour": "#FFFFFF"}}}
+                               "labels": {"marked": 2}, "frameLooks": {"2": {"art": marked, "labelColour": "#FFFFFF"}}}
     return s

@@ -18,7 +18,7 @@ END = 7
 
 def closeup():
     x, y, w, h = TARGET
-    return {"totalFrames": END, "autoplay": False, "labels": {"s2": 3, "s3": 4, "aa": 5, "end": END}, "children": [
+    return {"totalFrames": END, "autoplay": False, "labels": {"s1": 2, "s2": 3, "s3": 4, "aa": 5, "end": END}, "children": [
         *two_piece_frames(TARGET, NOTE_Y, "Gear box (closed): tap to open", "Axle: fit the watch pieces",
                           ("L3GearPlace1", "L3GearPlace2"), "Select the watch pieces in the bar, then tap the axle.",
                           "Pieces in: fit the gear", "Select the gear in the bar, then tap the axle."),
@@ -32,7 +32,7 @@ def view():
     looks = {"3": {"label": "Gear box (open)", "fill": "#FFF3B0"},
              "4": {"label": "Gear box (gear in)", "fill": "#FFF3B0"},
              "5": {"label": "Gear box (running)", "fill": "#C8E6C9"}}
-    return {"totalFrames": 5, "autoplay": False, "labels": {"s3": 4, "end": 5},
+    return {"totalFrames": 5, "autoplay": False, "labels": {"s1": 3, "s3": 4, "end": 5},
             "look": {"shape": "none", "width": 110, "height": 80, "fill": "#E8DCC0", "outline": "#202020",
                      "outlineWidth": 2, "label": "", "labelSize": 13},
             "frameLooks": {k: dict(v, shape="rect") for k, v in looks.items()}}

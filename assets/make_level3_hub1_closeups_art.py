@@ -21,10 +21,12 @@ ROUTE_BOX = (130, 72, 310, 140)
 
 
 def stretch_closeup(before, tap_note, playing, after, input_on, stop):
-    """Frame 1 waits for `mc`; frames 2..stop play; stop + 1 is "end"."""
+    """Frame 1 waits for `mc`; frames 2 ("playing") to `stop` ("rest") play;
+    stop + 1 is "end"."""
     x, y, w, h = TARGET
     end = stop + 1
-    return {"totalFrames": end, "autoplay": False, "labels": {"end": end}, "children": [
+    labels = {"playing": 2, "rest": stop, "end": end}
+    return {"totalFrames": end, "autoplay": False, "labels": labels, "children": [
         child("mc", x, y, 1, 1, look=box(w, h, "#FFE0B2", before, 16)),
         note(tap_note, 25, NOTE_Y, 1, 1),
         child("", x, y, 2, input_on - 1, look=box(w, h, "#FFF3B0", playing, 16)),

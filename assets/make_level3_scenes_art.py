@@ -170,8 +170,10 @@ def clue_spot(symbol, title, at):
     hub, spot, digits, ground = CLUES[symbol]
     x, y, w, h = CLUE_BOX
     art = dial_clue(symbol.lower(), "B", digits, w, h, ground, scratched=(hub == 1))
-    return zoom_clip(title, at, more=[child("clue", x, y, 2, 2, look={"width": w, "height": h, "fill": None,
+    spot = zoom_clip(title, at, more=[child("clue", x, y, 2, 2, look={"width": w, "height": h, "fill": None,
                                                                        "art": art})])
+    spot["labels"] = {"closeup": 2}
+    return spot
 
 
 LADDER_H = 184  # the wall from under the high shelf down to the floor, where the ladder stands
@@ -181,7 +183,7 @@ def ladder_spot():
     looks = {"2": {"label": "Setting up the ladder...", "fill": "#FFF3B0"},
              "3": {"label": "Setting up the ladder...", "fill": "#FFF3B0"},
              "4": {"label": "Ladder up to the high shelf", "fill": "#C8E6C9"}}
-    return {"totalFrames": 4, "labels": {"end": 4},
+    return {"totalFrames": 4, "labels": {"setting": 2, "end": 4},
             "look": box(SPOT_W, LADDER_H, "#ECEFF1", "Use a ladder here", 13), "frameLooks": looks,
             "children": [child("mc", 0, 0, 1, 1, look=box(SPOT_W, LADDER_H, "#ECEFF1", "Use a ladder here", 13))]}
 
@@ -241,11 +243,12 @@ def door_symbols():
     s["L3Hub6ExitDoor"]["children"].insert(0, child("exit", 0, 0, 1, 1, symbol="L3FinalDoorExit"))
     opening = {"label": "Door opening...", "fill": "#8D6E63"}
     s["L3FinalDoorExit"] = {
-        "totalFrames": 62, "labels": {"end": 40},
+        "totalFrames": 62, "labels": {"shut": 1, "opening": 3, "blocked": 4, "end": 40, "last": 62},
         "look": box(DOOR_W, DOOR_H, "#6D4C41", "Exit door", 15),
         "frameLooks": {"3": opening, "40": {"label": "Door open", "fill": "#212121"}}}
     x, y, w, h = 70, 40, 430, 230
-    s["L3FinalDoorCloseup"] = {"totalFrames": 10, "labels": {"end": 10}, "children": [
+    s["L3FinalDoorCloseup"] = {"totalFrames": 10, "labels": {"keyhole": 2, "turning": 3, "turned": 8, "rest": 9,
+                                                             "end": 10}, "children": [
         child("mc1", x, y, 1, 1, look=box(w, h, "#A1887F", "Cover: tap to open", 18)),
         child("mc", x, y, 2, 2, look=box(w, h, "#CFD8DC", "Keyhole: use the final key", 16)),
         child("", x, y, 3, 9, look=thing("door_lock", "busy", w, h)),

@@ -105,17 +105,17 @@ def burner_rig():
                                       takes=(100, [("pt1", "Water")])),
         "L3BurnerRigView": view(5, {1: ("Burner", BEFORE), 2: ("", BEFORE), 3: ("Burner (lit)", PART),
                                     4: ("Burner (cooled)", PART), 5: ("Burner (done)", DONE)},
-                                {"end": 5}, [("pt1", "Water", 5)]),
+                                {"s9": 3, "s11": 4, "end": 5}, [("pt1", "Water", 5)]),
     }
 
 
 def hub3():
-    device = closeup("Device", 9, {"s1": 2, "s2": 5, "s5": 6, "s6": 7, "end": 9},
+    device = closeup("Device", 9, {"s1": 2, "wiring": 3, "s2": 5, "s5": 6, "s6": 7, "end": 9},
                      [use(1, "mc", "Device", "Needle"), use(2, "mc1", "Needle mount", "Wire"),
                       use(5, "mc2", "Battery box", "Battery"), use(6, "mc3", "Tab slot", "Tab")],
                      [(3, 4, "Wiring it up..."), (7, 8, "The device hums...")],
                      takes=(9, [("pt1", "Fitting part")]))
-    saw = closeup("Rope", 8, {"end": 8}, [use(1, "mc", "Rope", "Saw")], [(2, 7, "Sawing through...")],
+    saw = closeup("Rope", 8, {"sawing": 2, "cut": 7, "end": 8}, [use(1, "mc", "Rope", "Saw")], [(2, 7, "Sawing through...")],
                   [(8, "Rope (cut)")])
     # The red lies left of the spot, clear of its hotspot, so that it can be
     # pressed in the scene once the rope is cut.
@@ -127,7 +127,7 @@ def hub3():
 
 def hub4():
     return {
-        "L3Bruss1ClueCloseup": closeup("Dusty plate", 15, {"end": 15}, [use(1, "mc", "Dusty plate", "Wet brush")],
+        "L3Bruss1ClueCloseup": closeup("Dusty plate", 15, {"brushing": 2, "end": 15}, [use(1, "mc", "Dusty plate", "Wet brush")],
                                        [(2, 14, "Brushing the dust off...")],
                                        [(15, "Plate (clean)")],
                                        more=[clue(15, order_clue("plate_watch_order", [7, 5, 3, 9], *CLUE_BOX[2:],
@@ -142,7 +142,7 @@ def hub4():
                                       more=[clue(9, dial_clue("board_print", "D", [8, 4, 2, 1], *CLUE_BOX[2:],
                                                               "#F4EEDC", scratched=False))]),
         "L3Seen3ClueView": view(4, {1: ("Clue board", BEFORE), 2: ("", BEFORE), 3: ("Board (cotton)", PART),
-                                    4: ("Board (print)", DONE)}),
+                                    4: ("Board (print)", DONE)}, {"s1": 3, "s2": 4}),
         "L3HeatingCloseup": closeup("Stove", 84, {"s1": 2, "s2": 31, "s3": 32, "s4": 77, "dd": 78, "ds": 79,
                                                   "end": 84},
                                     [use(1, "mc", "Stove", "Kerosene"), use(31, "mc1", "Wick", "Matchstick"),
@@ -152,7 +152,7 @@ def hub4():
                                     takes=(84, [("pt1", "Hot steel bar")])),
         "L3HeatingView": view(5, {1: ("Stove", BEFORE), 2: ("", BEFORE), 3: ("Stove (lit)", PART),
                                   4: ("Stove (set)", PART), 5: ("Stove (done)", DONE)},
-                              {"dd": 4, "end": 5}, [("pt1", "Hot bar", 5)]),
+                              {"s4": 3, "dd": 4, "end": 5}, [("pt1", "Hot bar", 5)]),
     }
 
 
@@ -172,7 +172,7 @@ def hubs5_6():
         "L3PipeCoolView": view(6, {1: ("Pipe joint", BEFORE), 2: ("", BEFORE), 3: ("Pipe fitted", PART),
                                    4: ("Nozzle fitted", PART), 5: ("", BEFORE), 6: ("Coolant out", DONE)},
                                {"s1": 3, "s2": 4, "s3": 6}, [("pt1", "Coolant", 6)]),
-        "L3NifeClueCloseup": closeup("Marked panel", 21, {"end": 21}, [use(1, "mc", "Marked panel", "Knife")],
+        "L3NifeClueCloseup": closeup("Marked panel", 21, {"scraping": 2, "end": 21}, [use(1, "mc", "Marked panel", "Knife")],
                                      [(2, 20, "Scraping the paint off...")],
                                      [(21, "Panel (scraped)")],
                                      more=[clue(21, dial_clue("panel_scratch", "C", [7, 6, 5], *CLUE_BOX[2:],
@@ -183,7 +183,7 @@ def hubs5_6():
                                                                       ("pt3", "Book")])),
 
         "L3SrcBookView": view(1, {1: ("Bookcase", BEFORE)}, items=[("pt3", "Book", 1)]),
-        "L3PumpCloseup": closeup("Pump stand", 4, {"end": 4}, [tap(1, "mc", "Pump cover")],
+        "L3PumpCloseup": closeup("Pump stand", 4, {"opening": 2, "end": 4}, [tap(1, "mc", "Pump cover")],
                                  [(2, 3, "The cover swings open...")], takes=(4, [("pt1", "Pump")])),
         "L3PumpView": view(3, {1: ("Pump stand", BEFORE), 2: ("", BEFORE), 3: ("Stand (open)", DONE)},
                            {"end": 3}, [("pt1", "Pump", 3)]),
@@ -213,11 +213,12 @@ def drag_clear():
     kids.append(child("pt1", x, y, 2, 2, look=thing("lever_lying", "shut", w, h)))
     for k, (x, y, w, h) in enumerate(PIECES, start=1):
         kids.append(child(f"p{k}", x, y, 2, 2, look=box(w, h, "#8D6E63", "Rubble", 13)))
-    closeup_symbol = {"totalFrames": 2, "autoplay": False, "children": kids}
+    closeup_symbol = {"totalFrames": 2, "autoplay": False, "labels": {"cover": 1, "open": 2}, "children": kids}
     assert ZONE[0] - (LEVER[0] + LEVER[2]) > max(max(p[2], p[3]) for p in PIECES)
     return {"L3DragClearCloseup": closeup_symbol,
             "L3DragClearView": view(4, {1: ("Rubble", BEFORE), 2: ("", BEFORE), 3: ("Rubble (open)", PART),
-                                        4: ("Rubble (cleared)", DONE)}, items=[("pt1", "Lever", 4)])}
+                                        4: ("Rubble (cleared)", DONE)}, {"open": 3, "cleared": 4},
+                                        [("pt1", "Lever", 4)])}
 
 
 def write(name, comment, symbols):

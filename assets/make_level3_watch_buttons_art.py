@@ -22,10 +22,13 @@ ORDER = (40, 44, 484, 64)  # the panel's order plate, above its buttons
 
 
 def numbered_button(label, kind):
-    """A button with its number: up, and (the panel's) pressed down dark."""
+    """A button with its number: up, and (the panel's, on "down") pressed down dark."""
     look = drawn(box(BUTTON, BUTTON, "#FFE08A", label, 20), thing_art(kind, "up", BUTTON, BUTTON), keep_label=True)
-    return {"totalFrames": 2, "autoplay": False, "look": look,
-            "frameLooks": {"2": {"art": thing_art(kind, "down", BUTTON, BUTTON), "labelColour": "#FFFFFF"}}}
+    button = {"totalFrames": 2, "autoplay": False, "look": look,
+              "frameLooks": {"2": {"art": thing_art(kind, "down", BUTTON, BUTTON), "labelColour": "#FFFFFF"}}}
+    if kind == "panel_button":
+        button["labels"] = {"down": 2}
+    return button
 
 
 def watch_closeup():
@@ -48,7 +51,8 @@ def watch_closeup():
         col, row = (k - 1) % 5, (k - 1) // 5
         kids.append(child(f"m{k}", 280 + col * (BUTTON + 6), 110 + row * (BUTTON + 40), 2, WATCH_END - 1,
                           symbol=f"L3WatchButton{k}"))
-    return {"totalFrames": WATCH_END, "autoplay": False, "labels": {"end": WATCH_END}, "children": kids}
+    labels = {"cover": 1, "buttons": 2, "opening": 3, "opened": WATCH_END - 1, "end": WATCH_END}
+    return {"totalFrames": WATCH_END, "autoplay": False, "labels": labels, "children": kids}
 
 
 def seven_closeup():
@@ -66,11 +70,11 @@ def seven_closeup():
     ]
     for k in range(1, 8):
         kids.append(child(f"p{k}", 40 + (k - 1) * 72, 130, 2, 2, symbol=f"L3PanelButton{k}"))
-    return {"totalFrames": 2, "autoplay": False, "children": kids}
+    return {"totalFrames": 2, "autoplay": False, "labels": {"cover": 1, "buttons": 2}, "children": kids}
 
 
-def view(frames, looks):
-    return {"totalFrames": frames, "autoplay": False, "labels": {"end": frames}, "children": looks}
+def view(frames, looks, labels=None):
+    return {"totalFrames": frames, "autoplay": False, "labels": dict(labels or {}, end=frames), "children": looks}
 
 
 def symbols():
@@ -83,7 +87,7 @@ def symbols():
     s["L3WatchButtonsView"] = view(3, [
         child("", 0, 0, 3, 3, look=thing("watch", "open", 110, 80)),
         child("pt1", 30, 46, 3, 3, look=box(60, 26, "#FFFFFF", "Piece", 10, outline="#B03020"))])
-    s["L3SevenButtonOrderView"] = view(4, [
+    s["L3SevenButtonOrderView"] = view(4, labels={"buttons": 3}, looks=[
         child("", 0, 0, 3, 4, look=thing("button_panel", "open", 110, 80)),
         child("", 30, 46, 3, 3, look=box(60, 26, "#FFFFFF", "Key", 10, outline="#B03020"))])
     return dress(s)

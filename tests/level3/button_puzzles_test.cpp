@@ -13,6 +13,7 @@
 #include "level3_driver.h"
 #include "props/listed_scene_hub.h"
 #include "levels/level3/l3_watch_buttons.h"
+#include "support/labelled_frame.h"
 
 namespace vel::test {
 namespace {
@@ -37,6 +38,7 @@ class L3ButtonPuzzles : public ::testing::Test, public Level3Driver {
   }
   int frame(int spot) const { return clip(closeup(spot))->currentFrame(); }
   Watch* watch() const { return dynamic_cast<Watch*>(find(closeup(kWatch))); }
+  int watchLabelled(const char* label) const { return labelledFrame(*clip(closeup(kWatch)), label); }
   bool live(int hub, int spot) {
     const List* lists[] = {&V::MArr1, &V::MArr2, &V::MArr3, &V::MArr4, &V::MArr5, &V::MArr6};
     for (std::size_t k = 1; k < lists[hub - 1]->size(); ++k) {
@@ -48,7 +50,7 @@ class L3ButtonPuzzles : public ::testing::Test, public Level3Driver {
   void toButtons() {
     ASSERT_TRUE(open(2, kWatch));
     ASSERT_TRUE(click(closeup(kWatch, "mc")));
-    ASSERT_EQ(frame(kWatch), Watch::kButtonsFrame);
+    ASSERT_EQ(frame(kWatch), watchLabelled(Watch::kButtonsLabel));
   }
   void pressWatch(const std::vector<int>& buttons) {
     for (int k : buttons) {
@@ -120,10 +122,10 @@ TEST_F(L3ButtonPuzzles, EachWatchPressSwingsTheHandWithInputOffAndTheRightFourOp
   EXPECT_TRUE(inputOn()) << "through the wait";
   ASSERT_TRUE(click(closeup(kWatch, "m1")));
   EXPECT_EQ(watch()->entered(), "m7m5m3m9") << "the buttons no longer react";
-  EXPECT_EQ(frame(kWatch), Watch::kButtonsFrame);
-  while (frame(kWatch) == Watch::kButtonsFrame && now() < solvedAt + 1000) advanceMs(5);
+  EXPECT_EQ(frame(kWatch), watchLabelled(Watch::kButtonsLabel));
+  while (frame(kWatch) == watchLabelled(Watch::kButtonsLabel) && now() < solvedAt + 1000) advanceMs(5);
   EXPECT_GE(now(), solvedAt + Watch::kOpeningDelayMs);
-  EXPECT_GE(frame(kWatch), Watch::kOpeningFrom);
+  EXPECT_GE(frame(kWatch), watchLabelled(Watch::kOpeningLabel));
   advanceFrames(3);
   EXPECT_TRUE(inputOn());
   EXPECT_EQ(clip(closeup(kWatch))->currentLabel(), "end");
@@ -137,7 +139,7 @@ TEST_F(L3ButtonPuzzles, AWatchVisitIsSpoiledByAWrongPressOrAMissingBrushUntilThe
   EXPECT_FALSE(V::puzzlesolved2) << "the plate is not yet cleared";
   V::bruss1_hitted = true;
   ASSERT_TRUE(click(closeup(kWatch, "Down_btn")));
-  EXPECT_EQ(frame(kWatch), Watch::kCoverFrame);
+  EXPECT_EQ(frame(kWatch), watchLabelled(Watch::kCoverLabel));
   EXPECT_TRUE(backShown(2));
   ASSERT_TRUE(click(closeup(kWatch, "mc")));
   EXPECT_EQ(watch()->entered(), "") << "a new attempt";

@@ -8,6 +8,7 @@
 #include "level3_driver.h"
 #include "levels/level3/l3_final_door.h"
 #include "shell/level_end_overlay.h"
+#include "support/labelled_frame.h"
 
 namespace vel::test {
 namespace {
@@ -27,6 +28,7 @@ class L3FinalDoor : public ::testing::Test, public Level3Driver {
     return zoom(kHub, kSpot) + ".zoom" + (part.empty() ? "" : "." + part);
   }
   static std::string exitView() { return zoom(kHub, kSpot) + ".exit"; }
+  int exitLabelled(const char* label) const { return labelledFrame(*clip(exitView()), label); }
   int closeupFrame() const { return clip(closeup())->currentFrame(); }
   bool toKeyhole() {
     return open(kHub, kSpot) && click(closeup("mc1")) && closeupFrame() == kKeyholeFrame;
@@ -58,20 +60,20 @@ TEST_F(L3FinalDoor, TheKeyTurnsTheZoomClosesAndTheDoorOpensToTheLevelEnd) {
   EXPECT_TRUE(arrowsShown());
   EXPECT_TRUE(inputOn());
   EXPECT_EQ(V::MArr6, numberList({1, 2, 3, 4, 6, 7}));
-  EXPECT_EQ(clip(exitView())->currentFrame(), L3FinalDoorExit::kOpenFrom);
+  EXPECT_EQ(clip(exitView())->currentFrame(), exitLabelled(L3FinalDoorExit::kOpeningLabel));
   EXPECT_TRUE(V::open24);
 
   advanceFrames(1);
   EXPECT_FALSE(inputOn()) << "from the door's frame 4 to the end page";
   EXPECT_FALSE(find("red.level.Left_btn")->visible);
   EXPECT_TRUE(find("red.level.Right_btn")->visible);
-  advanceFrames(L3FinalDoorExit::kOpenFrame - L3FinalDoorExit::kBlockFrame - 1);
+  advanceFrames(exitLabelled(L3FinalDoorExit::kOpenLabel) - exitLabelled(L3FinalDoorExit::kBlockedLabel) - 1);
   EXPECT_FALSE(overlayRunning());
   advanceFrames(1);
-  EXPECT_EQ(clip(exitView())->currentFrame(), L3FinalDoorExit::kOpenFrame);
+  EXPECT_EQ(clip(exitView())->currentFrame(), exitLabelled(L3FinalDoorExit::kOpenLabel));
   EXPECT_TRUE(overlayRunning());
   advanceFrames(10);
-  EXPECT_EQ(clip(exitView())->currentFrame(), L3FinalDoorExit::kOpenFrame) << "the door stays open";
+  EXPECT_EQ(clip(exitView())->currentFrame(), exitLabelled(L3FinalDoorExit::kOpenLabel)) << "the door stays open";
   expectEndPageSoon();
 }
 
@@ -111,7 +113,7 @@ TEST_F(L3FinalDoor, AResumeDuringTheTurnShowsTheTurnedKeyThenOpensTheDoor) {
   EXPECT_TRUE(inputOn());
   ASSERT_TRUE(closeZoom(kHub));
   EXPECT_TRUE(V::open24);
-  advanceFrames(L3FinalDoorExit::kOpenFrame - L3FinalDoorExit::kOpenFrom);
+  advanceFrames(exitLabelled(L3FinalDoorExit::kOpenLabel) - exitLabelled(L3FinalDoorExit::kOpeningLabel));
   EXPECT_TRUE(overlayRunning());
   expectEndPageSoon();
 }

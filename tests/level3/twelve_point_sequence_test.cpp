@@ -9,6 +9,7 @@
 #include "level3_driver.h"
 #include "props/listed_scene_hub.h"
 #include "levels/level3/l3_twelve_point_sequence.h"
+#include "support/labelled_frame.h"
 
 namespace vel::test {
 namespace {
@@ -31,13 +32,14 @@ class L3TwelvePoints : public ::testing::Test, public Level3Driver {
   static std::string point(int k) { return map("m" + std::to_string(k)); }
   L3TwelvePointSequence* sequence() const { return dynamic_cast<L3TwelvePointSequence*>(find(map())); }
   int frame() const { return clip(map())->currentFrame(); }
+  int labelled(const char* label) const { return labelledFrame(*clip(map()), label); }
   // The map examined, and its cover lifted.
   void toPoints() {
     ASSERT_TRUE(press(icon(kMap)));
     ASSERT_NE(sequence(), nullptr);
-    ASSERT_EQ(frame(), L3TwelvePointSequence::kCoverFrame);
+    ASSERT_EQ(frame(), labelled(L3TwelvePointSequence::kCoverLabel));
     ASSERT_TRUE(click(map("mc")));
-    ASSERT_EQ(frame(), L3TwelvePointSequence::kPointsFrame);
+    ASSERT_EQ(frame(), labelled(L3TwelvePointSequence::kPointsLabel));
     ASSERT_EQ(sequence()->entered(), "");
   }
   void tap(const std::vector<int>& points) {

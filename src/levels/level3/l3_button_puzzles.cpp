@@ -28,17 +28,21 @@ void registerL3ButtonPuzzles(BehaviourRegistry& registry) {
   watch.insert(watch.end(), {"watch", "Down_btn"});
   registry.bind<Watch>("L3WatchButtonsCloseup")
       .children({"mc"})
-      .childrenOn(Watch::kButtonsFrame, watch)
+      .childrenOn(Watch::kButtonsLabel, watch)
       .childrenOn("end", {"pt1"})
-      .labels({"end"});
+      .labels({Watch::kCoverLabel, Watch::kOpeningLabel, Watch::kOpenedLabel, "end"});
   bindFlagView(registry, "L3WatchButtonsView",
                {.frames = {{&V::puzzlesolved2, std::string("end"), {{.name = "pt1", .hiddenBy = &V::pees1_taken}}}}});
 
-  std::vector<std::string> panel = numbered("p", L3SevenButtonOrderCloseup::kButtons);
+  using Panel = L3SevenButtonOrderCloseup;
+  std::vector<std::string> panel = numbered("p", Panel::kButtons);
   panel.push_back("pt1");
-  registry.bind<L3SevenButtonOrderCloseup>("L3SevenButtonOrderCloseup").children({"mc"}).childrenOn(2, panel);
+  registry.bind<Panel>("L3SevenButtonOrderCloseup")
+      .children({"mc"})
+      .childrenOn(Panel::kButtonsLabel, panel)
+      .labels({Panel::kCoverLabel});
   bindFlagView(registry, "L3SevenButtonOrderView",
-               {.frames = {{&V::open23, 3}, {&V::finalkey_taken, std::string("end")}}});
+               {.frames = {{&V::open23, std::string("buttons")}, {&V::finalkey_taken, std::string("end")}}});
 }
 
 }  // namespace vel

@@ -59,16 +59,16 @@ std::string mapRoute(Clip& map) {
 const std::vector<ClueRow>& level3Clues() {
   static const std::vector<ClueRow> rows = {
       // Lock B's four dials: two in the hall's plaster, two on the workroom's pinned note.
-      {"L3DialLockBCloseup", "3 1", dials(1, 2), "L3ClueSpot1", "2", "clue", ""},
-      {"L3DialLockBCloseup", "4 2", dials(3, 2), "L3ClueSpot2", "2", "clue", ""},
-      // The flap rests on frame 4 once lifted, and shows "end" on later visits; both show the route.
-      {"L3TwelvePointSequence", "11 1 9 4 6 5 3 7", mapRoute, "L3FlapClueCloseup", "4", "clue", ""},
+      {"L3DialLockBCloseup", "3 1", dials(1, 2), "L3ClueSpot1", "closeup", "clue", ""},
+      {"L3DialLockBCloseup", "4 2", dials(3, 2), "L3ClueSpot2", "closeup", "clue", ""},
+      // The flap rests on "rest" once lifted, and shows "end" on later visits; both show the route.
+      {"L3TwelvePointSequence", "11 1 9 4 6 5 3 7", mapRoute, "L3FlapClueCloseup", "rest", "clue", ""},
       // Solved, the map marks the route and the code it leads to.
       {"L3DialLockACloseup", "5 6 4 7", codeLockAnswer, "L3TwelvePointSequence", "end", "code", ""},
       {"L3DialLockDCloseup", "8 4 2 1", codeLockAnswer, "L3Seen3ClueCloseup", "end1", "clue", ""},
       {"L3DialLockCCloseup", "7 6 5", codeLockAnswer, "L3NifeClueCloseup", "end", "clue", ""},
       {"L3WatchButtonsCloseup", "7 5 3 9", watchOrder, "L3Bruss1ClueCloseup", "end", "clue", ""},
-      {"L3SevenButtonOrderCloseup", "1 2 3 4 5 6 7", panelOrder, "L3SevenButtonOrderCloseup", "2", "clue", ""},
+      {"L3SevenButtonOrderCloseup", "1 2 3 4 5 6 7", panelOrder, "L3SevenButtonOrderCloseup", "buttons", "clue", ""},
   };
   return rows;
 }

@@ -22,8 +22,8 @@ std::string piece(int k) { return "p" + std::to_string(k); }
 }  // namespace
 
 L3DragClearCloseup::L3DragClearCloseup(std::shared_ptr<const Timeline> timeline) : Clip(std::move(timeline)) {
-  addFrameScript(1, [this] { enterCover(); });
-  addFrameScript(2, [this] { enterPieces(); });
+  addFrameScript(kCoverLabel, [this] { enterCover(); });
+  addFrameScript(kOpenLabel, [this] { enterPieces(); });
 }
 
 // Left in the middle of a drag: the stage's handlers go with the close-up.
@@ -32,7 +32,7 @@ L3DragClearCloseup::~L3DragClearCloseup() { wireStage(false); }
 void L3DragClearCloseup::enterCover() {
   stop();
   if (V::open3) {
-    gotoAndStop(2);
+    gotoAndStop(kOpenLabel);
     return;
   }
   wireButton(child("mc"), this, &L3DragClearCloseup::mc_fun);
@@ -40,7 +40,7 @@ void L3DragClearCloseup::enterCover() {
 
 void L3DragClearCloseup::mc_fun(Event&) {
   V::open3 = true;
-  gotoAndStop(2);
+  gotoAndStop(kOpenLabel);
 }
 
 // Counted on entry, so the lever is armed only once no piece lies on it.
@@ -145,8 +145,12 @@ void L3DragClearCloseup::wireStage(bool on) {
 void registerL3DragClear(BehaviourRegistry& registry) {
   std::vector<std::string> pieces{"pt1", "hit1"};
   for (int k = 1; k <= L3DragClearCloseup::kPieces; ++k) pieces.push_back(piece(k));
-  registry.bind<L3DragClearCloseup>("L3DragClearCloseup").children({"mc"}).childrenOn(2, pieces);
-  bindFlagView(registry, "L3DragClearView", {{{&V::open3, 3}, {&V::liver_taken, 4, {{"pt1", &V::liver_taken}}}}});
+  registry.bind<L3DragClearCloseup>("L3DragClearCloseup")
+      .children({"mc"})
+      .childrenOn(L3DragClearCloseup::kOpenLabel, pieces)
+      .labels({L3DragClearCloseup::kCoverLabel});
+  bindFlagView(registry, "L3DragClearView",
+               {{{&V::open3, "open"}, {&V::liver_taken, "cleared", {{"pt1", &V::liver_taken}}}}});
 }
 
 }  // namespace vel

@@ -15,6 +15,8 @@ class L3DragClearCloseup : public Clip {
   static constexpr double kEase = 0.2;  // of the gap to the pointer, per display frame
   static constexpr int kItem = 9;
   static constexpr int kSpot = 3;
+  static constexpr const char* kCoverLabel = "cover";
+  static constexpr const char* kOpenLabel = "open";  // the pieces over the lever
 
   explicit L3DragClearCloseup(std::shared_ptr<const Timeline> timeline);
   ~L3DragClearCloseup() override;

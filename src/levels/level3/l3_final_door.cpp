@@ -11,26 +11,26 @@ namespace vel {
 using V = MyVar3;
 
 L3FinalDoorExit::L3FinalDoorExit(std::shared_ptr<const Timeline> timeline) : Clip(std::move(timeline)) {
-  addFrameScript(1, [this] {
+  addFrameScript(kShutLabel, [this] {
     stop();
     if (V::open24) {
-      gotoAndStop("end");
+      gotoAndStop(kOpenLabel);
     } else if (V::finalkey_hitted) {
       open();
     }
   });
-  addFrameScript(kOpenFrom, [] { V::open24 = true; });
-  addFrameScript(kBlockFrame, [this] {
+  addFrameScript(kOpeningLabel, [] { V::open24 = true; });
+  addFrameScript(kBlockedLabel, [this] {
     LevelDocument* level = levelOf(*this);
     if (!level) return;
     level->DisabledFunc();
     if (DisplayObject* left = level->getChildByName("Left_btn")) left->visible = false;
   });
-  addFrameScript(kOpenFrame, [this] {
+  addFrameScript(kOpenLabel, [this] {
     stop();
     startLevelEnd();
   });
-  addFrameScript(kLastFrame, [this] {
+  addFrameScript(kLastLabel, [this] {
     stop();
     endWithoutOverlay();
   });
@@ -38,7 +38,7 @@ L3FinalDoorExit::L3FinalDoorExit(std::shared_ptr<const Timeline> timeline) : Cli
 
 void L3FinalDoorExit::open() {
   V::open24 = true;
-  gotoAndPlay(kOpenFrom);
+  gotoAndPlay(kOpeningLabel);
 }
 
 void L3FinalDoorExit::startLevelEnd() {

@@ -10,10 +10,11 @@ namespace vel {
 // turned it opens (input off) and hands over to the shell's level end.
 class L3FinalDoorExit : public Clip {
  public:
-  static constexpr int kOpenFrom = 3;
-  static constexpr int kBlockFrame = 4;
-  static constexpr int kOpenFrame = 40;  // also "end": a resumed door starts the level end again
-  static constexpr int kLastFrame = 62;
+  static constexpr const char* kShutLabel = "shut";
+  static constexpr const char* kOpeningLabel = "opening";
+  static constexpr const char* kBlockedLabel = "blocked";  // the level's input goes off here
+  static constexpr const char* kOpenLabel = "end";  // a resumed door starts the level end again
+  static constexpr const char* kLastLabel = "last";
 
   explicit L3FinalDoorExit(std::shared_ptr<const Timeline> timeline);
 

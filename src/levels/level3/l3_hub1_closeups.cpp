@@ -10,14 +10,13 @@ namespace {
 
 using V = MyVar3;
 
-// One tap (or one use of an item) on `mc` that plays from frame 2 with input
-// off up to `stopFrame`; entered done, it shows "end".
+// One tap (or one use of an item) on `mc` that plays from "playing" with input
+// off up to "rest"; entered done, it shows "end".
 struct StretchBinding {
   const char* symbol;
   bool* done;
   int item;       // 0: a plain tap
   bool* armedBy;  // the target takes no input until this is set
-  int stopFrame;
 };
 
 void bindStretch(BehaviourRegistry& registry, const StretchBinding& b) {
@@ -25,24 +24,24 @@ void bindStretch(BehaviourRegistry& registry, const StretchBinding& b) {
                   {{.frame = 1,
                     .flag = b.done,
                     .need = tapOrUse("mc", b.item, b.armedBy),
-                    .move = Stretch{.from = 2, .next = b.stopFrame},
+                    .move = Stretch{.from = "playing", .next = "rest"},
                     .skipTo = "end"},
-                   {.frame = b.stopFrame},
-                   {.frame = b.stopFrame + 1}});
+                   {.frame = "rest"},
+                   {.frame = "end"}});
 }
 
 }  // namespace
 
 void registerL3Hub1Closeups(BehaviourRegistry& registry) {
   const StretchBinding stretches[] = {
-      {"L3FlapClueCloseup", &V::open17, 0, nullptr, 4},
-      {"L3RemoteTargetCloseup", &V::remote_hitted, 44, &V::open22, 8},
+      {"L3FlapClueCloseup", &V::open17, 0, nullptr},
+      {"L3RemoteTargetCloseup", &V::remote_hitted, 44, &V::open22},
   };
   for (const StretchBinding& b : stretches) bindStretch(registry, b);
 
-  bindSpotView(registry, "L3FlapClueView", ViewTable{&V::open17, {}, 3});
-  bindSpotView(registry, "L3ScrewBoxView", ViewTable{&V::open21, {}, 2});
-  bindSpotView(registry, "L3RemoteTargetView", ViewTable{&V::remote_hitted, {}, 3});
+  bindSpotView(registry, "L3FlapClueView", ViewTable{&V::open17, {}, "end"});
+  bindSpotView(registry, "L3ScrewBoxView", ViewTable{&V::open21, {}, "s1"});
+  bindSpotView(registry, "L3RemoteTargetView", ViewTable{&V::remote_hitted, {}, "end"});
 }
 
 }  // namespace vel

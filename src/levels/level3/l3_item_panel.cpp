@@ -26,30 +26,33 @@ PickupRow product(int item, bool* taken, int examined) {
 
 std::vector<PanelContent> contents() {
   return {
-      {2, "L3MatchboxPanel", playsOpen(&V::open2, "mc", 0, 28, {product(7, &V::matchstick_taken, 6)})},
-      {3, "L3LiqPanel", playsOpen(&V::open7, "mc", 0, 5, {product(13, &V::gel_taken, 12)})},
-      {4, "L3WaterPanel", playsOpen(&V::oil_hitted, "mc", 18, 13, {product(19, &V::bruss1_taken, 17)})},
+      {2, "L3MatchboxPanel", playsOpen(&V::open2, "mc", 0, "end", {product(7, &V::matchstick_taken, 6)})},
+      {3, "L3LiqPanel", playsOpen(&V::open7, "mc", 0, "end", {product(13, &V::gel_taken, 12)})},
+      {4, "L3WaterPanel", playsOpen(&V::oil_hitted, "mc", 18, "end", {product(19, &V::bruss1_taken, 17)})},
       {5,
        "L3BookPanel",
-       {{.frame = 1, .flag = &V::open10, .need = Tap{.control = "mc"}, .move = Stretch{.from = 2, .next = 7}},
-        {.frame = 7, .flag = &V::open11, .need = Tap{.control = "mc1"}, .move = Stretch{.from = 8, .next = 13}},
-        {.frame = 13, .flag = &V::open12, .need = Tap{.control = "mc2"}, .move = Stretch{.from = 14, .next = 19}},
-        {.frame = 19, .flag = &V::open13, .need = Tap{.control = "mc3"}, .move = Stretch{.from = 20, .next = 24}},
-        {.frame = 24, .pickups = {product(23, &V::flower_taken, 22)}}}},
+       {{.frame = 1, .flag = &V::open10, .need = Tap{.control = "mc"}, .move = Stretch{.from = 2, .next = "s1"}},
+        {.frame = "s1", .flag = &V::open11, .need = Tap{.control = "mc1"}, .move = Stretch{.from = "s2", .next = "s3"}},
+        {.frame = "s3", .flag = &V::open12, .need = Tap{.control = "mc2"}, .move = Stretch{.from = "s4", .next = "s5"}},
+        {.frame = "s5",
+         .flag = &V::open13,
+         .need = Tap{.control = "mc3"},
+         .move = Stretch{.from = "s6", .next = "end"}},
+        {.frame = "end", .pickups = {product(23, &V::flower_taken, 22)}}}},
       {7,
        "L3IronPanel",
-       {{.frame = 1, .flag = &V::open18, .need = Tap{.control = "mc"}, .move = StopOn{2}},
-        {.frame = 2,
+       {{.frame = 1, .flag = &V::open18, .need = Tap{.control = "mc"}, .move = StopOn{"s1"}},
+        {.frame = "s1",
          .flag = &V::blue1_hitted,
          .need = ItemUse{.control = "mc1", .item = 35},
-         .move = Stretch{.from = 3, .next = 6}},
-        {.frame = 6, .flag = &V::open19, .need = Tap{.control = "mc2"}, .move = StopOn{7}},
-        {.frame = 7, .pickups = {product(40, &V::iron1_taken, 39)}}}},
+         .move = Stretch{.from = 3, .next = "s2"}},
+        {.frame = "s2", .flag = &V::open19, .need = Tap{.control = "mc2"}, .move = StopOn{"end"}},
+        {.frame = "end", .pickups = {product(40, &V::iron1_taken, 39)}}}},
       {10,
        "L3TorchPanel",
-       {{.frame = 1, .flag = &V::open15, .need = Tap{.control = "mc"}, .move = StopOn{2}},
-        {.frame = 2, .flag = &V::open16, .need = Tap{.control = "mc1"}, .move = StopOn{3}},
-        {.frame = 3, .pickups = {product(29, &V::battery_taken, 11)}}}},
+       {{.frame = 1, .flag = &V::open15, .need = Tap{.control = "mc"}, .move = StopOn{"s1"}},
+        {.frame = "s1", .flag = &V::open16, .need = Tap{.control = "mc1"}, .move = StopOn{"end"}},
+        {.frame = "end", .pickups = {product(29, &V::battery_taken, 11)}}}},
   };
 }
 
@@ -65,8 +68,9 @@ void registerL3ItemPanel(BehaviourRegistry& registry) {
   for (int k = 1; k <= L3TwelvePointSequence::kPoints; ++k) points.push_back("m" + std::to_string(k));
   registry.bind<L3TwelvePointSequence>("L3TwelvePointSequence")
       .children({"mc"})
-      .childrenOn(L3TwelvePointSequence::kPointsFrame, points)
-      .labels({"end"});
+      .childrenOn(L3TwelvePointSequence::kPointsLabel, points)
+      .labels({L3TwelvePointSequence::kCoverLabel, L3TwelvePointSequence::kSolvingLabel,
+               L3TwelvePointSequence::kSolvedLabel, "end"});
 }
 
 }  // namespace vel

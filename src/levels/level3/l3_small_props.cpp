@@ -55,28 +55,32 @@ void registerL3Pickups(BehaviourRegistry& registry) {
 
 void registerL3ClueSpots(BehaviourRegistry& registry) {
   // A spot's zoom clip that is itself the clue, on its close-up frame.
-  bindClueMarker(registry, "L3ClueSpot1", {.markerFrame = 2, .seen = &V::seen_1});
-  bindClueMarker(registry, "L3ClueSpot2", {.markerFrame = 2, .seen = &V::seen_2});
+  bindClueMarker(registry, "L3ClueSpot1", {.markerFrame = "closeup", .seen = &V::seen_1});
+  bindClueMarker(registry, "L3ClueSpot2", {.markerFrame = "closeup", .seen = &V::seen_2});
 }
 
 void registerL3LadderSpot(BehaviourRegistry& registry) {
   // Where the ladder goes in hub 2: set up (played, input off), it makes the
   // hub's spot 1 reachable.
-  CloseupStage setUp = usePlay(1, V::lader_hitted, "end", "mc", 42, 2, 4);
+  CloseupStage setUp = usePlay(1, V::lader_hitted, "end", "mc", 42, "setting", "end");
   setUp.opensSpot = 1;
-  bindSpotCloseup(registry, "L3LadderSpot", {setUp, rest(4)});
+  bindSpotCloseup(registry, "L3LadderSpot", {setUp, rest("end")});
 }
 
 void registerL3FinalDoor(BehaviourRegistry& registry) {
   // Hub 6's spot 5: a tap opens the cover `mc1`; the final key used on the
   // keyhole `mc` turns with input off, and the last frame of the turn retires
   // the spot and closes the zoom so that the door is seen opening in the scene.
-  bindSpotCloseup(
-      registry, "L3FinalDoorCloseup",
-      {{.frame = 1, .need = Tap{.control = "mc1"}, .move = StopOn{2}, .passedBy = &V::finalkey_hitted, .skipTo = "end"},
-       useCloses(2, V::finalkey_hitted, "end", "mc", 45, 3, 8, 5),
-       rest(9)});
-  registry.bind<L3FinalDoorExit>("L3FinalDoorExit").labels({"end"});
+  bindSpotCloseup(registry, "L3FinalDoorCloseup",
+                  {{.frame = 1,
+                    .need = Tap{.control = "mc1"},
+                    .move = StopOn{"keyhole"},
+                    .passedBy = &V::finalkey_hitted,
+                    .skipTo = "end"},
+                   useCloses("keyhole", V::finalkey_hitted, "end", "mc", 45, "turning", "turned", 5), rest("rest")});
+  using Exit = L3FinalDoorExit;
+  registry.bind<Exit>("L3FinalDoorExit")
+      .labels({Exit::kShutLabel, Exit::kOpeningLabel, Exit::kBlockedLabel, Exit::kOpenLabel, Exit::kLastLabel});
 }
 
 // A step that waits for another shows it: its lamp is red until what it waits

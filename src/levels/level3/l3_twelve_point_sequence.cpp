@@ -18,7 +18,7 @@ std::string pointName(int k) { return "m" + std::to_string(k); }
 const std::array<std::string, 2> L3TwelvePointSequence::kAnswers = {"m11m1m9m4m6m5m3m7", "m11m1m7m4m6m5m3m9"};
 
 L3TwelvePointSequence::L3TwelvePointSequence(std::shared_ptr<const Timeline> timeline) : Clip(std::move(timeline)) {
-  addFrameScript(kCoverFrame, [this] {
+  addFrameScript(kCoverLabel, [this] {
     stop();
     if (V::puzzlesolved3) {
       gotoAndStop("end");
@@ -26,16 +26,16 @@ L3TwelvePointSequence::L3TwelvePointSequence(std::shared_ptr<const Timeline> tim
     }
     wireButton(child("mc"), this, &L3TwelvePointSequence::mc_fun);
   });
-  addFrameScript(kPointsFrame, [this] { enterPoints(); });
-  addFrameScript(kSolvedFrom, [this] { block_.begin(*this); });
-  addFrameScript(kSolvedFrom + 1, [this] { block_.end(); });
+  addFrameScript(kPointsLabel, [this] { enterPoints(); });
+  addFrameScript(kSolvingLabel, [this] { block_.begin(*this); });
+  addFrameScript(kSolvedLabel, [this] { block_.end(); });
   addFrameScript("end", [this] {
     stop();
     block_.end();
   });
 }
 
-void L3TwelvePointSequence::mc_fun(Event&) { gotoAndPlay(kPointsFrame); }
+void L3TwelvePointSequence::mc_fun(Event&) { gotoAndPlay(kPointsLabel); }
 
 void L3TwelvePointSequence::enterPoints() {
   stop();
@@ -56,7 +56,7 @@ void L3TwelvePointSequence::point_fun(Event& e) {
   Clip* point = e.currentTarget ? e.currentTarget->asClip() : nullptr;
   if (!point) return;
   entered_ += point->name;
-  point->gotoAndStop(2);
+  point->gotoAndStop(kMarkedLabel);
   const bool right = entered_ == kAnswers[0] || entered_ == kAnswers[1];
   if (right && V::open17) solve();
 }
@@ -70,7 +70,7 @@ void L3TwelvePointSequence::solve() {
     level->inventory().MarrSpliceFun(1, kFlapSpot);
     level->inventory().newcall();
   }
-  gotoAndPlay(kSolvedFrom);
+  gotoAndPlay(kSolvingLabel);
 }
 
 }  // namespace vel

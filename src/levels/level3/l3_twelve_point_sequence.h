@@ -17,9 +17,11 @@ namespace vel {
 class L3TwelvePointSequence : public Clip {
  public:
   static constexpr int kPoints = 12;
-  static constexpr int kCoverFrame = 1;
-  static constexpr int kPointsFrame = 2;
-  static constexpr int kSolvedFrom = 3;
+  static constexpr const char* kCoverLabel = "cover";
+  static constexpr const char* kPointsLabel = "points";
+  static constexpr const char* kSolvingLabel = "solving";  // input off until "solved"
+  static constexpr const char* kSolvedLabel = "solved";
+  static constexpr const char* kMarkedLabel = "marked";  // a tapped point's look
   static constexpr int kFlapSpot = 2;  // hub 1's spot with the flap
   // The points in the two accepted orders (9 and 7 change places).
   static const std::array<std::string, 2> kAnswers;

@@ -16,9 +16,9 @@ namespace {
 using V = MyVar3;
 
 // A tap on `mc` opens it (frame 1); the pieces go in at `mc1`, one selection
-// each, and show in `s1` and `s2` (frame 2); the tool is used at `mc2` (frame
-// 3); a last tap on `mc3` finishes it and retires its spot. The piece item
-// leaves the bar only through its count text reaching 0.
+// each, and show in `s1` and `s2` (frame "s1"); the tool is used at `mc2`
+// (frame "s2"); a last tap on `mc3` finishes it on "end" and retires its spot.
+// The piece item leaves the bar only through its count text reaching 0.
 struct TwoPieceCloseup {
   const char* symbol;
   int spot;
@@ -30,20 +30,19 @@ struct TwoPieceCloseup {
   int toolItem;
   bool* toolUsed;
   std::optional<FrameRef> afterToolFrom;  // a stretch played after the tool, or straight on
-  int lastTapFrame;
+  FrameRef lastTapFrame;
   bool* finished;
   std::optional<FrameRef> afterLastTapFrom;
-  int endFrame;
 };
 
 // Onto `next`: played from `from` when there is a stretch, else straight.
-StageMove onto(const std::optional<FrameRef>& from, int next) {
+StageMove onto(const std::optional<FrameRef>& from, FrameRef next) {
   if (from) return Stretch{.from = *from, .next = next};
   return StopOn{next};
 }
 
 CloseupStages stagesOf(const TwoPieceCloseup& c) {
-  constexpr int kPiecesFrame = 2, kToolFrame = 3;
+  const FrameRef kPiecesFrame = "s1", kToolFrame = "s2";
   return {{.frame = 1, .flag = c.opened, .need = Tap{.control = "mc"}, .move = StopOn{kPiecesFrame}},
           {.frame = kPiecesFrame,
            .flag = &c.pieces[1].get(),
@@ -64,9 +63,9 @@ CloseupStages stagesOf(const TwoPieceCloseup& c) {
           {.frame = c.lastTapFrame,
            .flag = c.finished,
            .need = Tap{.control = "mc3"},
-           .move = onto(c.afterLastTapFrom, c.endFrame),
+           .move = onto(c.afterLastTapFrom, "end"),
            .retiresSpot = c.spot},
-          {.frame = c.endFrame}};
+          {.frame = "end"}};
 }
 
 }  // namespace
@@ -84,11 +83,10 @@ void registerL3TwoPieceCloseups(BehaviourRegistry& registry) {
        HeldCountCheck{1},
        26,
        &V::drive_hitted,
-       4,
-       9,
+       "s3",
+       "s4",
        &V::open22,
-       {},
-       10},
+       {}},
       {"L3GearMechanismCloseup",
        2,
        &V::open14,
@@ -99,14 +97,15 @@ void registerL3TwoPieceCloseups(BehaviourRegistry& registry) {
        43,
        &V::gear_hitted,
        {},
-       4,
+       "s3",
        &V::open20,
-       5,
-       7},
+       "aa"},
   };
   for (const TwoPieceCloseup& c : closeups) bindSpotCloseup(registry, c.symbol, stagesOf(c));
   bindFlagView(registry, "L3GearMechanismView",
-               {.frames = {{&V::open14, 3}, {&V::gear_hitted, std::string("s3")}, {&V::open20, std::string("end")}}});
+               {.frames = {{&V::open14, std::string("s1")},
+                           {&V::gear_hitted, std::string("s3")},
+                           {&V::open20, std::string("end")}}});
 }
 
 }  // namespace vel

@@ -29,7 +29,7 @@ L3WatchButtonsCloseup::L3WatchButtonsCloseup(std::shared_ptr<const Timeline> tim
                       .kind = TakenCounted{.count = &V::peesCount},
                       .marksCalled1 = true,
                       .retiresSpot = kSpot}}) {
-  addFrameScript(kCoverFrame, [this] {
+  addFrameScript(kCoverLabel, [this] {
     stop();
     if (V::puzzlesolved2) {
       gotoAndStop("end");
@@ -37,15 +37,15 @@ L3WatchButtonsCloseup::L3WatchButtonsCloseup(std::shared_ptr<const Timeline> tim
     }
     wireButton(child("mc"), this, &L3WatchButtonsCloseup::mc_fun);
   });
-  addFrameScript(kButtonsFrame, [this] { enterButtons(); });
-  addFrameScript(kOpeningFrom, [this] { opening_.begin(*this); });
-  addFrameScript(kOpeningFrom + 1, [this] { opening_.end(); });
+  addFrameScript(kButtonsLabel, [this] { enterButtons(); });
+  addFrameScript(kOpeningLabel, [this] { opening_.begin(*this); });
+  addFrameScript(kOpenedLabel, [this] { opening_.end(); });
   addFrameScript("end", [this] { offerPiece(); });
 }
 
 void L3WatchButtonsCloseup::mc_fun(Event&) {
   SceneWrapper::showBack(*this, false);
-  gotoAndStop(kButtonsFrame);
+  gotoAndStop(kButtonsLabel);
 }
 
 void L3WatchButtonsCloseup::enterButtons() {
@@ -57,7 +57,7 @@ void L3WatchButtonsCloseup::enterButtons() {
 
 void L3WatchButtonsCloseup::down_fun(Event&) {
   SceneWrapper::showBack(*this, true);
-  gotoAndStop(kCoverFrame);
+  gotoAndStop(kCoverLabel);
 }
 
 void L3WatchButtonsCloseup::button_fun(Event& e) {
@@ -93,7 +93,7 @@ void L3WatchButtonsCloseup::solve() {
   V::puzzlesolved2 = true;
   // Input stays on through the wait, and the wait goes with the close-up: the
   // wrapper's back button is live meanwhile.
-  services().scheduler.setTimeout(kOpeningDelayMs, Owner(this), [this] { gotoAndPlay(kOpeningFrom); });
+  services().scheduler.setTimeout(kOpeningDelayMs, Owner(this), [this] { gotoAndPlay(kOpeningLabel); });
 }
 
 void L3WatchButtonsCloseup::offerPiece() {
@@ -104,21 +104,21 @@ void L3WatchButtonsCloseup::offerPiece() {
 
 L3SevenButtonOrderCloseup::L3SevenButtonOrderCloseup(std::shared_ptr<const Timeline> timeline)
     : Clip(std::move(timeline)) {
-  addFrameScript(1, [this] {
+  addFrameScript(kCoverLabel, [this] {
     stop();
     if (V::open23) {
-      gotoAndStop(2);
+      gotoAndStop(kButtonsLabel);
       return;
     }
     // Until the remote is in its slot the cover is only a picture.
     if (V::remote_hitted) wireButton(child("mc"), this, &L3SevenButtonOrderCloseup::mc_fun);
   });
-  addFrameScript(2, [this] { enterButtons(); });
+  addFrameScript(kButtonsLabel, [this] { enterButtons(); });
 }
 
 void L3SevenButtonOrderCloseup::mc_fun(Event&) {
   V::open23 = true;
-  gotoAndStop(2);
+  gotoAndStop(kButtonsLabel);
 }
 
 void L3SevenButtonOrderCloseup::enterButtons() {
@@ -138,8 +138,8 @@ void L3SevenButtonOrderCloseup::enterButtons() {
 
 void L3SevenButtonOrderCloseup::button_fun(Event& e) {
   Clip* b = e.currentTarget ? e.currentTarget->asClip() : nullptr;
-  if (!b || b->currentFrame() == 2) return;
-  b->gotoAndStop(2);
+  if (!b || b->currentFrameLabel() == kPressedLabel) return;
+  b->gotoAndStop(kPressedLabel);
   pressed_ += 1;
   if (b->name == buttonName("p", buttonAt(pressed_))) correct_ += 1;
   if (pressed_ == kButtons && correct_ == kButtons) offerKey();

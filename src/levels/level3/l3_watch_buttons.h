@@ -19,9 +19,10 @@ class L3WatchButtonsCloseup : public Clip {
  public:
   static constexpr int kSpot = 5;
   static constexpr int kButtons = 10;
-  static constexpr int kCoverFrame = 1;
-  static constexpr int kButtonsFrame = 2;
-  static constexpr int kOpeningFrom = 3;
+  static constexpr const char* kCoverLabel = "cover";
+  static constexpr const char* kButtonsLabel = "buttons";
+  static constexpr const char* kOpeningLabel = "opening";  // input off until "opened"
+  static constexpr const char* kOpenedLabel = "opened";
   static constexpr int kOpeningDelayMs = 100;
   static constexpr double kSwingDegrees = 70;
   static constexpr double kSwingSeconds = 0.2;
@@ -56,6 +57,9 @@ class L3SevenButtonOrderCloseup : public Clip {
  public:
   static constexpr int kSpot = 7;
   static constexpr int kButtons = 7;
+  static constexpr const char* kCoverLabel = "cover";
+  static constexpr const char* kButtonsLabel = "buttons";
+  static constexpr const char* kPressedLabel = "down";  // a button's pressed look
   static constexpr int kKeyItem = 45;
   static constexpr int kRemoteSpot = 4;  // hub 1's remote slot
   // The button that the press-th press (from 1) must be: the order engraved beside them.

@@ -30,7 +30,6 @@ const LevelDefinition& level3Definition() {
   static const LevelDefinition level{
       .symbol = "Velloran3",
       .document = {.number = 3,
-                   .endPageFrame = 11,
                    .documentTotal = 44,
                    .hasUpArrow = false,
                    .arrowsActOnPress = true,
