@@ -131,7 +131,7 @@ class L1LockDial : public Clip {
       stop();
       if (auto* marker = dynamic_cast<Clip*>(getChildByName("aa"))) marker->stop();
     });
-    // A cued animation waits on its frame 1 until the dial's next frame plays it on.
+    // A cued animation waits on its frame 1 until the dial's cue plays it on.
     addFrameScript(kCueLabel, [this] {
       stop();
       if (auto* anim = dynamic_cast<Clip*>(getChildByName("anim")); anim && !anim->playing()) anim->play();
