@@ -8,23 +8,14 @@ drawing.
 """
 import math
 
+import item_list
 from art_kit import (BRASS, DARK_WOOD, LINE, METAL, PAPER, WOOD, Picture, art_box, ellipse, group, line, path,
                      poly, rect, save, text, tint)
 
 # By number: the icon's short name (kept for a tile without a drawing) and
-# the full name the caption and the close-ups give it. There is no item 7.
-NAMES = {
-    1: ("Plug", "Plug"), 2: ("Plate", "Plate"), 3: ("Axe", "Axe"), 4: ("Hammer", "Hammer"),
-    5: ("Token", "Token"), 6: ("Blade", "Blade"), 8: ("Charger", "Charger"), 9: ("Cassette", "Cassette tape"),
-    10: ("Box 1", "Box 1"), 11: ("Box 2", "Box 2"), 12: ("Box 3", "Box 3"), 13: ("Box 4", "Box 4"),
-    14: ("Wheel 1", "Wheel 1"), 15: ("Calc.", "Calculator"), 16: ("Wheel 4", "Wheel 4"),
-    17: ("Wheel 2", "Wheel 2"), 18: ("Wheel 3", "Wheel 3"), 19: ("Battery", "Battery"),
-    20: ("Driver", "Screwdriver"), 21: ("Spanner", "Spanner"), 22: ("Pliers", "Pliers"), 23: ("Key", "Key"),
-    24: ("Saw", "Saw"), 25: ("Measure", "Tape measure"), 26: ("Ruler", "Ruler"), 27: ("Scissors", "Scissors"),
-    28: ("Wood", "Wood"), 29: ("Chisel", "Chisel"), 30: ("Lighter", "Lighter"), 31: ("Flame", "Lit lighter"),
-    32: ("Pipe", "Pipe"), 33: ("Green", "Green button"), 34: ("Trowel", "Trowel"), 35: ("Brush", "Paintbrush"),
-    36: ("Drill", "Drill"), 37: ("Final key", "Final key"),
-}
+# the full name the caption and the close-ups give it, from the level's item
+# list (assets/items/level2.json). There is no item 7.
+NAMES = item_list.names(2)
 
 STEEL = "#9EA7AE"
 RUBBER = "#37474F"

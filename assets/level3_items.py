@@ -11,30 +11,19 @@ which `held` leaves out for a thing lifted or tipped.
 """
 import math
 
+import item_list
 from art_kit import BRASS, GLASS, LINE, METAL, PAPER, WOOD, Picture, art_box, ellipse, group, line, path, poly, \
     rect, save, tint
 
 # Each item by number: the icon's short label (read in a 60-unit tile where a
-# look keeps its words) and the full name that the caption shows. Named after
-# the stems of their flags as the scenes show them.
-NAMES = {
-    1: ("Stone", "Stone"), 2: ("Glass", "Glass shard"), 3: ("Tab", "Tab"), 4: ("Pump", "Pump"),
-    5: ("Nozzle", "Nozzle"), 6: ("Matchbox", "Matchbox"), 7: ("Match", "Matchstick"), 8: ("Pipe", "Pipe"),
-    9: ("Lever", "Lever"), 10: ("Coolant", "Coolant"), 11: ("Torch", "Torch"), 12: ("Liquid", "Liquid bottle"),
-    13: ("Gel", "Gel"), 14: ("Hammer", "Hammer"), 15: ("Coin", "Coin"), 16: ("Kerosene", "Kerosene"),
-    17: ("Water", "Water"), 18: ("Brush", "Brush"), 19: ("Wet brush", "Wet brush"), 20: ("Piece", "Watch piece"),
-    21: ("Screw", "Screw"), 22: ("Book", "Book"), 23: ("Flower", "Flower"), 24: ("Cotton", "Cotton"),
-    25: ("Tool roll", "Tool roll"), 26: ("Driver", "Screwdriver"), 27: ("Needle", "Needle"), 28: ("Wire", "Wire"),
-    29: ("Battery", "Battery"), 30: ("Fitting", "Fitting part"), 31: ("Key", "Key"), 32: ("Cutter", "Cutter"),
-    33: ("Steel", "Steel bar"), 34: ("Tool set", "Tool set"), 35: ("Hot bar", "Hot steel bar"), 36: ("Saw", "Saw"),
-    37: ("Red", "Red piece"), 38: ("Map", "Map"), 39: ("Iron", "Iron"), 40: ("Hot iron", "Heated iron"),
-    41: ("Knife", "Knife"), 42: ("Ladder", "Ladder"), 43: ("Gear", "Gear"), 44: ("Remote", "Remote"),
-    45: ("Final key", "Final key"),
-}
+# look keeps its words) and the full name that the caption shows, from the
+# level's item list (assets/items/level3.json). Named after the stems of their
+# flags as the scenes show them.
+NAMES = item_list.names(3)
 
 # The bar shows the count of these in its icon's top right corner, in the
 # right COUNT_ROOM units of the tile; their icons are drawn clear of it.
-COUNTED = (20, 21)
+COUNTED = item_list.counted(3)
 COUNT_ROOM = 18
 ICON_MARGIN = 7  # the edge of a drawing's canvas that its icon may cut off
 

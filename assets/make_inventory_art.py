@@ -10,9 +10,10 @@ import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
-from level1_pictures import ITEMS as LEVEL1_DRAWN, item_art  # noqa: E402
+from level1_pictures import item_art  # noqa: E402
 import level2_items  # noqa: E402
 import level3_items  # noqa: E402
+import item_list  # noqa: E402
 from art_kit import LINE, Picture, poly, rect, save  # noqa: E402
 
 # Slots stand in two columns down the left edge; slot 0's centre is where the
@@ -23,51 +24,38 @@ ROW_STEP = 31
 TILE_W, TILE_H = 60, 29
 STAGE_HEIGHT = 480
 
+def from_item_list(level, **art):
+    """A level's bar: the item facts from its item list (assets/items/), then
+    how its bar is drawn."""
+    listed = item_list.load(level)
+    return {"icons": listed["lastItem"], "missing": tuple(listed.get("missing", ())),
+            "counted": item_list.counted(level), "closeups": item_list.panel_frames(level), **art}
+
+
 LEVELS = {
-    1: {"icons": 52, "slots": 22, "counted": (5, 7), "park": (1500, 1000),
-        "caption_offset": 1, "panel_frames": 13, "count_size": 14,
-        # A finger's square per icon: three columns of eight rows fill the bar.
-        "grid": {"columns": 3, "x": 3, "step": 46, "tile": 44, "slot": "L1BarSlot"},
-        "closeups": {4: 2, 52: 3, 17: 4, 11: 5, 32: 6, 36: 7, 44: 8, 1: 9, 43: 10, 45: 11, 2: 12, 49: 13}},
-    # Level 2's items are 1 to 37 and it has no item 7: the bar holds an icon
-    # for each of its items only (its store's loops skip the missing numbers).
-    # Its item panel lives with its contents (make_level2_item_panel_art.py).
-    # Its bar shows its strip through a window one scroll step (341) tall:
-    # square tiles, ten to a page, so that the arrows page through the rest.
-    2: {"icons": 37, "missing": (7,), "slots": 22, "counted": (5,), "park": (1500, 1000),
-        "caption_offset": 1, "own_panel": True, "tile": (60, 60), "count_size": 14, "slot_symbol": "L2BarSlot",
-        "page": {"top": 72, "height": 341, "rows": 5, "columns": 2}},
+    1: from_item_list(1, slots=22, park=(1500, 1000), caption_offset=1, panel_frames=13, count_size=14,
+                      # A finger's square per icon: three columns of eight rows fill the bar.
+                      grid={"columns": 3, "x": 3, "step": 46, "tile": 44, "slot": "L1BarSlot"}),
+    # Level 2's bar holds an icon for each of its items only (its store's
+    # loops skip the missing numbers). Its item panel lives with its contents
+    # (make_level2_item_panel_art.py). Its bar shows its strip through a window
+    # one scroll step (341) tall: square tiles, ten to a page, so that the
+    # arrows page through the rest.
+    2: from_item_list(2, slots=22, park=(1500, 1000), caption_offset=1, own_panel=True, tile=(60, 60),
+                      count_size=14, slot_symbol="L2BarSlot", page={"top": 72, "height": 341, "rows": 5, "columns": 2}),
     # Level 3's item panel lives with its contents (make_level3_item_panel_art.py).
     # Its 26 slots are a finger's square each: three columns of nine rows, set
     # a little closer down the bar than level 1's so that the ninth row fits.
-    3: {"icons": 45, "slots": 26, "counted": (20, 21), "park": (-500, 0),
-        "caption_offset": 0, "own_panel": True, "count_size": 14,
-        "grid": {"columns": 3, "x": 3, "step": 46, "top": 72, "row_step": 45, "tile": 44, "slot": "L3BarSlot"}},
+    3: from_item_list(3, slots=26, park=(-500, 0), caption_offset=0, own_panel=True, count_size=14,
+                      grid={"columns": 3, "x": 3, "step": 46, "top": 72, "row_step": 45, "tile": 44,
+                            "slot": "L3BarSlot"}),
 }
 
 
-# Level 1's items by number: the icon's short label (it must be read in a
+# Each level's items by number: the icon's short label (it must be read in a
 # 60-unit tile) and the full name that the caption and the take's picture show.
-# Item 37 lies nowhere.
-LEVEL1_NAMES = {
-    1: ("Lighter", "Lighter"), 2: ("Charm", "Charm"), 3: ("Spoon", "Spoon"),
-    4: ("Piece 1", "Key piece 1"), 5: ("Candle", "Candle"), 6: ("Key", "Key"),
-    7: ("Battery", "Battery"), 8: ("Bucket", "Bucket"), 9: ("Beans", "Coffee beans"),
-    10: ("Stick", "Wood stick"), 11: ("Banana", "Banana"), 12: ("Knives", "Knives"),
-    13: ("Tape", "Tape"), 14: ("Sm. spoon", "Small spoon"), 15: ("Cutter", "Wire cutter"),
-    16: ("Fuse", "Fuse"), 17: ("Batt. box", "Battery box"), 18: ("Tap", "Tap handle"),
-    19: ("Spray", "Spray can"), 20: ("Piece 2", "Key piece 2"), 21: ("Funnel", "Funnel"),
-    22: ("Bowl", "Bowl"), 23: ("Shovel", "Shovel"), 24: ("Handle", "Handle"),
-    25: ("Opener", "Opener"), 26: ("Blade", "Blade"), 27: ("Broom", "Broom"),
-    28: ("Nut", "Nut"), 29: ("Coffee", "Coffee"), 30: ("Padlock", "Padlock"),
-    31: ("Plate", "Plate"), 32: ("Powder", "Powder"), 33: ("Oil can", "Oil can"),
-    34: ("Brush", "Brush"), 35: ("Soap", "Soap"), 36: ("Suds pail", "Bucket of suds"),
-    38: ("Flame", "Lit lighter"), 39: ("Red bowl", "Red bowl"), 40: ("Log", "Log"),
-    41: ("Wood bit", "Wood piece"), 42: ("Sharp axe", "Sharp axe"), 43: ("Torch", "Torch"),
-    44: ("Letter", "Letter"), 45: ("Axe", "Blunt axe"), 46: ("Scrubber", "Scrubber"),
-    47: ("Knife", "Knife"), 48: ("Lit torch", "Lit torch"), 49: ("Soap box", "Soap box"),
-    50: ("Stamp", "Stamp"), 51: ("Wet scrub", "Wet scrubber"), 52: ("Clue", "Clue note"),
-}
+# A number with no name (level 1's 37, which lies nowhere) is named by its number.
+LEVEL1_NAMES = item_list.names(1)
 NAMES = {1: LEVEL1_NAMES, 2: level2_items.NAMES, 3: level3_items.NAMES}
 ICON_LABEL_CHARS = 9  # at the icons' label size, what a 60-unit tile holds
 
@@ -79,20 +67,28 @@ def item_name(level, n, short=False):
     return names[0] if short else names[1]
 
 
-# The levels whose items are drawn: their drawings by number and how to draw one.
-DRAWINGS = {1: (LEVEL1_DRAWN, item_art), 2: (level2_items.ITEMS, level2_items.item_art),
-            3: (level3_items.ITEMS, level3_items.item_art)}
+# The levels whose items are drawn: how to draw one of their items.
+DRAWINGS = {1: item_art, 2: level2_items.item_art, 3: level3_items.item_art}
 
 
-def drawn(level, n):
-    return level in DRAWINGS and n in DRAWINGS[level][0]
+LISTED = {level: item_list.items(level) for level in DRAWINGS}
+
+
+def drawn(level, n, kind="icon"):
+    """Whether the item list names a drawing for item n's icon or picture."""
+    return bool(LISTED.get(level, {}).get(n, {}).get(kind))
 
 
 def drawing(level, n, w, h, kind, badge=False):
-    """Level 2's icons leave a corner for a counted item's number (badge)."""
+    """Level 2's icons leave a corner for a counted item's number (badge). The
+    drawing must land where the item list says the item is drawn."""
     if level == 2:
-        return level2_items.item_art(n, w, h, kind, badge)
-    return DRAWINGS[level][1](n, w, h, kind)
+        art = level2_items.item_art(n, w, h, kind, badge)
+    else:
+        art = DRAWINGS[level](n, w, h, kind)
+    listed = LISTED[level][n][kind]
+    assert art == listed, f"level {level} item {n}: its {kind} is drawn as {art}, the item list says {listed}"
+    return art
 
 
 def slot_place(k, spec):
@@ -239,7 +235,7 @@ def level_symbols(level, spec):
     if level in DRAWINGS:  # the take's picture: the item drawn; the caption names it
         picture = symbols[f"ItemPicture{level}"]
         for n in range(1, spec["icons"] + 1):
-            if drawn(level, n):
+            if drawn(level, n, "picture"):
                 change = {"label": "", "art": drawing(level, n, 80, 80, "picture")}
             else:
                 change = {"art": None} if n > 1 else {}

@@ -14,6 +14,7 @@ from level1_pictures import dress  # noqa: E402
 from level1_clues import (banana_art, banana_skin_midline, deed_hint_art, dial_scratch_art, letter_code_art,  # noqa: E402
                           note_art, on_object, powder_marks_art)
 from art_kit import write_content  # noqa: E402
+from item_list import panel_frame  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 INK = "#202020"
@@ -95,9 +96,10 @@ def stretch(text, first, last):
     return note(text, 20, 296, first, last)
 
 
-# Each examined item's close-up: its panel frame, title, frame count, labels, parts.
+# Each examined item's close-up: the item (its panel frame is the item list's), title, frame count,
+# labels, parts.
 CLOSEUPS = {
-    "L1ItemPiece1Closeup": (2, "Key piece 1", 20, {"a3": 20}, [
+    "L1ItemPiece1Closeup": (4, "Key piece 1", 20, {"a3": 20}, [
         layer("mm", 20, 50, 1, 1, "Key piece, a gap in it", "#FFE0B2"),
         layer("lock", 20, 50, 1, 2, "Key piece 2 fitted in", "#FFCC80"),
         control("w1", 300, 60, 1, 1, "The gap: use an item"),
@@ -107,12 +109,12 @@ CLOSEUPS = {
         prize("key1", 320, 80, 20, 20, "Key"),
     ]),
     # The note is its own control: rubbed, the candle lock's digits show in the flour.
-    "L1ItemClueCloseup": (3, "Clue note", 2, {}, [
+    "L1ItemClueCloseup": (52, "Clue note", 2, {}, [
         drawn("", *CLUE_BOX, 1, 2, note_art(*CLUE_BOX[2:])),
         drawn("flour", *CLUE_BOX, 1, 2, note_art(*CLUE_BOX[2:], CANDLE_CODE)),
         drawn("w1", *CLUE_BOX, 1, 1, deed_hint_art("right", *CLUE_BOX[2:])),
     ]),
-    "L1ItemObj3Closeup": (4, "Remote control", 2, {}, [
+    "L1ItemObj3Closeup": (17, "Remote control", 2, {}, [
         layer("ss", 20, 50, 1, 1, "Back cover on", "#B0BEC5"),
         layer("lock", 20, 50, 1, 2, "Back cover off", "#CFD8DC"),
         layer("mm", 20, 190, 1, 2, "Two batteries inside", "#ECEFF1", h=60),
@@ -120,20 +122,20 @@ CLOSEUPS = {
         prize("battery1", 300, 60, 2, 2, "Battery"),
         prize("battery2", 300, 140, 2, 2, "Battery"),
     ]),
-    "L1ItemPowderCloseup": (6, "Powder", 12, {"a3": 12}, [
+    "L1ItemPowderCloseup": (32, "Powder", 12, {"a3": 12}, [
         layer("", 20, 50, 1, 1, "A heap of powder", "#F5F5F5"),
         control("ii", 300, 60, 1, 1, "The powder: use an item"),
         stretch("Spraying the powder...", 2, 11),
         drawn("marks", *CLUE_BOX, 12, 12, powder_marks_art(*CLUE_BOX[2:], STAMP_CODE)),
     ]),
-    "L1ItemBugetCloseup": (7, "Soapy bucket", 11, {"a3": 11}, [
+    "L1ItemBugetCloseup": (36, "Soapy bucket", 11, {"a3": 11}, [
         layer("", 20, 50, 1, 1, "Soapy water", "#B3E5FC"),
         control("ii", 300, 60, 1, 1, "The water: use an item"),
         stretch("Soaking the scrubber...", 2, 10),
         layer("", 20, 50, 11, 11, "The water is grey now", "#90A4AE"),
         prize("scarb1", 320, 80, 11, 11, "Wet scrubber"),
     ]),
-    "L1ItemLetterCloseup": (8, "Letter", 12, {"a3": 6, "a4": 7, "a5": 11, "a6": 12}, [
+    "L1ItemLetterCloseup": (44, "Letter", 12, {"a3": 6, "a4": 7, "a5": 11, "a6": 12}, [
         layer("", 20, 50, 1, 5, "A sealed letter", "#FFF8E1"),
         control("ii", 300, 60, 1, 1, "The seal: use an item"),
         stretch("Dripping red wax on it...", 2, 5),
@@ -143,13 +145,13 @@ CLOSEUPS = {
         control("cc", 300, 60, 11, 11, "Open the letter"),
         drawn("reads", *CLUE_BOX, 12, 12, letter_code_art(*CLUE_BOX[2:], HEART_CODE)),
     ]),
-    "L1ItemLighterCloseup": (9, "Lighter", 11, {"a3": 11}, [
+    "L1ItemLighterCloseup": (1, "Lighter", 11, {"a3": 11}, [
         layer("", 20, 50, 1, 10, "An unlit lighter", "#CFD8DC"),
         control("ii", 300, 60, 1, 1, "Strike the wheel"),
         stretch("Sparks...", 2, 10),
         prize("lighters", 320, 80, 11, 11, "Lit lighter"),
     ]),
-    "L1ItemLightCloseup": (10, "Torch", 3, {}, [
+    "L1ItemLightCloseup": (43, "Torch", 3, {}, [
         layer("", 20, 50, 1, 1, "Torch, cap on", "#B0BEC5"),
         control("cc", 300, 60, 1, 1, "Unscrew the cap"),
         layer("", 20, 50, 2, 2, "Two empty battery places", "#CFD8DC"),
@@ -159,19 +161,19 @@ CLOSEUPS = {
         layer("", 20, 50, 3, 3, "The torch shines", "#FFF59D"),
         prize("torch1", 320, 80, 3, 3, "Lit torch"),
     ]),
-    "L1ItemAxeCloseup": (11, "Blunt axe", 2, {}, [
+    "L1ItemAxeCloseup": (45, "Blunt axe", 2, {}, [
         layer("", 20, 50, 1, 1, "Axe without its blade", "#D7CCC8"),
         layer("lock", 20, 50, 1, 2, "Blade fitted on", "#BCAAA4"),
         control("w1", 300, 60, 1, 1, "The head: use an item"),
         prize("axeblade", 320, 80, 2, 2, "Sharp axe"),
     ]),
-    "L1ItemObj1Closeup": (12, "Charm", 2, {}, [
+    "L1ItemObj1Closeup": (2, "Charm", 2, {}, [
         layer("", 20, 50, 1, 1, "A charm with a slot", "#E1BEE7"),
         layer("lock", 20, 50, 1, 2, "The charm folds open", "#CE93D8"),
         control("w1", 300, 60, 1, 1, "The slot: use an item"),
         prize("knifes", 320, 80, 2, 2, "Knife"),
     ]),
-    "L1ItemSoapboxCloseup": (13, "Soap box", 6, {"a3": 6}, [
+    "L1ItemSoapboxCloseup": (49, "Soap box", 6, {"a3": 6}, [
         layer("", 20, 50, 1, 5, "A closed soap box", "#C8E6C9"),
         control("ii", 300, 60, 1, 1, "Open the lid"),
         stretch("The lid springs up...", 2, 5),
@@ -179,7 +181,7 @@ CLOSEUPS = {
         prize("soaps", 320, 80, 6, 6, "Soap"),
     ]),
 }
-BANANA_FRAME = 5
+BANANA = 11  # its frame holds the banana's picture only, no close-up
 FRAMES = 13
 
 
@@ -199,16 +201,16 @@ def symbols():
                   look=art_box(PANEL_W, PANEL_H, dialog_panel_art("level1/panel/card", PANEL_W, PANEL_H, "#334455"))),
             note("Looking closely", PANEL_X + 20, PANEL_Y + 12, 2, FRAMES, width=400, size=20)]
     kids[-1]["text"]["colour"] = "#FFFFFF"
-    for name, (frame, title, frames, labels, parts) in CLOSEUPS.items():
+    for name, (item, title, frames, labels, parts) in CLOSEUPS.items():
         s[name] = closeup(title, frames, labels, parts)
-        kids.append(child("content", CONTENT_X, CONTENT_Y, frame, symbol=name))
-    kids.append(child("", CONTENT_X, CONTENT_Y, BANANA_FRAME,
+        kids.append(child("content", CONTENT_X, CONTENT_Y, panel_frame(1, item), symbol=name))
+    kids.append(child("", CONTENT_X, CONTENT_Y, panel_frame(1, BANANA),
                       look=art_box(CONTENT_W, CONTENT_H, banana_art(CONTENT_W, CONTENT_H))))
     # Each dial's turn scratched on the skin, left to right, each a clue of its own wheel.
     for k, clockwise in enumerate(DIAL_TURNS, start=1):
         fx, fy = banana_skin_midline(0.16 + (k - 1) * 0.22)
         x, y = CONTENT_X + fx * CONTENT_W - SCRATCH / 2, CONTENT_Y + fy * CONTENT_H - SCRATCH / 2
-        kids.append(child(f"dial{k}", round(x), round(y), BANANA_FRAME,
+        kids.append(child(f"dial{k}", round(x), round(y), panel_frame(1, BANANA),
                           look=art_box(SCRATCH, SCRATCH, dial_scratch_art(k, clockwise, SCRATCH))))
     kids.append(child("btn", 676, 22, 1, FRAMES, look={"width": 96, "height": 48, "fill": "#AA3333",
                                                       "label": "Close", "labelColour": "#FFFFFF",

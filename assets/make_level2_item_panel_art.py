@@ -19,11 +19,13 @@ sys.path.insert(0, HERE)
 from art_kit import (LINE, METAL, Picture, art_box, button_art, child, deed_arrow, dialog_panel_art,  # noqa: E402
                      ellipse, frame_panel, group, line, note, rect, save, shadow, text, tint, write_content)
 from level2_items import ITEMS, item_art  # noqa: E402
+from item_list import panel_frame  # noqa: E402
 
 PANEL_X, PANEL_Y, PANEL_W, PANEL_H = 150, 20, 630, 404
 CONTENT_X, CONTENT_Y, CONTENT_W, CONTENT_H = 170, 70, 570, 300
 FRAMES = 4
-CONTENTS = {2: "L2CalculatorPanel", 3: "L2TapePanel", 4: "L2LighterPanel"}
+# The examined item -> its content; its panel frame is the item list's (assets/items/level2.json).
+CONTENTS = {15: "L2CalculatorPanel", 25: "L2TapePanel", 30: "L2LighterPanel"}
 # While the panel is open a shade lies over the whole scene beside the bar and
 # above the shared buttons, so that no tap beside the card reaches the scene
 # (its arrows reach past the card's edge).
@@ -210,7 +212,8 @@ def panel():
             child("", PANEL_X, PANEL_Y, 2, FRAMES, look=art_box(PANEL_W, PANEL_H, card)),
             note("Looking closely", PANEL_X + 20, PANEL_Y + 14, 2, FRAMES, width=400, size=20)]
     kids[-1]["text"]["colour"] = "#FFFFFF"
-    for frame, symbol in CONTENTS.items():
+    for item, symbol in CONTENTS.items():
+        frame = panel_frame(2, item)
         kids.append(child("content", CONTENT_X, CONTENT_Y, frame, frame, symbol=symbol))
     kids.append(child("dismiss", CONTENT_X, CONTENT_Y + CONTENT_H + 4, 2, FRAMES, symbol="L2PanelDismissClip"))
     kids.append(child("btn", 670, 21, 2, FRAMES, look={"width": 96, "height": 48, "fill": None, "art": close,

@@ -2,9 +2,12 @@
 """Writes the drawn art of level 2's item-use close-ups and their views
 (assets/level2_item_use.json).
 
-A fade close-up waits on frame 1 with its target `w1` under the overlay
-`lock`, which fades in on the use; frame 2 is the used look with the rewards.
-A played close-up plays frames 2 to a and offers its rewards on a+1 ("a3").
+A fade close-up waits on frame 1 ("unused") with its target `w1` under the overlay
+`lock`, which fades in on the use; frame 2 ("a3") is the used look with the
+rewards. A played close-up plays frames 2 ("using") to a and offers its
+rewards on a+1 ("a3"). The radio is powered on frame 2 and plays its tune
+on frame 3. A view whose close-up changes nothing in the scene's spot shows
+its done look on the spot's frame 1 ("scene").
 A close-up's origin is the zoom box's corner; its controls stay left of the
 back button. A view is the spot clip: frame 1 in the scene, frame 2 the
 close-up, frame 3 the used look with a picture of each reward not yet taken.
@@ -73,16 +76,16 @@ def closeup(stem, before, used, after, pieces, a):
             kids.append(child("clue", 180, 48, 2, 2, look=plus_goal(210, 205, LINE_PUSH_GOAL)))
         if stem == "L2PipeSocket":
             kids.append(overlay("lock1", "Pipe socket (empty)", 1, 1, fill="#E0E0E0", at=(300, 22, 240, 40)))
-        return {"totalFrames": 2, "look": backdrop(before), "children": kids + rewards(pieces, 2)}
+        return {"totalFrames": 2, "labels": {"unused": 1, "a3": 2}, "look": backdrop(before), "children": kids + rewards(pieces, 2)}
     kids = [target("w1", f"{before}: use the {used}", 1, 1), hint,
             target("", f"{before}: using the {used}...", 2, a),
             overlay("", after, a + 1, a + 1)]
-    return {"totalFrames": a + 1, "look": backdrop(before), "labels": {"a3": a + 1},
+    return {"totalFrames": a + 1, "look": backdrop(before), "labels": {"unused": 1, "using": 2, "a3": a + 1},
             "children": kids + rewards(pieces, a + 1)}
 
 
 def radio():
-    return {"totalFrames": 3, "look": backdrop("Radio"), "children": [
+    return {"totalFrames": 3, "labels": {"off": 1, "powered": 2, "playing": 3}, "look": backdrop("Radio"), "children": [
         overlay("lock", "Radio (powered)", 1, 3),
         target("w1", "Radio: use the Charger", 1, 1),
         note("Select the Charger in the bar, then tap the radio.", 25, 290, 1, 1),
@@ -101,7 +104,7 @@ def view(stem, before, after, pieces, spot):
         label = "Charger" if stem == "L2Charger" else after
         kids.append(child(shown, 5, 55, 1, 1, look=box(100, 40, "#C8E6C9" if stem != "L2Charger" else "#FFFFFF",
                                                        label, 11)))
-        s.update({"totalFrames": 2, "frameLooks": {"2": {"shape": "none", "label": ""}}})
+        s.update({"totalFrames": 2, "labels": {"scene": 1}, "frameLooks": {"2": {"shape": "none", "label": ""}}})
     else:
         if stem == "L2BladeRound":
             pieces = [("mm", "Token")]

@@ -17,7 +17,7 @@ WHEEL_SPOT = (230, 130)     # hub 4 m1
 TOKEN_BOX_SPOT = (474, 250)  # hub 6 m7
 BLADE_AT = (620, 352)       # where hub 4 places the blade's clip (the scene script's BLADE_AT)
 BLADE_IN_SCENE = (600, 262)  # beside hub 4's m7, clear of the back button
-LIGHTER_OPENING = range(2, 10)  # the drawer sliding out; input is back on at its last frame
+LIGHTER_OPENING = range(2, 10)  # the drawer sliding out (from "opening"); input is back on at its last frame
 LIGHTER_OPEN = 10
 
 INK = "#202020"
@@ -92,11 +92,12 @@ def lighter_closeup():
     kids.append(child("", 120, 100, LIGHTER_OPEN, LIGHTER_OPEN, look=box(330, 170, "#D7CCC8", "", 18)))
     kids.append(note("The drawer is open.", 25, 60, LIGHTER_OPEN, LIGHTER_OPEN))
     kids.append(child("lighter", 220, 160, LIGHTER_OPEN, LIGHTER_OPEN, look=item("Lighter")))
-    return {"totalFrames": LIGHTER_OPEN, "labels": {"a3": LIGHTER_OPEN}, "children": kids}
+    labels = {"shut": 1, "opening": LIGHTER_OPENING[0], "a3": LIGHTER_OPEN}
+    return {"totalFrames": LIGHTER_OPEN, "labels": labels, "children": kids}
 
 
 def token_box_closeup():
-    return {"totalFrames": 2, "children": panel("Token box", 2) + [
+    return {"totalFrames": 2, "labels": {"shut": 1, "a3": 2}, "children": panel("Token box", 2) + [
         note("A small wooden box.", 25, 60, 1, 1),
         child("ff", 165, 110, 1, 1, look=box(240, 150, "#A1887F", "Box (closed)", 20), alpha=1),
         child("lock", 165, 110, 1, 1, look=box(240, 150, "#D7CCC8", "Box (open)", 20), alpha=0),
@@ -114,10 +115,12 @@ def symbols():
     s["L2Wheel4Pickup"] = pickup_panel("Wheel shelf", "A wheel and a token lie on the shelf.", [
         child("wheel4", 120, 150, look=item("Wheel 4")),
         child("round12", 350, 140, look=token())])
+    # The shelf's spot shows what still lies on it on its frame 1 ("scene").
     s["L2Wheel4View"] = spot_view("Wheel shelf", [
         child("wheel4", 8, 60, 1, 1, look=box(56, 32, "#FFFFFF", "Wheel 4", 11, outline="#B03020")),
         child("round12", 70, 56, 1, 1, look=box(34, 34, "#FFD54F", "T", 11, outline="#B03020", shape="ellipse")),
         zoom_child(WHEEL_SPOT, "L2Wheel4Pickup")])
+    s["L2Wheel4View"]["labels"] = {"scene": 1}
     s["L2Wheel2Pickup"] = pickup_panel("Wheel nook", "A wheel lies in the nook.",
                                        [child("wheel2", 220, 150, look=item("Wheel 2"))])
     s["L2TapeScalePickup"] = pickup_panel("Tape drawer", "A tape measure and a scale lie in the drawer.", [
@@ -131,7 +134,7 @@ def symbols():
     s["L2Round9BoxView"] = spot_view("", [
         child("mm", 0, 0, 1, 1, symbol="L2Round9BoxFace"),
         zoom_child(TOKEN_BOX_SPOT, "L2Round9BoxCloseup")])
-    s["L2Round9BoxFace"] = {"totalFrames": 2, "look": box(SPOT_W, SPOT_H, "#A1887F", "Token box (closed)", 13),
+    s["L2Round9BoxFace"] = {"totalFrames": 2, "labels": {"open": 2}, "look": box(SPOT_W, SPOT_H, "#A1887F", "Token box (closed)", 13),
                             "frameLooks": {"2": {"label": "Token box (open)", "fill": "#D7CCC8"}},
                             "children": [child("round9", 38, 60, 2, 2,
                                                look=box(34, 34, "#FFD54F", "T", 11, outline="#B03020",

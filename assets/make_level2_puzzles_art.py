@@ -60,7 +60,7 @@ CATCH = (380, 240, 150, 56)  # the holder's catch: shut until the hammer has bro
 
 def line_push_symbols():
     s = {}
-    s["L2LinePushCell"] = {"totalFrames": 3, "autoplay": False,
+    s["L2LinePushCell"] = {"totalFrames": 3, "autoplay": False, "labels": {"token": 1, "empty": 3},
                            "look": art_box(PUSH_CELL, PUSH_CELL, cell_art("line_push_token", PUSH_CELL, True)),
                            "frameLooks": {"3": {"art": cell_art("line_push_empty", PUSH_CELL, False)}}}
     kids = [child(f"m{k}", *push_at(r, c), symbol="L2LinePushCell") for k, (r, c) in enumerate(PLUS, start=1)]
@@ -82,7 +82,8 @@ def line_push_symbols():
         ("Arrows push a row or", 90), ("column one step.", 110), ("\u21c4 swaps the two cells", 140),
         ("beside it.", 160), ("Fill the top, left and", 200), ("bottom arms.", 220))]
     s["L2LinePushPuzzle"] = {"children": kids}
-    s["L2LinePushCloseup"] = {"totalFrames": 5, "labels": {"a3": 5}, "children": [
+    # Solved, the holder plays on from frame 3 ("opening") to its lid's fade and its open look ("a3").
+    s["L2LinePushCloseup"] = {"totalFrames": 5, "labels": {"opening": 3, "a3": 5}, "children": [
         child("bg", 0, 0, 1, 5, look=backdrop("")),
         note("Line push (closed)", 25, 12, 1, size=22),
         cover("Look at the holder"),
@@ -146,7 +147,7 @@ def dial_symbols():
         child(f"c{n}", x, DIAL_Y, symbol="L2DialWheel") for n, x in enumerate(DIAL_X, start=1)] +
         dial_buttons(1) + [note(DIAL_NOTES[0], 25, DIAL_NOTES[1])]}
     socket_x = DIAL_X[0] + DIAL_SIZE - DIAL_BUTTON
-    s["L2DialSocketPanel"] = {"totalFrames": 2, "children": [
+    s["L2DialSocketPanel"] = {"totalFrames": 2, "labels": {"socket": 1, "fitted": 2}, "children": [
         child("", x, DIAL_Y, 1, 1, look=dial_face) for x in DIAL_X] + [
         child(k["name"], k["x"], k["y"], 1, 1, look=k.get("look") or button(DIAL_BUTTON, DIAL_BUTTON, "\u25ba"))
         for k in dial_buttons(2)] + [
@@ -156,7 +157,8 @@ def dial_symbols():
         child("w1", socket_x, DIAL_BUTTON_Y, 1, 1, look={"width": DIAL_BUTTON, "height": DIAL_BUTTON}),
         note("A button is missing: its socket wants a green piece.", 25, DIAL_NOTES[1], 1),
         child("puzzle", 0, 0, 2, 2, symbol="L2DialPuzzle")]}
-    s["L2DialLockCloseup"] = {"totalFrames": 5, "labels": {"a3": 5}, "children": [
+    # Frame 2 ("face") the panel; solved, the lock plays on from 3 ("opening") to its open look ("a3").
+    s["L2DialLockCloseup"] = {"totalFrames": 5, "labels": {"face": 2, "opening": 3, "a3": 5}, "children": [
         child("bg", 0, 0, 1, 5, look=backdrop("")),
         note("Dial lock (closed)", 25, 12, 1, size=22),
         cover("Open the panel cover"),
@@ -192,7 +194,7 @@ def cross_tiles():
 
 def cross_swap_symbols():
     s = {}
-    s["L2CrossSwapTile"] = {"totalFrames": 2, "autoplay": False,
+    s["L2CrossSwapTile"] = {"totalFrames": 2, "autoplay": False, "labels": {"marked": 1, "plain": 2},
                             "look": box(CROSS_TILE, CROSS_TILE, "#1565C0", "\u2715", 20, outline="#0D47A1"),
                             "frameLooks": {"2": {"fill": "#E3F2FD", "label": ""}}}
     kids = [child("bg", 0, 0, 1, 11, look=backdrop("")),
@@ -208,8 +210,10 @@ def cross_swap_symbols():
     kids += [child("", x, y, 3, 11, look=box(CROSS_TILE, CROSS_TILE, "#1565C0" if k in goal else "#E3F2FD",
                                              "\u2715" if k in goal else "", 20, outline="#0D47A1"))
              for k, x, y in cross_tiles()]
-    s["L2CrossSwapPuzzle"] = {"totalFrames": 11, "labels": {"a3": 11}, "children": kids}
-    s["L2CrossSwapPicture"] = {"totalFrames": 2, "autoplay": False,
+    # Frame 2 the board; the win plays from 3 ("win") to 10 ("won", input back on) onto the solved look.
+    s["L2CrossSwapPuzzle"] = {"totalFrames": 11, "labels": {"covered": 1, "board": 2, "win": 3, "won": 10, "a3": 11},
+                              "children": kids}
+    s["L2CrossSwapPicture"] = {"totalFrames": 2, "autoplay": False, "labels": {"cross": 2},
                                "look": box(90, 30, "#E3F2FD", "marks astray", 12, outline="#0D47A1"),
                                "frameLooks": {"2": {"label": "marks in a cross", "fill": "#90CAF9"}}}
     at = spot_place(1)
@@ -241,8 +245,9 @@ def token_grid_symbols():
     empty, token = (art_box(GRID_CELL, GRID_CELL, cell_art(f"token_grid_{k}", GRID_CELL, k == "token",
                                                            token_item if k == "token" else None))
                     for k in ("empty", "token"))
-    s["L2TokenSocket"] = {"totalFrames": 2, "autoplay": False, "look": empty, "frameLooks": {"2": token}}
-    s["L2TokenCell"] = {"totalFrames": 2, "autoplay": False, "look": empty, "frameLooks": {"2": token}}
+    for symbol in ("L2TokenSocket", "L2TokenCell"):
+        s[symbol] = {"totalFrames": 2, "autoplay": False, "labels": {"empty": 1, "token": 2}, "look": empty,
+                     "frameLooks": {"2": token}}
     kids = [child(f"hit{k}", *grid_at(k), 1, 1, symbol="L2TokenSocket") for k in range(1, 26)]
     kids += [note("Select a token in the bar,", 370, 80, 1, width=190, size=14),
              note("then tap an empty socket.", 370, 100, 1, width=190, size=14),
@@ -259,8 +264,8 @@ def token_grid_symbols():
                           look=box(16, 16, "#D84315", "", outline=None)))
     kids += [note("Trace the loop: tap its cells", 370, 20, 3, width=190, size=14),
              note("in order, back to the first.", 370, 262, 3, width=190, size=14)]
-    s["L2TokenGridPuzzle"] = {"totalFrames": 4, "children": kids}
-    s["L2TokenGridCloseup"] = {"totalFrames": 10, "labels": {"a3": 10}, "children": [
+    s["L2TokenGridPuzzle"] = {"totalFrames": 4, "labels": {"lay": 1, "swap": 2, "trace": 3, "end": 4}, "children": kids}
+    s["L2TokenGridCloseup"] = {"totalFrames": 10, "labels": {"opening": 2, "a3": 10}, "children": [
         child("bg", 0, 0, 1, 10, look=backdrop("")),
         note("Token grid", 25, 12, 1, width=330, size=18),
         child("puzzle", 0, 0, 1, 1, symbol="L2TokenGridPuzzle"),
@@ -273,7 +278,7 @@ def token_grid_symbols():
     small = [note("Token grid", 0, 4, 1, width=106, size=14)]
     small += [child("", *mini(k), 1, 1, look=box(16, 11, "#EFEBE9", "", outline=None)) for k in range(1, 26)]
     small += [child(f"hit{k}", *mini(k), 1, 1, look=box(16, 11, "#FFB300", "", outline=None)) for k in range(1, 26)]
-    s["L2TokenGridPicture"] = {"totalFrames": 3, "autoplay": False, "look": box(106, 96, "#D7CCC8", "", 12),
+    s["L2TokenGridPicture"] = {"totalFrames": 3, "autoplay": False, "labels": {"sockets": 1, "loop": 2, "open": 3}, "look": box(106, 96, "#D7CCC8", "", 12),
                                "frameLooks": {"2": {"label": "tokens in a loop"},
                                               "3": {"label": "grid open", "fill": "#C5E1A5"}},
                                "children": small + [child("tool7", 3, 50, 3, 3, look=box(100, 40, "#FFFFFF", "Tool 7", 14,

@@ -50,8 +50,8 @@ def zoom_child(at, symbol, name="zoom"):
 
 
 def spot_symbol(label, at, children, frames=2, frame2_look=None):
-    """A spot clip: frame 1 its small look in the scene, frame 2 its close-up."""
-    s = {"totalFrames": frames, "look": box(SPOT_W, SPOT_H, "#D7CCC8", label, 14),
+    """A spot clip: frame 1 its small look in the scene, frame 2 ("closeup") its close-up."""
+    s = {"totalFrames": frames, "labels": {"closeup": 2}, "look": box(SPOT_W, SPOT_H, "#D7CCC8", label, 14),
          "frameLooks": {"2": frame2_look or {"shape": "none", "label": ""}}, "children": children}
     return s
 
@@ -204,7 +204,9 @@ def clue_symbols():
     return s
 
 
+# The door opens from frame 2, stands open from 85 ("a3"), gives input back on 109 and ends the level on 110.
 DOOR_FRAMES, DOOR_OPEN = 110, 85
+DOOR_LABELS = {"opening": 2, "a3": DOOR_OPEN, "still": DOOR_FRAMES - 1, "end": DOOR_FRAMES}
 
 
 def lock_plate_art(w, h):
@@ -223,7 +225,7 @@ def door_symbols():
     s = {}
     door = backdrop("Exit door (locked)")
     s["L2ExitDoorAnimation"] = {
-        "totalFrames": DOOR_FRAMES, "labels": {"a3": DOOR_OPEN}, "look": door,
+        "totalFrames": DOOR_FRAMES, "labels": DOOR_LABELS, "look": door,
         "children": [child("", 140, 10, 1, DOOR_OPEN - 1, look=art_box(290, 340, exit_door_art("shut"))),
                      child("", 140, 10, DOOR_OPEN, DOOR_FRAMES, look=art_box(290, 340, exit_door_art("open"))),
                      child("keyhole", 200, 90, 1, 1, symbol="L2ExitKeyhole")]}
@@ -237,7 +239,7 @@ def door_symbols():
 def sound_dialog_symbols():
     toggle_looks = {"1": {"label": "on"}, "2": {"label": "off", "fill": "#9E9E9E"}}
     s = {
-        "L2SoundToggle": {"totalFrames": 2, "look": box(120, 50, "#AED581", "on", 16), "frameLooks": toggle_looks},
+        "L2SoundToggle": {"totalFrames": 2, "labels": {"on": 1, "off": 2}, "look": box(120, 50, "#AED581", "on", 16), "frameLooks": toggle_looks},
         "L2MoreGamesButton": {"look": button(150, 50, "More games")},
         "L2WalkthroughButton": {"look": button(150, 50, "Walkthrough")},
         "L2SoundDialog": {"look": art_box(500, 320, dialog_panel_art("level2/closeups/sound_dialog", 500, 320, "#E8E0D0")),

@@ -36,8 +36,9 @@ def hint(text, y=230, first=1, last=1):
 
 
 def slot_clip(title, frames, w=70, h=70):
-    """A slot: empty on frame 1, filling on 2..frames-1, placed on the last ("a3")."""
-    return {"totalFrames": frames, "labels": {"a3": frames}, "look": box(w, h, EMPTY, "empty", 11),
+    """A slot: empty on frame 1, filling from 2 ("fitting") to frames-1 ("fitted", where input comes back),
+    placed on the last ("a3")."""
+    return {"totalFrames": frames, "labels": {"empty": 1, "fitting": 2, "fitted": frames - 1, "a3": frames}, "look": box(w, h, EMPTY, "empty", 11),
             "frameLooks": {"2": {"fill": FILLING, "label": "fitting..."},
                            str(frames): {"fill": FILLED, "label": f"{title} in"}}}
 
@@ -79,10 +80,15 @@ def cabinet():
     ]
     kids += [child(f"box{n}", *BOX_AT[n - 1], 2, 2, look=box(110, 60, "#FFFFFF", f"Box {n}", 16, outline="#B03020"))
              for n in range(1, 5)]
-    return {"totalFrames": 3, "children": kids}
+    return {"totalFrames": 3, "labels": {"locked": 1, "boxes": 2, "tool": 3}, "children": kids}
 
 
 SLOT_AT = (300, 60, 220, 150)
+
+
+def box_labels():
+    """The box slot's frames: empty, then box N lying in it on frame N + 1."""
+    return {"empty": 1, **{f"box{n}": n + 1 for n in range(1, 5)}}
 
 
 def box_slot():
@@ -94,13 +100,14 @@ def box_slot():
     kids += [child(f"placement{n}", x, y, n + 1, n + 1, symbol=f"L2BoxPlacement{n}") for n in range(1, 5)]
     kids.append(child("plate", x, y + h + 6, 1, 5, look=digit_plate("box_slot_plate", w, 56, SCISSORS_ANSWER.split(),
                                                                       SCISSORS_ANSWER)))
-    return {"totalFrames": 5, "children": kids}
+    return {"totalFrames": 5, "labels": box_labels(), "children": kids}
 
 
 def box_placement(n):
-    """Frames 2 to 12 slide the box in; 13 ("a3") it lies there, to be taken back."""
+    """Frame 1 waits for the box; 2 ("sliding") to 12 ("slid") slide it in; 13 ("a3") it lies there, to be
+    taken back."""
     x, y, w, h = SLOT_AT
-    return {"totalFrames": 13, "labels": {"a3": 13}, "look": box(w, h, FILLING, f"Box {n} slides in...", 16),
+    return {"totalFrames": 13, "labels": {"waiting": 1, "sliding": 2, "slid": 12, "a3": 13}, "look": box(w, h, FILLING, f"Box {n} slides in...", 16),
             "frameLooks": {"13": {"fill": FILLED, "label": ""}},
             "children": [child(f"boxs{n}", 40, 30, 13, 13,
                                look=box(140, 56, "#FFFFFF", f"Box {n}: take it back", 14, outline="#B03020")),
@@ -108,7 +115,7 @@ def box_placement(n):
 
 
 def box_slot_view():
-    face = {"totalFrames": 5, "autoplay": False, "look": box(90, 34, EMPTY, "empty", 12),
+    face = {"totalFrames": 5, "autoplay": False, "labels": box_labels(), "look": box(90, 34, EMPTY, "empty", 12),
             "frameLooks": {str(n + 1): {"fill": FILLED, "label": f"Box {n} in"} for n in range(1, 5)}}
     view = spot_view("Box slot", 1, "L2BoxSlotCloseup", [child("mm", 10, 58, 1, 1, symbol="L2BoxSlotViewFace")])
     return view, face
@@ -126,14 +133,14 @@ def wheel_works():
     kids += [child(f"round{k}", 40 + 120 * (k - 4), 150, 2, 2,
                    look={**box(90, 60, "#FFD54F", "Token", 16, outline="#B03020"), "shape": "ellipse"})
              for k in range(4, 8)]
-    return {"totalFrames": 2, "children": kids}
+    return {"totalFrames": 2, "labels": {"slots": 1, "full": 2}, "children": kids}
 
 
 def wheel_view():
     face_kids = slot_marks([f"d{k}" for k in range(1, 5)], lambda k: (8 + 24 * k, 0))
     face_kids += [child(f"round{k}", 24 * (k - 4), 0, 2, 2, look=box(20, 20, "#FFD54F", "", outline="#B03020"))
                   for k in range(4, 8)]
-    face = {"totalFrames": 2, "autoplay": False, "children": face_kids}
+    face = {"totalFrames": 2, "autoplay": False, "labels": {"full": 2}, "children": face_kids}
     view = spot_view("Wheel works", 4, "L2WheelMechanismCloseup",
                      [child("mm", 8, 66, 1, 1, symbol="L2WheelMechanismViewFace")])
     return view, face
@@ -151,14 +158,15 @@ def tool_rack():
         child("finalkey", 220, 150, 2, 2, look=item("Final key")),
     ]
     kids += [child(f"t{k}", *tool_place(k), 1, 1, symbol="L2ToolSlot") for k in range(1, 9)]
-    return {"totalFrames": 2, "children": kids}
+    return {"totalFrames": 2, "labels": {"slots": 1, "full": 2}, "children": kids}
 
 
 def tool_rack_view():
     """The rack's face: frame 1 its slots, frame 2 full, with the key until it is taken."""
     face_kids = slot_marks([f"t{k}" for k in range(1, 9)], lambda k: (6 + 25 * (k % 4), 6 + 20 * (k // 4)))
     face_kids.append(child("finalkey", 0, 0, 2, 2, look=box(100, 40, "#FFFFFF", "Final key", 12, outline="#B03020")))
-    face = {"totalFrames": 2, "autoplay": False, "look": {"shape": "none", "width": 100, "height": 40},
+    face = {"totalFrames": 2, "autoplay": False, "labels": {"full": 2},
+            "look": {"shape": "none", "width": 100, "height": 40},
             "frameLooks": {"2": {"shape": "rect", "fill": FILLED, "label": ""}}, "children": face_kids}
     view = spot_view("Tool rack", 5, "L2ToolRackCloseup", [child("mm", 5, 50, 1, 1, symbol="L2ToolRackViewFace")])
     return view, face
@@ -168,8 +176,8 @@ SLOT_W, SLOT_H = 120, 150
 
 
 def scale_slot(n):
-    """Frames 2 to 9 lay the scale in; on 10 ("a3") it lies there, to be taken back."""
-    return {"totalFrames": 10, "labels": {"a3": 10},
+    """Frames 2 ("laying") to 9 ("laid") lay the scale in; on 10 ("a3") it lies there, to be taken back."""
+    return {"totalFrames": 10, "labels": {"empty": 1, "laying": 2, "laid": 9, "a3": 10},
             "look": box(SLOT_W, SLOT_H, "#FFE0B2", f"Scale slot {n}", 14),
             "frameLooks": {"2": {"fill": FILLING, "label": "laying..."}, "10": {"fill": FILLED, "label": ""}},
             "children": [child("w1", 0, 0, 1, 10, look={"width": SLOT_W, "height": SLOT_H}),
@@ -178,7 +186,8 @@ def scale_slot(n):
 
 
 def plate_slot():
-    return {"totalFrames": 21, "labels": {"a3": 21},
+    """Frames 2 ("sliding") to 20 slide the plate in; on 21 ("a3") it is in place."""
+    return {"totalFrames": 21, "labels": {"empty": 1, "sliding": 2, "a3": 21},
             "look": box(SLOT_W, SLOT_H, "#FFE0B2", "Plate slot", 14),
             "frameLooks": {"2": {"fill": FILLING, "label": "sliding in..."},
                            "21": {"fill": FILLED, "label": "Plate in place"}},

@@ -99,7 +99,7 @@ def switch_symbols():
     s = {}
     for k in range(1, 5):
         colour, fill = COLOURS[COLOUR_ANSWER[k - 1] - 1]
-        s[f"L2LightSwitch{k}"] = {"totalFrames": 2, "look": box(110, 120, "#424242", f"Switch {k} (off)", 16),
+        s[f"L2LightSwitch{k}"] = {"totalFrames": 2, "labels": {"unlit": 1, "lit": 2}, "look": box(110, 120, "#424242", f"Switch {k} (off)", 16),
                                   "frameLooks": {"2": {"label": f"Wheel {k}: {colour}", "fill": fill}}}
     kids = [child("bg", 0, 0, 1, 1, look=box(ZOOM_W, ZOOM_H, "#F6EEDC", "", outline="#5A4A30")),
             note("Light switches", 25, 12, 1, 1, size=22),

@@ -22,6 +22,7 @@ import level3_items as items  # noqa: E402
 from art_kit import (LINE, PAPER, WOOD, Picture, art_box, box, button_art, child, deed_arrow,  # noqa: E402
                      dialog_panel_art, ellipse, group, light, line, note, path, poly, rect, save, tint, wood)
 from art_kit import write_content  # noqa: E402
+from item_list import panel_frame  # noqa: E402
 
 PANEL_X, PANEL_Y, PANEL_W, PANEL_H = 150, 20, 646, 400  # over the right arrow too
 CONTENT_X, CONTENT_Y, CONTENT_W, CONTENT_H = 170, 80, 590, 320
@@ -34,10 +35,11 @@ CARD = "#334455"
 PICTURE = (20, 8, 550, 256)
 NOTE_Y = 274
 
-# panel frame: (content symbol, what the player examines)
-SHOWN = {2: ("L3MatchboxPanel", "Matchbox"), 3: ("L3LiqPanel", "Liquid bottle"), 4: ("L3WaterPanel", "Water bowl"),
-         5: ("L3BookPanel", "Book"), 6: ("L3TwelvePointSequence", "Map"), 7: ("L3IronPanel", "Iron"),
-         10: ("L3TorchPanel", "Torch")}
+# The examined item: (content symbol, what the player examines); its panel
+# frame is the item list's (assets/items/level3.json).
+SHOWN = {6: ("L3MatchboxPanel", "Matchbox"), 12: ("L3LiqPanel", "Liquid bottle"), 17: ("L3WaterPanel", "Water bowl"),
+         22: ("L3BookPanel", "Book"), 38: ("L3TwelvePointSequence", "Map"), 39: ("L3IronPanel", "Iron"),
+         11: ("L3TorchPanel", "Torch")}
 
 
 
@@ -260,7 +262,8 @@ def panel():
     card = dialog_panel_art(f"level3/panel/card_{PANEL_W}x{PANEL_H}", PANEL_W, PANEL_H, CARD)
     kids = [child("", PANEL_X, PANEL_Y, first, last, look=art_box(PANEL_W, PANEL_H, card))
             for first, last in ((2, 7), (10, 10))]
-    for frame, (symbol, title) in SHOWN.items():
+    for item, (symbol, title) in SHOWN.items():
+        frame = panel_frame(3, item)
         heading = note(f"Looking closely: {title}", PANEL_X + 20, PANEL_Y + 14, frame, frame, width=460, size=20)
         heading["text"]["colour"] = "#FFFFFF"
         kids.append(heading)

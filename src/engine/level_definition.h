@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -9,9 +11,16 @@
 
 namespace vel {
 
+struct LevelDefinition;
+
+// Builds a level's own document class on its timeline and its definition.
+using LevelDocumentFactory =
+    std::function<std::shared_ptr<Clip>(std::shared_ptr<const Timeline>, const LevelDefinition&)>;
+
 // Everything the engine knows of one level: its document's symbol and
 // configuration, its inventory bar's rules and hooks. Each level's folder
-// (levels/levelN) defines one, which lives as long as the app.
+// (levels/levelN) defines one, which lives as long as the app; registering it
+// completes its bar's rules from the level's item list (assets/items/).
 struct LevelDefinition {
   std::string symbol;  // the level document's symbol in the content ("Velloran1" ..)
   LevelConfig document;
@@ -19,7 +28,7 @@ struct LevelDefinition {
   std::string_view walkthroughVideo{};  // the link the walkthrough dialog opens
   // A document class of the level's own, built on the definition; a plain
   // LevelDocument when empty.
-  BehaviourFactory make{};
+  LevelDocumentFactory make{};
 };
 
 }  // namespace vel

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
+#include "engine/state/static_table.h"
 #include "runtime/store.h"
 #include "runtime/value.h"
 
@@ -19,12 +21,14 @@ struct LevelStateAccess {
   void (*loadStatics)(const Store&) = nullptr;
   // The held items, where the store keeps them; otherwise the document's `array`.
   List* heldItems = nullptr;
+  // Any static by name (what an item list names a count by); nullptr after a content error.
+  const StaticEntry* (*entry)(std::string_view) = nullptr;
 };
 
 template <class Store_>
 LevelStateAccess levelStateAccess() {
-  return {&Store_::so, &Store_::reset_fun, &Store_::lastFrame, &Store_::TopCount, nullptr,
-          &Store_::saveStatics, &Store_::loadStatics, nullptr};
+  return {&Store_::so,          &Store_::reset_fun,   &Store_::lastFrame, &Store_::TopCount, nullptr,
+          &Store_::saveStatics, &Store_::loadStatics, nullptr,            &Store_::entry};
 }
 
 }  // namespace vel

@@ -11,9 +11,11 @@ namespace {
 
 std::shared_ptr<const GameContent> loadGameContent(const std::filesystem::path& assetsDirectory) {
   auto registry = std::make_shared<BehaviourRegistry>();
-  registerGameBehaviours(*registry);
+  const ItemLists items = loadItemLists(assetsDirectory);
+  registerGameBehaviours(*registry, items);
   auto content = std::make_shared<GameContent>(GameContent{SymbolLibrary(registry), {}, {}});
   content->loadErrors = content->library.loadDirectory(assetsDirectory).errors;
+  content->loadErrors.insert(content->loadErrors.end(), items.errors.begin(), items.errors.end());
   // Without it there is nothing to show: a blank window that runs for nothing.
   if (!content->library.has(kRootSymbol)) {
     content->loadErrors.push_back((assetsDirectory / kRootFile).string() + ": no root document \"" + kRootSymbol +

@@ -8,13 +8,13 @@
 
 namespace vel {
 
-void registerGameBehaviours(BehaviourRegistry& registry) {
+void registerGameBehaviours(BehaviourRegistry& registry, const ItemLists& items) {
   registerShellBehaviours(registry);
   registerPropBehaviours(registry);
   // The game's levels, in their order: each line is a level's folder.
-  registerLevel1Behaviours(registry);
-  registerLevel2Behaviours(registry);
-  registerLevel3Behaviours(registry);
+  registerLevel1Behaviours(registry, items.level(1));
+  registerLevel2Behaviours(registry, items.level(2));
+  registerLevel3Behaviours(registry, items.level(3));
 }
 
 }  // namespace vel

@@ -76,7 +76,13 @@ void bindItemPanel(BehaviourRegistry& registry, const std::string& symbol, Panel
   const PanelCloseButton closeButton = table.closeButton;
   auto binding = registry.bindWith<ItemPanel>(symbol, std::move(table));
   if (closeButton == PanelCloseButton::EveryFrame) binding.children({ItemPanel::kCloseButton});
-  for (int frame : frames) binding.childrenOn(frame, beside);
+  for (int frame : frames) {
+    if (frame < 1) {
+      binding.problem("a content on no frame: its item has no panelFrame in the item list");
+    } else {
+      binding.childrenOn(frame, beside);
+    }
+  }
 }
 
 }  // namespace vel

@@ -32,7 +32,7 @@ struct PanelTable {
 
 // A content that is a staged close-up: the panel's binding binds it too.
 struct PanelContent {
-  int frame = 0;  // the panel frame that holds it
+  int frame = 0;  // the panel frame that holds it: its item's, from the level's item list
   std::string symbol;
   CloseupStages stages;
 };
@@ -72,7 +72,8 @@ void putPanelAway(const DisplayObject& inside);
 CloseupStages fadesOpen(bool* flag, std::string control, int item, FadeStep fade, std::vector<PickupRow> prize = {});
 CloseupStages playsOpen(bool* flag, std::string control, int item, FrameRef opened, std::vector<PickupRow> prize = {});
 // Binds the panel's symbol, its staged contents and its dismiss clip, and
-// declares its close button, each frame's content and dismiss clip.
+// declares its close button, each frame's content and dismiss clip. Frame 0
+// (an item the level's item list gives no panel frame) is a problem.
 void bindItemPanel(BehaviourRegistry& registry, const std::string& symbol, PanelTable table,
                    std::vector<PanelContent> contents = {});
 

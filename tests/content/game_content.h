@@ -14,7 +14,7 @@ namespace vel {
 inline const SymbolLibrary& gameLibrary() {
   static const SymbolLibrary* loaded = [] {
     auto registry = std::make_shared<BehaviourRegistry>();
-    registerGameBehaviours(*registry);
+    registerGameBehaviours(*registry, loadItemLists(VELLORAN_ASSETS_DIR));
     auto* lib = new SymbolLibrary(registry);
     LoadResult result = lib->loadFiles(SymbolLibrary::contentFilesIn(VELLORAN_ASSETS_DIR));
     EXPECT_TRUE(result.ok()) << result.text();

@@ -17,7 +17,7 @@ namespace {
 // behaviour the children and labels it uses.
 TEST(ProjectContent, LoadsAndMeetsEveryBehavioursNeeds) {
   auto registry = std::make_shared<BehaviourRegistry>();
-  registerGameBehaviours(*registry);
+  registerGameBehaviours(*registry, loadItemLists(VELLORAN_ASSETS_DIR));
   SymbolLibrary library(registry);
   LoadResult result = library.loadFiles(SymbolLibrary::contentFilesIn(VELLORAN_ASSETS_DIR));
   EXPECT_TRUE(result.ok()) << result.text();

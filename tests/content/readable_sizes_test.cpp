@@ -73,7 +73,7 @@ const SymbolLibrary& library() { return gameLibrary(); }
 const BehaviourRegistry& registry() {
   static const BehaviourRegistry* made = [] {
     auto* r = new BehaviourRegistry;
-    registerGameBehaviours(*r);
+    registerGameBehaviours(*r, loadItemLists(VELLORAN_ASSETS_DIR));
     return r;
   }();
   return *made;

@@ -1,6 +1,6 @@
 // The item panel's binding checks the close button where the panel keeps it
-// (every frame, its content frames only, or nowhere) and the dismiss clip
-// beside each content.
+// (every frame, its content frames only, or nowhere), the dismiss clip beside
+// each content, and a content whose item the level's item list gives no frame.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -39,6 +39,8 @@ TEST(ItemPanelBinding, ChecksTheCloseButtonWhereThePanelKeepsIt) {
        {.contentFrames = {1}, .closeButton = PanelCloseButton::None, .dismissSymbol = "Dismiss"},
        {"panel.json: symbol Panel: needs child content on frame 1: Panel has no child content on frame 1",
         "panel.json: symbol Panel: needs child dismiss on frame 1: Panel has no child dismiss on frame 1"}},
+      {"a content on no frame", {.contentFrames = {0}, .closeButton = PanelCloseButton::ContentFrames},
+       {"panel.json: symbol Panel: a content on no frame: its item has no panelFrame in the item list"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

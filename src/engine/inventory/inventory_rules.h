@@ -49,7 +49,8 @@ struct ListedHubPlace {
 };
 
 // What one level's inventory bar is made of and how it behaves. Each level's
-// definition fills one; the bar reads nothing else about the level.
+// definition fills one, its item list the rest; the bar reads nothing else
+// about the level.
 struct InventoryRules {
   int captionOffset = 1;            // item N's caption shows on frame N + captionOffset
   bool pressToggles = false;        // a press on the selected icon deselects it
@@ -57,25 +58,29 @@ struct InventoryRules {
   bool parkKeepsY = false;          // an icon parks at parking.x and keeps its y
   Point parking{1500, 1000};        // x (and y unless parkKeepsY) of an icon off the bar
   bool panelMoves = true;           // the panel opens at (0, 0), closes at (1000, 0), button `btn`
+  // The level's own look at the panel when an icon of a toggling bar with a
+  // close-up of levelCloseups is pressed, before the press toggles it
+  // (level 3's torch, once used).
+  std::function<void(Clip& panel, const CloseupItem& closeup)> onPress{};
+  // From here to heldCounts the rules come from the level's item list
+  // (engine/level_item_rules.h): a definition leaves them empty.
+  // The close-ups the bar opens: selecting the item (examining it, on a
+  // toggling bar) shows its panel frame.
   std::vector<CloseupItem> closeups{};
-  // Items whose close-up the panel shows on frame index + 1 (index 0 unused),
-  // from the level's store, where the level keeps such a list.
-  const List* examinable = nullptr;
-  // The level's own look at the panel when an icon of a toggling bar is
-  // pressed, before the press toggles it (level 3's torch).
-  std::function<void(Clip& panel, int item)> onPress{};
-  // The store's `total` (the bar's loops run to it) and `Ntotal` (the last slot index).
-  const int* iconTotal = nullptr;
-  const int* lastSlot = nullptr;
+  // The close-ups the level's own onPress opens.
+  std::vector<CloseupItem> levelCloseups{};
   // The level's item numbers: 1 to lastItem but for the gaps. The bar's loops
   // run to the store's `total`, which can pass the last item; a number that is
   // no item of the level has no icon, and looking it up is no content error.
-  int lastItem = 52;
+  int lastItem = 0;
   std::vector<int> gaps{};
-  // icon_text shows the first, icon_text1 the second.
+  // In item order: icon_text shows the first, icon_text1 the second.
   std::vector<ShownCount> shownCounts{};
-  // BtextFun / ntxt_fun act on the first, ytextFun / ntxt_fun2 on the second.
+  // In item order: BtextFun / ntxt_fun act on the first, ytextFun / ntxt_fun2 on the second.
   std::vector<HeldCount> heldCounts{};
+  // The store's `total` (the bar's loops run to it) and `Ntotal` (the last slot index).
+  const int* iconTotal = nullptr;
+  const int* lastSlot = nullptr;
   std::vector<RetakeGrowth> retakeGrowths{};
   // The items each remover (keyfun, boxfun, ...) takes out of the bar.
   std::map<std::string, std::vector<int>> removers{};

@@ -55,7 +55,11 @@ void Inventory::pressToggles(Clip& icon, int item) {
   icon.alpha = 1;
   HeldList list = held();
   Clip* panel = bar_.panel();
-  if (panel && rules().onPress) rules().onPress(*panel, item);
+  if (panel && rules().onPress) {
+    for (const CloseupItem& c : rules().levelCloseups) {
+      if (c.item == item) rules().onPress(*panel, c);
+    }
+  }
   auto leaveUnselected = [&] {
     icon.gotoAndStop(1);
     bar_.captionNone();
@@ -71,14 +75,12 @@ void Inventory::pressToggles(Clip& icon, int item) {
     bar_.captionItem(item);
     bar_.setHeldSlot(list, item, 2);
   }
-  if (panel && panel->currentFrame() == 1 && rules().examinable) {
-    const List& examinable = *rules().examinable;
-    for (std::size_t i = 1; i < examinable.size(); ++i) {
-      int n = 0;
-      if (scalarNumber(examinable[i], n) && n == item) {
+  if (panel && panel->currentFrame() == 1) {
+    for (const CloseupItem& c : rules().closeups) {
+      if (c.item == item) {
         // Examined, not selected: no highlighted slot, no caption.
         leaveUnselected();
-        panel->gotoAndStop(static_cast<int>(i) + 1);
+        panel->gotoAndStop(c.panelFrame);
         break;
       }
     }

@@ -1,6 +1,7 @@
 // Level 1's item close-up panel: one frame per examinable item, most of them a
 // small staged close-up in which other items are used on the examined one; its
 // prize takes the examined item out of the bar as it flies in.
+#include "content/item_list.h"
 #include "levels/level1/my_var1.h"
 #include "levels/level1/l1_item_panel.h"
 #include "levels/level1/level1_behaviours.h"
@@ -27,9 +28,11 @@ PickupRow battery(const char* name, bool* taken) {
                                .groupRemover = "potfun"}};
 }
 
-std::vector<PanelContent> contents() {
+// Each content on the panel frame of the item it shows, as the item list gives it.
+std::vector<PanelContent> contents(const ItemList& items) {
+  auto frame = [&items](int item) { return items.panelFrame(item); };
   return {
-      {2,
+      {frame(4),
        "L1ItemPiece1Closeup",
        {{.frame = 1,
          .flag = &V::keypiece_hit,
@@ -40,14 +43,14 @@ std::vector<PanelContent> contents() {
          .need = ItemUse{.control = "w2", .item = 41},
          .move = Stretch{.from = 3, .next = "a3"}},
         {.frame = "a3", .pickups = {prize("key1", 6, &V::key1_taken, "keyfun")}}}},
-      {3, "L1ItemClueCloseup", fadesOpen(&V::click3, "w1", 0, FadeStep{"flour"})},
-      {4, "L1ItemObj3Closeup",
+      {frame(52), "L1ItemClueCloseup", fadesOpen(&V::click3, "w1", 0, FadeStep{"flour"})},
+      {frame(17), "L1ItemObj3Closeup",
        fadesOpen(&V::click4, "w1", 0, FadeStep{"lock", {{"mm", 1.0}, {"ss", 0.0}}},
                  {battery("battery1", &V::battery1_taken), battery("battery2", &V::battery2_taken)})},
-      {6, "L1ItemPowderCloseup", playsOpen(&V::spary_hit, "ii", 19, "a3")},
-      {7, "L1ItemBugetCloseup",
+      {frame(32), "L1ItemPowderCloseup", playsOpen(&V::spary_hit, "ii", 19, "a3")},
+      {frame(36), "L1ItemBugetCloseup",
        playsOpen(&V::scarb_hit, "ii", 46, "a3", {prize("scarb1", 51, &V::scarb1_taken, "bugetfun")})},
-      {8,
+      {frame(44),
        "L1ItemLetterCloseup",
        {{.frame = 1,
          .flag = &V::redbowl_hit,
@@ -60,9 +63,9 @@ std::vector<PanelContent> contents() {
          .move = Stretch{.from = "a4", .next = "a5", .input = InputStaysOn{}}},
         {.frame = "a5", .flag = &V::stampopen, .need = Tap{.control = "cc"}, .move = StopOn{"a6"}},
         {.frame = "a6"}}},
-      {9, "L1ItemLighterCloseup",
+      {frame(1), "L1ItemLighterCloseup",
        playsOpen(&V::lighterclick, "ii", 0, "a3", {prize("lighters", 38, &V::lighters_taken, "lighterfun")})},
-      {10,
+      {frame(43),
        "L1ItemLightCloseup",
        {{.frame = 1, .flag = &V::tor, .need = Tap{.control = "cc"}, .move = StopOn{2}},
         {.frame = 2,
@@ -75,22 +78,23 @@ std::vector<PanelContent> contents() {
                             .atZero = "battery_used_fun"},
          .move = StopOn{3}},
         {.frame = 3, .pickups = {prize("torch1", 48, &V::torch1_taken, "torchfun")}}}},
-      {11, "L1ItemAxeCloseup",
+      {frame(45), "L1ItemAxeCloseup",
        fadesOpen(&V::blade_hit, "w1", 26, FadeStep{}, {prize("axeblade", 42, &V::axeblade_taken, "axefun")})},
-      {12, "L1ItemObj1Closeup",
+      {frame(2), "L1ItemObj1Closeup",
        fadesOpen(&V::handle_hit, "w1", 24, FadeStep{}, {prize("knifes", 47, &V::knifes1_taken, "knifefun")})},
-      {13, "L1ItemSoapboxCloseup",
+      {frame(49), "L1ItemSoapboxCloseup",
        playsOpen(&V::soapclick, "ii", 0, "a3", {prize("soaps", 35, &V::soaps_taken, "soapfun")})},
   };
 }
 
 // The banana's frame holds art only; showing it is what the dials' hint needs.
-constexpr int kBananaFrame = 5;
+constexpr int kBanana = 11;
 
 }  // namespace
 
-void registerL1ItemPanel(BehaviourRegistry& registry) {
-  bindItemPanel(registry, "L1ItemCloseupPanel", {.setOnShow = {{kBananaFrame, &V::hint2}}}, contents());
+void registerL1ItemPanel(BehaviourRegistry& registry, const ItemList& items) {
+  bindItemPanel(registry, "L1ItemCloseupPanel", {.setOnShow = {{items.panelFrame(kBanana), &V::hint2}}},
+                contents(items));
 }
 
 }  // namespace vel

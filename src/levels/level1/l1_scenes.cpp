@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "levels/level1/my_var1.h"
-#include "levels/level1/l1_item_panel.h"
 #include "levels/level1/level1_behaviours.h"
 #include "props/prop_behaviours.h"
 
@@ -96,7 +95,6 @@ std::vector<HubTable> hubs() {
 
 void registerL1Scenes(BehaviourRegistry& registry) {
   bindScenes(registry, "L1", {&V::TopCount, &V::HitClip}, hubs());
-  registerL1ItemPanel(registry);
 }
 
 }  // namespace vel

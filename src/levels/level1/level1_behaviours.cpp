@@ -1,13 +1,15 @@
 #include "levels/level1/level1_behaviours.h"
 
 #include "engine/level_registry.h"
+#include "levels/level1/l1_item_panel.h"
 #include "levels/level1/level1_definition.h"
 
 namespace vel {
 
-void registerLevel1Behaviours(BehaviourRegistry& registry) {
-  registerLevel(registry, level1Definition());
+void registerLevel1Behaviours(BehaviourRegistry& registry, const ItemList& items) {
+  registerLevel(registry, level1Definition(), items);
   registerL1Scenes(registry);
+  registerL1ItemPanel(registry, items);
   registerL1SceneHub1(registry);
   registerL1SceneHub2(registry);
   registerL1SceneHub3(registry);

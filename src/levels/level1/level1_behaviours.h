@@ -3,9 +3,10 @@
 namespace vel {
 
 class BehaviourRegistry;
+struct ItemList;
 
 // Lists level 1 among the game's levels and binds its document and its props: the scene wrappers, the hubs and their spots.
-void registerLevel1Behaviours(BehaviourRegistry& registry);
+void registerLevel1Behaviours(BehaviourRegistry& registry, const ItemList& items);
 
 // One per hub or puzzle.
 void registerL1Scenes(BehaviourRegistry& registry);

@@ -10,13 +10,10 @@ const LevelDefinition& level1Definition() {
   static const LevelDefinition level{
       .symbol = "Velloran1",
       .document = {.number = 1, .scenes = &levelOneAndTwoScenes(), .state = levelStateAccess<MyVar1>()},
+      // Its items, close-ups and counts are its item list's (assets/items/level1.json).
       .inventory =
-          {.closeups = {{4, 2}, {52, 3}, {17, 4}, {11, 5}, {32, 6}, {36, 7},
-                        {44, 8}, {1, 9}, {43, 10}, {45, 11}, {2, 12}, {49, 13}},
-           .iconTotal = &MyVar1::total,
+          {.iconTotal = &MyVar1::total,
            .lastSlot = &MyVar1::Ntotal,
-           // Item 5 counts the arrows, item 7 the pot's copies.
-           .shownCounts = {{5, &MyVar1::IconCount}, {7, &MyVar1::IconCount1}},
            .removers = {{"arrow_used_fun", {5}}, {"battery_used_fun", {7}}, {"keyfun", {4}},
                         {"potfun", {17}},        {"bugetfun", {36}},        {"lighterfun", {1}},
                         {"torchfun", {43}},      {"axefun", {45}},          {"knifefun", {2}},

@@ -52,7 +52,8 @@ PickupRow takeBack(int box) {
   return {.name = numbered("boxs", box),
           .item = l2BoxItem(box),
           .taken = b.takenBack,
-          .kind = TakenOnce{.advanceParentTo = 1, .clearedAfter = {b.takenBack, b.lying, b.placedShown}}};
+          .kind = TakenOnce{.advanceParentTo = L2BoxSlotCloseup::kEmptyLabel,
+                            .clearedAfter = {b.takenBack, b.lying, b.placedShown}}};
 }
 
 CloseupStages cabinet() {
@@ -62,15 +63,15 @@ CloseupStages cabinet() {
     inside.back().name = numbered("box", n);
   }
   return {
-      {.frame = 1,
+      {.frame = L2BoxCabinetCloseup::kLockedLabel,
        .flag = &V::key1_hit,
        .need = ItemUse{.control = "w1", .item = 23},
-       .move = FadeStep{.layer = "lock", .next = L2BoxCabinetCloseup::kBoxesFrame}},
-      {.frame = L2BoxCabinetCloseup::kBoxesFrame,
+       .move = FadeStep{.layer = "lock", .next = L2BoxCabinetCloseup::kBoxesLabel}},
+      {.frame = L2BoxCabinetCloseup::kBoxesLabel,
        .flag = &V::box_taken,
-       .move = StopOn{L2BoxCabinetCloseup::kToolFrame},
+       .move = StopOn{L2BoxCabinetCloseup::kToolLabel},
        .pickups = std::move(inside)},
-      {.frame = L2BoxCabinetCloseup::kToolFrame, .pickups = {l2Plain("tool4", 24, &V::tool4_taken)}},
+      {.frame = L2BoxCabinetCloseup::kToolLabel, .pickups = {l2Plain("tool4", 24, &V::tool4_taken)}},
   };
 }
 
@@ -83,54 +84,56 @@ L2BoxCabinetCloseup::L2BoxCabinetCloseup(std::shared_ptr<const Timeline> timelin
 }
 
 void L2BoxCabinetCloseup::checkfun() {
-  if (currentFrame() != kBoxesFrame) return;
+  if (currentFrameLabel() != kBoxesLabel) return;
   for (const BoxFlags& b : boxes()) {
     if (!*b.inCabinetTaken) return;
   }
   V::box_taken = true;
-  gotoAndStop(kToolFrame);
+  gotoAndStop(kToolLabel);
 }
 
+std::string L2BoxSlotCloseup::boxLabel(int box) { return numbered("box", box); }
+
 L2BoxSlotCloseup::L2BoxSlotCloseup(std::shared_ptr<const Timeline> timeline) : Clip(std::move(timeline)) {
-  addFrameScript(1, [this] {
+  addFrameScript(kEmptyLabel, [this] {
     stop();
     if (int n = lyingBox()) {
-      gotoAndStop(n + 1);
+      gotoAndStop(boxLabel(n));
       return;
     }
     wireButton(child("w1"), this, &L2BoxSlotCloseup::w1_fun11);
   });
-  for (int n = 1; n <= kL2Boxes; ++n) addFrameScript(n + 1, [this] { stop(); });
+  for (int n = 1; n <= kL2Boxes; ++n) addFrameScript(boxLabel(n), [this] { stop(); });
 }
 
 void L2BoxSlotCloseup::w1_fun11(Event&) {
   LevelDocument* level = levelOf(*this);
-  if (!level || currentFrame() != 1 || lyingBox()) return;  // one box at a time
+  if (!level || currentFrameLabel() != kEmptyLabel || lyingBox()) return;  // one box at a time
   for (int n = 1; n <= kL2Boxes; ++n) {
     if (!itemSelected(*this, l2BoxItem(n))) continue;
     *boxes()[n - 1].lying = true;
     *boxes()[n - 1].done = true;
     level->coomonremo();
-    gotoAndStop(n + 1);
+    gotoAndStop(boxLabel(n));
     return;
   }
 }
 
 L2BoxPlacement::L2BoxPlacement(std::shared_ptr<const Timeline> timeline, int box)
     : Clip(std::move(timeline)), box_(box), takenBack_(*this, {takeBack(box)}) {
-  addFrameScript(1, [this] {
+  addFrameScript(kWaitingLabel, [this] {
     stop();
     const BoxFlags& b = boxes()[box_ - 1];
     if (*b.placedShown) {
-      gotoAndStop(kPlacedFrame);
+      gotoAndStop(kPlacedLabel);
     } else if (*b.lying) {
       *b.placedShown = true;
-      gotoAndPlay(kInputOffFrame);
+      gotoAndPlay(kSlidingLabel);
     }
   });
-  addFrameScript(kInputOffFrame, [this] { block_.begin(*this); });
-  addFrameScript(kInputOnFrame, [this] { block_.end(); });
-  addFrameScript(kPlacedFrame, [this] {
+  addFrameScript(kSlidingLabel, [this] { block_.begin(*this); });
+  addFrameScript(kSlidLabel, [this] { block_.end(); });
+  addFrameScript(kPlacedLabel, [this] {
     stop();
     takenBack_.setUp();
   });
@@ -140,19 +143,20 @@ void registerL2BoxSlot(BehaviourRegistry& registry) {
   std::vector<std::string> inside;
   for (int n = 1; n <= kL2Boxes; ++n) inside.push_back(numbered("box", n));
   registry.bind<L2BoxCabinetCloseup>("L2BoxCabinetCloseup")
-      .children({"w1", "lock"})
-      .childrenOn(L2BoxCabinetCloseup::kBoxesFrame, inside)
-      .childrenOn(L2BoxCabinetCloseup::kToolFrame, {"tool4"});
-  auto slot = registry.bind<L2BoxSlotCloseup>("L2BoxSlotCloseup").children({"w1"});
+      .childrenOn(L2BoxCabinetCloseup::kLockedLabel, {"w1", "lock"})
+      .childrenOn(L2BoxCabinetCloseup::kBoxesLabel, inside)
+      .childrenOn(L2BoxCabinetCloseup::kToolLabel, {"tool4"});
+  auto slot = registry.bind<L2BoxSlotCloseup>("L2BoxSlotCloseup").childrenOn(L2BoxSlotCloseup::kEmptyLabel, {"w1"});
   for (int n = 1; n <= kL2Boxes; ++n) {
-    slot.childrenOn(n + 1, {numbered("placement", n)});
+    slot.childrenOn(L2BoxSlotCloseup::boxLabel(n), {numbered("placement", n)});
     registry
         .bind(numbered("L2BoxPlacement", n),
               [n](std::shared_ptr<const Timeline> timeline) -> std::shared_ptr<Clip> {
                 return std::make_shared<L2BoxPlacement>(std::move(timeline), n);
               })
-        .childrenOn(L2BoxPlacement::kPlacedFrame, {numbered("boxs", n)})
-        .labels({"a3"});
+        .childrenOn(L2BoxPlacement::kPlacedLabel, {numbered("boxs", n)})
+        .labels({L2BoxPlacement::kWaitingLabel, L2BoxPlacement::kSlidingLabel, L2BoxPlacement::kSlidLabel,
+                 L2BoxPlacement::kPlacedLabel});
   }
   // The small look: its face shows the box lying in the slot, or the empty slot.
   FlagViewTable view{.frames = {}, .child = "mm"};
@@ -161,7 +165,7 @@ void registerL2BoxSlot(BehaviourRegistry& registry) {
     // maybe-uninitialized warning in GCC 12.
     FlagFrame row;
     row.flag = boxes()[n - 1].lying;
-    row.frame = n + 1;
+    row.frame = L2BoxSlotCloseup::boxLabel(n);
     view.frames.push_back(std::move(row));
   }
   bindFlagView(registry, "L2BoxSlotView", std::move(view));

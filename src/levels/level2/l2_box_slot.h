@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "display/clip.h"
 #include "props/input_block.h"
@@ -17,16 +18,20 @@ constexpr int l2BoxItem(int box) { return 9 + box; }
 // boxes are taken, and once the last one is gone the tool lies in it.
 class L2BoxCabinetCloseup : public SpotCloseup {
  public:
-  static constexpr int kBoxesFrame = 2;
-  static constexpr int kToolFrame = 3;
+  static constexpr const char* kLockedLabel = "locked";
+  static constexpr const char* kBoxesLabel = "boxes";
+  static constexpr const char* kToolLabel = "tool";
   explicit L2BoxCabinetCloseup(std::shared_ptr<const Timeline> timeline);
   // The all-taken test, after each box press.
   void checkfun();
 };
 
-// The box slot: it holds one box at a time, on frame N + 1 for box N.
+// The box slot: it holds one box at a time, box N on "boxN"; "empty" without.
 class L2BoxSlotCloseup : public Clip {
  public:
+  static constexpr const char* kEmptyLabel = "empty";
+  static std::string boxLabel(int box);
+
   explicit L2BoxSlotCloseup(std::shared_ptr<const Timeline> timeline);
   void w1_fun11(Event& e);
 };
@@ -35,9 +40,10 @@ class L2BoxSlotCloseup : public Clip {
 // on every later opening until it is taken back into the bar.
 class L2BoxPlacement : public Clip {
  public:
-  static constexpr int kInputOffFrame = 2;
-  static constexpr int kInputOnFrame = 12;
-  static constexpr int kPlacedFrame = 13;
+  static constexpr const char* kWaitingLabel = "waiting";  // not placed yet
+  static constexpr const char* kSlidingLabel = "sliding";  // input off while the box slides in
+  static constexpr const char* kSlidLabel = "slid";        // and on again here
+  static constexpr const char* kPlacedLabel = "a3";
   L2BoxPlacement(std::shared_ptr<const Timeline> timeline, int box);
 
  private:

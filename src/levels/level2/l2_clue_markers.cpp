@@ -11,9 +11,9 @@ namespace vel {
 
 void registerL2ClueMarkers(BehaviourRegistry& registry) {
   using V = MyVar2;
-  bindClueMarker(registry, "L2SwapClueMarker", {.markerFrame = 2, .seen = &V::done5});
+  bindClueMarker(registry, "L2SwapClueMarker", {.markerFrame = "closeup", .seen = &V::done5});
   bindClueMarker(registry, "L2BoatClueMarkerB", {.markerFrame = 1, .seen = &V::boat2});
-  bindClueMarker(registry, "L2BoatClueMarkerA", {.markerFrame = 2, .seen = &V::boat1});
+  bindClueMarker(registry, "L2BoatClueMarkerA", {.markerFrame = "closeup", .seen = &V::boat1});
   bindFlagView(registry, "L2LetterLockReader",
                {.frames = {{.parts = {{.name = "dark", .hiddenBy = &V::done7}, {.name = "letters", .shownBy = &V::done7}}}}});
   bindFlagView(registry, "L2LinePushCatch",

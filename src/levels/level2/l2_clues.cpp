@@ -58,26 +58,26 @@ const std::vector<ClueRow>& level2Clues() {
       // The reader on the letter lock, lit once the calculator's code is in.
       {"L2LetterLockCloseup", "5 1 4", codeLockAnswer, "L2LetterLockReader", "1", "letters", ""},
       // The plate under the box slot, where the four boxes have to lie.
-      {"L2ScissorsLockCloseup", "4 5 9 7", codeLockAnswer, "L2BoxSlotCloseup", "1", "plate", ""},
+      {"L2ScissorsLockCloseup", "4 5 9 7", codeLockAnswer, "L2BoxSlotCloseup", "empty", "plate", ""},
       // The plate under the three scale slots.
-      {"L2ScaleLockCloseup", "3 4 2", codeLockAnswer, "L2Hub2Spot3", "2", "marks", ""},
+      {"L2ScaleLockCloseup", "3 4 2", codeLockAnswer, "L2Hub2Spot3", "closeup", "marks", ""},
       // The tune the radio plays once the tape is in.
-      {"L2SequenceLockCloseup", "1 3 2 1 2 3", codeLockAnswer, "L2RadioCloseup", "3", "clue", ""},
+      {"L2SequenceLockCloseup", "1 3 2 1 2 3", codeLockAnswer, "L2RadioCloseup", "playing", "clue", ""},
       // The signs the socket lights once plugged in, the panel's buttons' signs in order.
-      {"L2ButtonOrderCloseup", "1 2 3 4 5 6", codeLockAnswer, "L2ObjSocketCloseup", "2", "clue", ""},
+      {"L2ButtonOrderCloseup", "1 2 3 4 5 6", codeLockAnswer, "L2ObjSocketCloseup", "a3", "clue", ""},
       // The calculator's code: its first half on the boat's bow, its second on the stern.
-      {"L2CalculatorPanel", "2 3", [](Clip&) { return codeHalf(0); }, "L2BoatClueMarkerA", "2", "clue", ""},
+      {"L2CalculatorPanel", "2 3", [](Clip&) { return codeHalf(0); }, "L2BoatClueMarkerA", "closeup", "clue", ""},
       {"L2CalculatorPanel", "2 8", [](Clip&) { return codeHalf(1); }, "L2BoatClueMarkerB", "1", "clue", ""},
       // The plate beside the dial lock's first dial: back to one mark, on to the other.
-      {"L2DialPuzzle", "6 10", dialMarks, "L2DialLockCloseup", "2", "clue", ""},
+      {"L2DialPuzzle", "6 10", dialMarks, "L2DialLockCloseup", "face", "clue", ""},
       // The cross swap's marks where they belong, on the swap clue's board.
       {"L2CrossSwapPuzzle", "2 5 10 14 15 16 17 18 19 20 24 29",
-       [](Clip&) { return words(L2CrossSwapPuzzle::kGoal); }, "L2SwapClueMarker", "2", "clue", ""},
+       [](Clip&) { return words(L2CrossSwapPuzzle::kGoal); }, "L2SwapClueMarker", "closeup", "clue", ""},
       // The loop's card beside the token grid, its cells numbered in the trace's order.
-      {"L2TokenGridPuzzle", "3 7 11 12 17 22 23 24 19 14 15 9 3", traceCells, "L2TokenGridPuzzle", "2", "key", ""},
+      {"L2TokenGridPuzzle", "3 7 11 12 17 22 23 24 19 14 15 9 3", traceCells, "L2TokenGridPuzzle", "swap", "key", ""},
       // Carved behind the cracked wall's plaster: the plus with its tokens where they belong.
       {"L2LinePushPuzzle", "1 2 3 4 5 6 11 12 17 18 19 20", [](Clip&) { return words(L2LinePushPuzzle::kGoal); },
-       "L2HammerRevealCloseup", "2", "clue", ""},
+       "L2HammerRevealCloseup", "a3", "clue", ""},
   };
   return rows;
 }

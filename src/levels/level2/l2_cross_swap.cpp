@@ -36,11 +36,11 @@ int tileAt(int row, int col) {
 
 // The cover: the lighters burn it away for good, fading it out.
 L2CrossSwapPuzzle::L2CrossSwapPuzzle(std::shared_ptr<const Timeline> timeline)
-    : SpotCloseup(std::move(timeline), {{.frame = 1,
+    : SpotCloseup(std::move(timeline), {{.frame = kCoveredLabel,
                                          .flag = &V::lighter_hit,
                                          .need = ItemUse{.control = "w1", .item = kLighters},
-                                         .move = FadeStep{.layer = "lock", .to = 0, .next = kBoardFrame}}}) {
-  addFrameScript(kBoardFrame, [this] {
+                                         .move = FadeStep{.layer = "lock", .to = 0, .next = kBoardLabel}}}) {
+  addFrameScript(kBoardLabel, [this] {
     stop();
     glowCount_ = 0;
     temp_ = secondclip_ = 0;
@@ -49,12 +49,12 @@ L2CrossSwapPuzzle::L2CrossSwapPuzzle(std::shared_ptr<const Timeline> timeline)
       return;
     }
     for (int k = 1; k <= kTiles; ++k) {
-      if (Clip* t = tile(k)) t->gotoAndStop(std::ranges::count(kStartMarks, k) ? kMarked : 2);
+      if (Clip* t = tile(k)) t->gotoAndStop(std::ranges::count(kStartMarks, k) ? kMarkedLabel : kPlainLabel);
     }
     MoveFun1();
   });
-  addFrameScript(kAnimationFrom, [this] { block_.begin(*this); });
-  addFrameScript(kAnimationLast, [this] { block_.end(); });
+  addFrameScript(kWinLabel, [this] { block_.begin(*this); });
+  addFrameScript(kWonLabel, [this] { block_.end(); });
   addFrameScript(kSolvedLabel, [this] { stop(); });
 }
 
@@ -121,13 +121,13 @@ void L2CrossSwapPuzzle::release() {
 
 void L2CrossSwapPuzzle::checkWin() {
   for (int k : kGoal) {
-    if (!tile(k) || tile(k)->currentFrame() != kMarked) return;
+    if (!tile(k) || tile(k)->currentFrameLabel() != kMarkedLabel) return;
   }
   if (!V::done5) return;
   unwireTiles();
   block_.begin(*this);
   V::puzzle2 = true;
-  gotoAndPlay(kAnimationFrom);
+  gotoAndPlay(kWinLabel);
 }
 
 void L2CrossSwapPuzzle::unwireTiles() {
@@ -138,10 +138,11 @@ void L2CrossSwapPuzzle::unwireTiles() {
 
 void registerL2CrossSwap(BehaviourRegistry& registry) {
   registry.bind<L2CrossSwapPuzzle>("L2CrossSwapPuzzle")
-      .children({"lock", "w1"})
-      .childrenOn(L2CrossSwapPuzzle::kBoardFrame, numberedNames("m", L2CrossSwapPuzzle::kTiles))
-      .labels({L2CrossSwapPuzzle::kSolvedLabel});
-  bindFlagView(registry, "L2CrossSwapView", {.frames = {{.flag = &V::puzzle2, .frame = 2}}, .child = "mm"});
+      .childrenOn(L2CrossSwapPuzzle::kCoveredLabel, {"lock", "w1"})
+      .childrenOn(L2CrossSwapPuzzle::kBoardLabel, numberedNames("m", L2CrossSwapPuzzle::kTiles))
+      .labels({L2CrossSwapPuzzle::kWinLabel, L2CrossSwapPuzzle::kWonLabel, L2CrossSwapPuzzle::kSolvedLabel});
+  registry.bind<Clip>("L2CrossSwapTile").labels({L2CrossSwapPuzzle::kMarkedLabel, L2CrossSwapPuzzle::kPlainLabel});
+  bindFlagView(registry, "L2CrossSwapView", {.frames = {{.flag = &V::puzzle2, .frame = "cross"}}, .child = "mm"});
 }
 
 }  // namespace vel

@@ -12,16 +12,19 @@ namespace vel {
 
 // Hub 5's cross swap, the close-up of spot m1: a cover that the lighters burn
 // away for good, then 33 tiles m1..m33 in a cross (rows of 3, 3, 7, 7, 7, 3, 3
-// from the top), twelve of them marked (frame 1; frame 2 unmarked). Two taps
-// on neighbouring tiles swap their marks; the marks along the whole middle row
-// and down the middle column to the sixth row win, once the swap clue was seen.
+// from the top), twelve of them "marked" (the others "plain"). Two taps on
+// neighbouring tiles swap their marks; the marks along the whole middle row
+// and down the middle column to the sixth row win, once the swap clue was
+// seen, and play from "win" to "won" onto the solved look.
 class L2CrossSwapPuzzle : public SpotCloseup {
  public:
   static constexpr int kTiles = 33;
-  static constexpr int kMarked = 1;
-  static constexpr int kBoardFrame = 2;
-  static constexpr int kAnimationFrom = 3;  // the win, with the level's input off
-  static constexpr int kAnimationLast = 10;
+  static constexpr const char* kMarkedLabel = "marked";
+  static constexpr const char* kPlainLabel = "plain";
+  static constexpr const char* kCoveredLabel = "covered";
+  static constexpr const char* kBoardLabel = "board";
+  static constexpr const char* kWinLabel = "win";  // the win, with the level's input off
+  static constexpr const char* kWonLabel = "won";
   static constexpr const char* kSolvedLabel = "a3";
   static constexpr int kLighters = 31;
   static constexpr double kSwapSeconds = 0.4;

@@ -151,7 +151,7 @@ void L2DialPuzzle::solved() {
     for (Container* up = parent(); up; up = up->parent()) {
       if (auto* closeup = dynamic_cast<CodeLock*>(up)) {
         std::shared_ptr<DisplayObject> keep = shared_from_this();  // the opening discards this puzzle
-        closeup->gotoAndPlay(3);
+        closeup->gotoAndPlay(kLockOpeningLabel);
         return;
       }
     }
@@ -167,8 +167,11 @@ void registerL2DialPuzzle(BehaviourRegistry& registry) {
   registry.bind<L2DialPuzzle>("L2DialPuzzle").children(controls);
   bindSpotCloseup(
       registry, "L2DialSocketPanel",
-      {{.frame = 1, .flag = &V::star_hit, .need = ItemUse{.control = "w1", .item = 33}, .move = FadeStep{.next = 2}},
-       {.frame = 2}});
+      {{.frame = "socket",
+        .flag = &V::star_hit,
+        .need = ItemUse{.control = "w1", .item = 33},
+        .move = FadeStep{.next = "fitted"}},
+       {.frame = "fitted"}});
   bindCodeLock(registry, "L2DialLockCloseup",
                {.solved = &V::puzzle1, .prize = {l2Plain("tool3", 22, &V::tool3_taken)}, .ownBack = true, .openLabel = "a3"});
   bindSpotView(registry, "L2DialLockView", {&V::puzzle1, {{"tool3", &V::tool3_taken}}});

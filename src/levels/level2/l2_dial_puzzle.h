@@ -36,6 +36,7 @@ class L2DialPuzzle : public Clip {
   static constexpr int kOpeningDelayMs = 200;
   static constexpr const char* kBackwardLabel = "a6";
   static constexpr const char* kForwardLabel = "a10";
+  static constexpr const char* kLockOpeningLabel = "opening";  // where the solved puzzle's lock plays on
 
   explicit L2DialPuzzle(std::shared_ptr<const Timeline> timeline);
 

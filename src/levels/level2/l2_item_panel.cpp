@@ -2,6 +2,7 @@
 // lighter that open on a tap and turn into what they hold. The panel's frame 1
 // is empty, so a panel dismissed where it stands covers nothing: its close
 // button and dismiss clip lie beside the content, on its frames only.
+#include "content/item_list.h"
 #include "levels/level2/my_var2.h"
 #include "levels/level2/l2_calculator_panel.h"
 #include "levels/level2/level2_behaviours.h"
@@ -13,21 +14,22 @@ namespace {
 
 using V = MyVar2;
 
-constexpr int kCalculatorFrame = 2;
+// The examined items; their panel frames are the item list's.
+constexpr int kCalculator = 15, kTapeMeasure = 25, kLighter = 30;
 
 }  // namespace
 
-void registerL2ItemPanel(BehaviourRegistry& registry) {
+void registerL2ItemPanel(BehaviourRegistry& registry, const ItemList& items) {
   bindItemPanel(
       registry, "L2Panel",
-      {.contentFrames = {kCalculatorFrame},
+      {.contentFrames = {items.panelFrame(kCalculator)},
        .closeButton = PanelCloseButton::ContentFrames,
        .dismissSymbol = "L2PanelDismissClip"},
-      {{3, "L2TapePanel",
-        playsOpen(&V::tapes, "cc", 0, 4,
+      {{items.panelFrame(kTapeMeasure), "L2TapePanel",
+        playsOpen(&V::tapes, "cc", 0, "a3",
                   {{.name = "tapes", .item = 9, .taken = &V::tapes_taken, .kind = TakenOnce{.remover = "tapefun"}}})},
-       {4, "L2LighterPanel",
-        playsOpen(&V::lighters, "cc", 0, 9,
+       {items.panelFrame(kLighter), "L2LighterPanel",
+        playsOpen(&V::lighters, "cc", 0, "a3",
                   {{.name = "lighters",
                     .item = 31,
                     .taken = &V::lighters_taken,

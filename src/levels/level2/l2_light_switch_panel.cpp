@@ -10,7 +10,7 @@ L2LightSwitchPanel::L2LightSwitchPanel(std::shared_ptr<const Timeline> timeline)
     stop();
     for (int k = 1; k <= kSwitches; ++k) {
       if (Clip* s = lightSwitch(k)) {
-        s->gotoAndStop(kUnlitFrame);
+        s->gotoAndStop(kUnlitLabel);
         wireButton(s, this, &L2LightSwitchPanel::mcclick);
       }
     }
@@ -24,14 +24,14 @@ bool* L2LightSwitchPanel::litFlag(int k) {
 
 void L2LightSwitchPanel::mcclick(Event& e) {
   Clip* clicked = e.currentTarget ? e.currentTarget->asClip() : nullptr;
-  if (!clicked || clicked->currentFrame() != kUnlitFrame) return;
+  if (!clicked || clicked->currentFrameLabel() != kUnlitLabel) return;
   for (int k = 1; k <= kSwitches; ++k) {
-    if (Clip* s = lightSwitch(k)) s->gotoAndStop(kUnlitFrame);
+    if (Clip* s = lightSwitch(k)) s->gotoAndStop(kUnlitLabel);
   }
   for (int k = 1; k <= kSwitches; ++k) {
     if (lightSwitch(k) == clicked) *litFlag(k) = true;
   }
-  clicked->gotoAndStop(kLitFrame);
+  clicked->gotoAndStop(kLitLabel);
 }
 
 }  // namespace vel

@@ -11,8 +11,8 @@ namespace vel {
 class L2LightSwitchPanel : public Clip {
  public:
   static constexpr int kSwitches = 4;
-  static constexpr int kUnlitFrame = 1;
-  static constexpr int kLitFrame = 2;
+  static constexpr const char* kUnlitLabel = "unlit";
+  static constexpr const char* kLitLabel = "lit";
 
   explicit L2LightSwitchPanel(std::shared_ptr<const Timeline> timeline);
   Clip* lightSwitch(int k) const { return child<Clip>("d" + std::to_string(k)); }

@@ -1,6 +1,7 @@
 // Hub 2's line push (spot m5): the puzzle, its close-up and its view.
 #include "levels/level2/l2_line_push.h"
 
+#include <algorithm>
 #include <string>
 
 #include "levels/level2/my_var2.h"
@@ -60,7 +61,7 @@ Clip* L2LinePushPuzzle::cell(int k) const { return child<Clip>(numbered("m", k))
 void L2LinePushPuzzle::setUp() {
   for (int k = 1; k <= kCells; ++k) {
     if (Clip* c = cell(k)) {
-      c->gotoAndStop(kStartFrames[k - 1]);
+      c->gotoAndStop(std::ranges::count(kStartTokens, k) ? kTokenLabel : kEmptyLabel);
       homes_[k] = {c->x, c->y};
     }
   }
@@ -93,7 +94,7 @@ void L2LinePushPuzzle::push(Event& e) {
   noted_.clear();
   for (int p = 0; p < kLineLength && static_cast<int>(noted_.size()) < kMostNoted; ++p) {
     Clip* c = cell(lines()[line].cells[p]);
-    if (c && c->currentFrame() != kEmpty) noted_.push_back(p);
+    if (c && c->currentFrameLabel() != kEmptyLabel) noted_.push_back(p);
   }
   pending_ = line;
   services().scheduler.setTimeout(kWaitMs, Owner(this), [this] { workOut(); });
@@ -110,7 +111,7 @@ void L2LinePushPuzzle::workOut() {
     const int ahead = noted_[i] + 1;
     if (ahead >= kLineLength) break;
     Clip* next = cell(cells[ahead]);
-    if (next && next->currentFrame() == kEmpty) {
+    if (next && next->currentFrameLabel() == kEmptyLabel) {
       run_.assign(noted_.begin(), noted_.begin() + static_cast<long>(i) + 1);
       break;
     }
@@ -128,8 +129,8 @@ void L2LinePushPuzzle::workOut() {
 void L2LinePushPuzzle::slid() {
   if (++correctcount_ < static_cast<int>(run_.size())) return;
   const auto& cells = lines()[line_].cells;
-  std::vector<int> fm;
-  for (int p : run_) fm.push_back(cell(cells[p]) ? cell(cells[p])->currentFrame() : kToken);
+  std::vector<std::string> fm;  // each sliding cell's look, rear first
+  for (int p : run_) fm.push_back(cell(cells[p]) ? cell(cells[p])->currentFrameLabel() : kTokenLabel);
   for (int p : run_) {
     if (Clip* c = cell(cells[p])) {
       c->x = homes_[cells[p]].dx;
@@ -141,7 +142,7 @@ void L2LinePushPuzzle::slid() {
   for (std::size_t i = run_.size() - 1; i > 0; --i) {
     if (Clip* c = cell(cells[run_[i]])) c->gotoAndStop(fm[i - 1]);
   }
-  if (Clip* rear = cell(cells[run_.front()])) rear->gotoAndStop(kEmpty);
+  if (Clip* rear = cell(cells[run_.front()])) rear->gotoAndStop(kEmptyLabel);
   run_.clear();
   correctcount_ = 0;
   setInputEnabled(true);
@@ -151,7 +152,7 @@ void L2LinePushPuzzle::slid() {
 void L2LinePushPuzzle::checkWin() {
   for (int k : kGoal) {
     Clip* c = cell(k);
-    if (!c || c->currentFrame() != kToken) return;
+    if (!c || c->currentFrameLabel() != kTokenLabel) return;
   }
   if (!MyVar2::hammer1_hit) return;
   wirePushButtons(false);
@@ -159,7 +160,7 @@ void L2LinePushPuzzle::checkWin() {
   // Solved as the holder's opening starts; its next frames discard this puzzle.
   MyVar2::puzzle4 = true;
   std::shared_ptr<DisplayObject> keep = shared_from_this();
-  if (auto* holder = dynamic_cast<Clip*>(parent())) holder->gotoAndPlay(3);
+  if (auto* holder = dynamic_cast<Clip*>(parent())) holder->gotoAndPlay(kHolderOpeningLabel);
 }
 
 void L2LinePushPuzzle::swap(int which) {
@@ -177,6 +178,7 @@ void registerL2LinePush(BehaviourRegistry& registry) {
   for (const auto& line : L2LinePushPuzzle::lines()) controls.push_back(line.button);
   for (const auto& swap : L2LinePushPuzzle::swaps()) controls.push_back(swap.button);
   registry.bind<L2LinePushPuzzle>("L2LinePushPuzzle").children(controls);
+  registry.bind<Clip>("L2LinePushCell").labels({L2LinePushPuzzle::kTokenLabel, L2LinePushPuzzle::kEmptyLabel});
   // A holder lock whose face is the puzzle: its overlay fades to show tool8.
   bindCodeLock(registry, "L2LinePushCloseup",
                {.solved = &V::puzzle4,

@@ -10,8 +10,8 @@ namespace vel {
 
 // Hub 2's line push: twenty cells m1..m20 laid out as a plus two cells wide
 // with arms two cells long (rows of the plus: 1 2 / 3 4 / 5..10 / 11..16 /
-// 17 18 / 19 20). A cell shows frame 1 with a token and frame 3 empty; cells
-// never move for good, a token moves by its frame being copied ahead.
+// 17 18 / 19 20). A cell shows "token" or "empty"; cells never move for good,
+// a token moves by its look being copied ahead.
 // Eight push buttons shove the tokens of one row or column one cell towards
 // its front end, four swap buttons exchange two cells across an inner corner.
 // With the hammer used at the cracked wall, the top, left and bottom arms
@@ -19,14 +19,14 @@ namespace vel {
 class L2LinePushPuzzle : public Clip {
  public:
   static constexpr int kCells = 20;
-  static constexpr int kToken = 1;
-  static constexpr int kEmpty = 3;
+  static constexpr const char* kTokenLabel = "token";
+  static constexpr const char* kEmptyLabel = "empty";
+  static constexpr const char* kHolderOpeningLabel = "opening";  // where the solved puzzle's holder plays on
   static constexpr int kLineLength = 6;
   static constexpr int kMostNoted = 5;  // a full line cannot move
   static constexpr int kWaitMs = 10;
   static constexpr double kSlideSeconds = 0.4;
-  static constexpr std::array<int, kCells> kStartFrames{1, 3, 1, 3, 1, 3, 1, 1, 3, 1,
-                                                        1, 1, 3, 1, 3, 1, 3, 1, 3, 1};
+  static constexpr std::array<int, 12> kStartTokens{1, 3, 5, 7, 8, 10, 11, 12, 14, 16, 18, 20};  // the others empty
   static constexpr std::array<int, 12> kGoal{1, 2, 3, 4, 5, 6, 11, 12, 17, 18, 19, 20};
 
   // A push button's line, from its rear end to its front end.

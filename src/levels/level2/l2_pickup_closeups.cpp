@@ -11,24 +11,26 @@ namespace {
 
 using V = MyVar2;
 
-// Tapped, the drawer slides out with input off until its frame 9, and stops
-// open ("a3") with the lighter in it.
+// Tapped, the drawer slides out with input off, and stops open ("a3") with
+// the lighter in it.
 CloseupStages lighterDrawer() {
-  constexpr int kOpen = 10;
   return {
-      {.frame = 1, .flag = &V::click1, .need = Tap{.control = "w1"}, .move = Stretch{.from = 2, .next = kOpen}},
-      {.frame = kOpen, .pickups = {l2Plain("lighter", 30, &V::lighter_taken)}},
+      {.frame = "shut",
+       .flag = &V::click1,
+       .need = Tap{.control = "w1"},
+       .move = Stretch{.from = "opening", .next = "a3"}},
+      {.frame = "a3", .pickups = {l2Plain("lighter", 30, &V::lighter_taken)}},
   };
 }
 
-// Tapped, the open look fades in over the closed one, then frame 2 offers the token.
+// Tapped, the open look fades in over the closed one, which then offers the token.
 CloseupStages tokenBox() {
   return {
-      {.frame = 1,
+      {.frame = "shut",
        .flag = &V::boxclick,
        .need = Tap{.control = "cc"},
-       .move = FadeStep{.layer = "lock", .others = {{"ff", 0.0}}, .next = 2}},
-      {.frame = 2, .pickups = {l2Token("round9", &V::round9_taken)}},
+       .move = FadeStep{.layer = "lock", .others = {{"ff", 0.0}}, .next = "a3"}},
+      {.frame = "a3", .pickups = {l2Token("round9", &V::round9_taken)}},
   };
 }
 
@@ -43,13 +45,13 @@ void registerL2PickupCloseups(BehaviourRegistry& registry) {
   bindItemPickup(registry, "L2TapeScalePickup",
                  {l2Plain("tape", 25, &V::tape_taken), l2Plain("scale", 26, &V::scale_taken)});
   bindSpotView(registry, "L2Wheel4View",
-               {.copies = {{"wheel4", &V::wheel4_taken}, {"round12", &V::round12_taken}}, .doneFrame = 1});
+               {.copies = {{"wheel4", &V::wheel4_taken}, {"round12", &V::round12_taken}}, .doneFrame = "scene"});
   bindSpotCloseup(registry, "L2LighterCloseup", lighterDrawer());
   bindSpotCloseup(registry, "L2Round9BoxCloseup", tokenBox());
   // The box's small look: its face `mm` shows the box open once it was
   // opened, without the token once that was taken.
   bindFlagView(registry, "L2Round9BoxView",
-               {.frames = {{.flag = &V::boxclick, .frame = 2, .parts = {{.name = "round9", .hiddenBy = &V::round9_taken}}}},
+               {.frames = {{.flag = &V::boxclick, .frame = "open", .parts = {{.name = "round9", .hiddenBy = &V::round9_taken}}}},
                 .child = "mm"});
 }
 

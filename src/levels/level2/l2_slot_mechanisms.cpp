@@ -18,8 +18,6 @@ namespace {
 
 using V = MyVar2;
 
-constexpr const char* kPlaced = "a3";
-
 const std::vector<MechanismSlot>& wheelSlots() {
   static const std::vector<MechanismSlot> slots = {
       {14, &V::wheel1_hit, "d1"}, {16, &V::wheel2_hit, "d2"}, {17, &V::wheel3_hit, "d3"}, {18, &V::wheel4_hit, "d4"}};
@@ -57,8 +55,8 @@ std::vector<std::string> slotNames(const std::vector<MechanismSlot>& slots) {
 }
 
 void bindMechanism(BehaviourRegistry& registry, const char* symbol, MechanismTable table) {
-  std::vector<std::string> frame1 = slotNames(table.slots);
-  frame1.push_back("w1");
+  std::vector<std::string> slots = slotNames(table.slots);
+  slots.push_back("w1");
   std::vector<std::string> rewards;
   for (const PickupRow& r : table.rewards) rewards.push_back(r.name);
   registry
@@ -66,17 +64,14 @@ void bindMechanism(BehaviourRegistry& registry, const char* symbol, MechanismTab
             [table = std::move(table)](std::shared_ptr<const Timeline> timeline) -> std::shared_ptr<Clip> {
               return std::make_shared<L2SlotMechanism>(std::move(timeline), table);
             })
-      .children(frame1)
-      .childrenOn(L2SlotMechanism::kRewardFrame, rewards);
+      .childrenOn(L2SlotMechanism::kSlotsLabel, slots)
+      .childrenOn(L2SlotMechanism::kFullLabel, rewards);
 }
 
-void bindSlotClip(BehaviourRegistry& registry, const char* symbol, int inputOnFrame) {
-  registry
-      .bind(symbol,
-            [inputOnFrame](std::shared_ptr<const Timeline> timeline) -> std::shared_ptr<Clip> {
-              return std::make_shared<L2MechanismSlot>(std::move(timeline), inputOnFrame);
-            })
-      .labels({kPlaced});
+void bindSlotClip(BehaviourRegistry& registry, const char* symbol) {
+  registry.bind<L2MechanismSlot>(symbol).labels(
+      {L2MechanismSlot::kEmptyLabel, L2MechanismSlot::kFittingLabel, L2MechanismSlot::kFittedLabel,
+       L2MechanismSlot::kPlacedLabel});
 }
 
 void bindScaleSlot(BehaviourRegistry& registry, int n, ScaleSlotTable table) {
@@ -85,25 +80,25 @@ void bindScaleSlot(BehaviourRegistry& registry, int n, ScaleSlotTable table) {
             [table](std::shared_ptr<const Timeline> timeline) -> std::shared_ptr<Clip> {
               return std::make_shared<L2ScaleSlot>(std::move(timeline), table);
             })
-      .children({"w1"})
-      .childrenOn(L2ScaleSlot::kLyingFrame, {"w1", table.scale})
-      .labels({kPlaced});
+      .childrenOn(L2ScaleSlot::kEmptyLabel, {"w1"})
+      .childrenOn(L2ScaleSlot::kLyingLabel, {"w1", table.scale})
+      .labels({L2ScaleSlot::kLayingLabel, L2ScaleSlot::kLaidLabel});
 }
 
 }  // namespace
 
 L2SlotMechanism::L2SlotMechanism(std::shared_ptr<const Timeline> timeline, MechanismTable table)
     : Clip(std::move(timeline)), table_(std::move(table)), rewards_(*this, table_.rewards) {
-  addFrameScript(1, [this] {
+  addFrameScript(kSlotsLabel, [this] {
     stop();
     checkfun();
-    if (currentFrame() != 1) return;
+    if (currentFrameLabel() != kSlotsLabel) return;
     for (const MechanismSlot& s : table_.slots) {
-      if (Clip* slot = *s.placed ? child<Clip>(s.clip) : nullptr) slot->gotoAndStop(kPlaced);
+      if (Clip* slot = *s.placed ? child<Clip>(s.clip) : nullptr) slot->gotoAndStop(L2MechanismSlot::kPlacedLabel);
     }
     wireButton(child("w1"), this, &L2SlotMechanism::w1_fun11);
   });
-  addFrameScript(kRewardFrame, [this] {
+  addFrameScript(kFullLabel, [this] {
     stop();
     rewards_.setUp();
   });
@@ -119,7 +114,7 @@ bool L2SlotMechanism::allPlaced() const {
 void L2SlotMechanism::checkfun() {
   if (!allPlaced()) return;
   *table_.allIn = true;
-  gotoAndStop(kRewardFrame);
+  gotoAndStop(kFullLabel);
 }
 
 void L2SlotMechanism::w1_fun11(Event&) {
@@ -129,20 +124,19 @@ void L2SlotMechanism::w1_fun11(Event&) {
     if (*s.placed || !itemSelected(*this, s.item)) continue;
     *s.placed = true;
     level->coomonremo();
-    if (Clip* slot = child<Clip>(s.clip)) slot->gotoAndPlay(2);
+    if (Clip* slot = child<Clip>(s.clip)) slot->gotoAndPlay(L2MechanismSlot::kFittingLabel);
     return;
   }
 }
 
-L2MechanismSlot::L2MechanismSlot(std::shared_ptr<const Timeline> timeline, int inputOnFrame)
-    : Clip(std::move(timeline)) {
-  addFrameScript(1, [this] { stop(); });
-  addFrameScript(2, [this] { block_.begin(*this); });
-  addFrameScript(inputOnFrame, [this] {
+L2MechanismSlot::L2MechanismSlot(std::shared_ptr<const Timeline> timeline) : Clip(std::move(timeline)) {
+  addFrameScript(kEmptyLabel, [this] { stop(); });
+  addFrameScript(kFittingLabel, [this] { block_.begin(*this); });
+  addFrameScript(kFittedLabel, [this] {
     block_.end();
     if (auto* mechanism = dynamic_cast<L2SlotMechanism*>(parent())) mechanism->checkfun();
   });
-  addFrameScript(inputOnFrame + 1, [this] { stop(); });
+  addFrameScript(kPlacedLabel, [this] { stop(); });
 }
 
 L2ScaleSlot::L2ScaleSlot(std::shared_ptr<const Timeline> timeline, ScaleSlotTable table)
@@ -152,18 +146,18 @@ L2ScaleSlot::L2ScaleSlot(std::shared_ptr<const Timeline> timeline, ScaleSlotTabl
                           .item = kScale,
                           .taken = table_.taken,
                           .kind = TakenOnce{.clearedAfter = {table_.lying, table_.taken}}}}) {
-  addFrameScript(1, [this] {
+  addFrameScript(kEmptyLabel, [this] {
     stop();
     if (*table_.lying) {
-      gotoAndStop(kLyingFrame);
+      gotoAndStop(kLyingLabel);
       return;
     }
     wireButton(child("w1"), this, &L2ScaleSlot::w1_fun11);
   });
-  addFrameScript(kInputOnFrame, [this] { block_.end(); });
+  addFrameScript(kLaidLabel, [this] { block_.end(); });
   // The scale is taken back into the bar with a press, until the scale lock
   // has opened: the lock took the scale for good, so one left lying here stays.
-  addFrameScript(kLyingFrame, [this] {
+  addFrameScript(kLyingLabel, [this] {
     stop();
     if (V::movedone)
       takenBack_.setUp({});
@@ -181,37 +175,36 @@ void L2ScaleSlot::w1_fun11(Event&) {
   *table_.lying = true;
   level->coomonremo();
   block_.begin(*this);
-  gotoAndPlay(2);
+  gotoAndPlay(kLayingLabel);
 }
 
 void registerL2SlotMechanisms(BehaviourRegistry& registry) {
   bindMechanism(registry, "L2WheelMechanismCloseup", {wheelSlots(), &V::wheel_hit, tokens()});
   bindMechanism(registry, "L2ToolRackCloseup",
                 {toolSlots(), &V::tool_hit, {l2Plain("finalkey", 37, &V::finalkey_taken)}});
-  bindSlotClip(registry, "L2WheelSlot", 8);
-  bindSlotClip(registry, "L2ToolSlot", 9);
+  bindSlotClip(registry, "L2WheelSlot");
+  bindSlotClip(registry, "L2ToolSlot");
 
   // The small looks: each slot's placed mark while its item is in, then the
   // done look without the rewards taken.
   bindFlagView(registry, "L2WheelMechanismView",
                {.frames = {{.parts = placedMarks(wheelSlots())},
-                           {.flag = &V::wheel_hit, .frame = 2, .parts = takenHidden(tokens())}},
+                           {.flag = &V::wheel_hit, .frame = "full", .parts = takenHidden(tokens())}},
                 .child = "mm"});
   bindFlagView(registry, "L2ToolRackView",
                {.frames = {{.parts = placedMarks(toolSlots())},
-                           {.flag = &V::tool_hit, .frame = 2, .parts = {{"finalkey", &V::finalkey_taken}}}},
+                           {.flag = &V::tool_hit, .frame = "full", .parts = {{"finalkey", &V::finalkey_taken}}}},
                 .child = "mm"});
 
   bindScaleSlot(registry, 1, {&V::scale1_hit, &V::scales1_hit, &V::scale1_taken, "scale1"});
   bindScaleSlot(registry, 2, {&V::scale2_hit, &V::scales2_hit, &V::scale2_taken, "scale2"});
   bindScaleSlot(registry, 3, {&V::scale3_hit, &V::scales3_hit, &V::scale3_taken, "scale3"});
-  constexpr int kPlateLast = 20;
   bindSpotCloseup(registry, "L2PlateSlot",
-                  {{.frame = 1,
+                  {{.frame = "empty",
                     .flag = &V::plate_hit,
                     .need = ItemUse{.control = "w1", .item = 2},
-                    .move = Stretch{.from = 2, .next = kPlateLast + 1}},
-                   {.frame = kPlateLast + 1}});
+                    .move = Stretch{.from = "sliding", .next = "a3"}},
+                   {.frame = "a3"}});
 }
 
 }  // namespace vel

@@ -20,17 +20,18 @@ struct MechanismSlot {
 struct MechanismTable {
   std::vector<MechanismSlot> slots;
   bool* allIn = nullptr;             // every slot holds its item
-  std::vector<PickupRow> rewards{};  // offered on frame 2 once all are in
+  std::vector<PickupRow> rewards{};  // offered on "full" once all are in
 };
 
 // A close-up whose one target `w1` takes any of several items, each into a
 // slot of its own whose clip plays the placing; once every slot is filled the
-// mechanism shows its rewards on frame 2. The all-in test also runs each time
+// mechanism shows its rewards on "full". The all-in test also runs each time
 // the close-up shows, so a game saved while the last slot still played gets
 // its rewards on resume.
 class L2SlotMechanism : public Clip {
  public:
-  static constexpr int kRewardFrame = 2;
+  static constexpr const char* kSlotsLabel = "slots";  // the slots, filled one by one
+  static constexpr const char* kFullLabel = "full";
 
   L2SlotMechanism(std::shared_ptr<const Timeline> timeline, MechanismTable table);
   const MechanismTable& table() const { return table_; }
@@ -46,11 +47,16 @@ class L2SlotMechanism : public Clip {
   Pickups rewards_;
 };
 
-// A slot clip of a mechanism: empty on frame 1, placing from frame 2 with the
-// level's input off until `inputOnFrame`, placed on the next frame ("a3").
+// A slot clip of a mechanism: "empty", then placing from "fitting" with the
+// level's input off until "fitted", placed on the next frame ("a3").
 class L2MechanismSlot : public Clip {
  public:
-  L2MechanismSlot(std::shared_ptr<const Timeline> timeline, int inputOnFrame);
+  static constexpr const char* kEmptyLabel = "empty";
+  static constexpr const char* kFittingLabel = "fitting";
+  static constexpr const char* kFittedLabel = "fitted";
+  static constexpr const char* kPlacedLabel = "a3";
+
+  explicit L2MechanismSlot(std::shared_ptr<const Timeline> timeline);
 
  private:
   InputBlock block_;
@@ -68,8 +74,10 @@ struct ScaleSlotTable {
 class L2ScaleSlot : public Clip {
  public:
   static constexpr int kScale = 26;
-  static constexpr int kInputOnFrame = 9;
-  static constexpr int kLyingFrame = 10;
+  static constexpr const char* kEmptyLabel = "empty";
+  static constexpr const char* kLayingLabel = "laying";  // input off while the scale is laid in
+  static constexpr const char* kLaidLabel = "laid";      // and on again here
+  static constexpr const char* kLyingLabel = "a3";
 
   L2ScaleSlot(std::shared_ptr<const Timeline> timeline, ScaleSlotTable table);
   void w1_fun11(Event& e);

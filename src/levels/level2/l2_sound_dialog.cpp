@@ -22,7 +22,9 @@ L2SoundDialog::L2SoundDialog(std::shared_ptr<const Timeline> timeline) : Clip(st
 }
 
 void L2SoundDialog::toggleFun(Event& e) {
-  if (auto* toggle = dynamic_cast<Clip*>(e.currentTarget)) toggle->gotoAndStop(toggle->currentFrame() == 1 ? 2 : 1);
+  if (auto* toggle = dynamic_cast<Clip*>(e.currentTarget)) {
+    toggle->gotoAndStop(toggle->currentFrameLabel() == kOnLabel ? kOffLabel : kOnLabel);
+  }
 }
 
 void L2SoundDialog::clsFun(Event&) { services().tweens.to(this, kCloseSeconds, {.x = 0, .y = kParkedY}); }
@@ -30,6 +32,7 @@ void L2SoundDialog::clsFun(Event&) { services().tweens.to(this, kCloseSeconds, {
 void registerL2SoundDialog(BehaviourRegistry& registry) {
   registry.bind<L2SoundDialog>("L2SoundDialog")
       .children({"bg_snd", "e_snd", "cls", "more_btn", "walkbtn", "logo_mc", "pause_btn"});
+  registry.bind<Clip>("L2SoundToggle").labels({L2SoundDialog::kOnLabel, L2SoundDialog::kOffLabel});
 }
 
 }  // namespace vel

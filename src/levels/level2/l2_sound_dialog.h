@@ -14,6 +14,8 @@ class L2SoundDialog : public Clip {
  public:
   static constexpr double kParkedY = -650;
   static constexpr double kCloseSeconds = 0.8;
+  static constexpr const char* kOnLabel = "on";  // a toggle's looks
+  static constexpr const char* kOffLabel = "off";
 
   explicit L2SoundDialog(std::shared_ptr<const Timeline> timeline);
 

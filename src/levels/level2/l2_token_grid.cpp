@@ -20,19 +20,20 @@ namespace vel {
 namespace {
 
 using V = MyVar2;
-constexpr int kLayFrame = 1, kSwapFrame = 2, kTraceFrame = 3, kEndFrame = 4;
+constexpr const char *kLay = "lay", *kSwap = "swap", *kTrace = "trace", *kEnd = "end";
+constexpr const char* kCloseupOpening = "opening";  // where the close-up plays on once the loop is traced
 
 }  // namespace
 
 L2TokenGridPuzzle::L2TokenGridPuzzle(std::shared_ptr<const Timeline> timeline) : Clip(std::move(timeline)) {
-  addFrameScript(kLayFrame, [this] { layStage(); });
-  addFrameScript(kSwapFrame, [this] { swapStage(); });
-  addFrameScript(kTraceFrame, [this] { traceStage(); });
-  addFrameScript(kEndFrame, [this] {
+  addFrameScript(kLay, [this] { layStage(); });
+  addFrameScript(kSwap, [this] { swapStage(); });
+  addFrameScript(kTrace, [this] { traceStage(); });
+  addFrameScript(kEnd, [this] {
     stop();
     if (auto* closeup = dynamic_cast<Clip*>(parent())) {
       std::shared_ptr<DisplayObject> keep = shared_from_this();  // the opening discards this puzzle
-      closeup->gotoAndPlay(2);
+      closeup->gotoAndPlay(kCloseupOpening);
     }
   });
 }
@@ -60,11 +61,11 @@ void L2TokenGridPuzzle::wireAll(const char* stem, void (L2TokenGridPuzzle::*tap)
 void L2TokenGridPuzzle::layStage() {
   stop();
   if (V::round_hit) {
-    gotoAndStop(kSwapFrame);
+    gotoAndStop(kSwap);
     return;
   }
   for (int k = 1; k <= kCells; ++k) {
-    if (Clip* socket = cell("hit", k); socket && socketFlag(k)) socket->gotoAndStop(2);
+    if (Clip* socket = cell("hit", k); socket && socketFlag(k)) socket->gotoAndStop(kTokenLabel);
   }
   wireAll("hit", &L2TokenGridPuzzle::socketClick, true);
 }
@@ -74,7 +75,10 @@ void L2TokenGridPuzzle::socketClick(Event& e) {
   const int k = numberOf(e.currentTarget, "hit", kCells);
   Clip* socket = cell("hit", k);
   LevelDocument* level = levelOf(*this);
-  if (!socket || !level || socket->currentFrame() != 1 || !itemSelected(*this, kToken) || V::IconCount < 1) return;
+  if (!socket || !level || socket->currentFrameLabel() != kEmptyLabel || !itemSelected(*this, kToken) ||
+      V::IconCount < 1) {
+    return;
+  }
   Inventory& inventory = level->inventory();
   if (Clip* icon = inventory.bar().icon(kToken)) icon->gotoAndStop(1);
   V::IconCount -= 1;
@@ -86,23 +90,23 @@ void L2TokenGridPuzzle::socketClick(Event& e) {
   } else {
     inventory.runRemover("arrow_used_fun");
   }
-  socket->gotoAndStop(2);
+  socket->gotoAndStop(kTokenLabel);
   socketFlag(k) = true;
   if (V::rounds >= kTokens) {
     V::round_hit = true;
-    gotoAndStop(kSwapFrame);
+    gotoAndStop(kSwap);
   }
 }
 
 void L2TokenGridPuzzle::swapStage() {
   stop();
   if (V::rounddone) {
-    gotoAndStop(kTraceFrame);
+    gotoAndStop(kTrace);
     return;
   }
   first_ = second_ = 0;
   for (int k = 1; k <= kCells; ++k) {
-    if (Clip* c = cell("m", k)) c->gotoAndStop(socketFlag(k) ? 2 : 1);
+    if (Clip* c = cell("m", k)) c->gotoAndStop(socketFlag(k) ? kTokenLabel : kEmptyLabel);
   }
   wireAll("m", &L2TokenGridPuzzle::cellClick, true);
   checkWin();
@@ -140,16 +144,16 @@ void L2TokenGridPuzzle::release() {
 }
 
 void L2TokenGridPuzzle::checkWin() {
-  if (currentFrame() != kSwapFrame || !V::puzzle2) return;
+  if (currentFrameLabel() != kSwap || !V::puzzle2) return;
   for (int k : kLoop) {
     Clip* c = cell("m", k);
-    if (!c || c->currentFrame() != 2) return;
+    if (!c || c->currentFrameLabel() != kTokenLabel) return;
   }
   wireAll("m", &L2TokenGridPuzzle::cellClick, false);
   if (release_) services().scheduler.cancel(release_);
   release_ = {};
   V::rounddone = true;
-  gotoAndStop(kTraceFrame);
+  gotoAndStop(kTrace);
 }
 
 void L2TokenGridPuzzle::traceStage() {
@@ -177,7 +181,7 @@ void L2TokenGridPuzzle::traceClick(Event& e) {
   }
   if (c->currentFrame() == 1 && trace_ == full) {
     V::puzzle3 = true;
-    gotoAndStop(kEndFrame);
+    gotoAndStop(kEnd);
   }
 }
 
@@ -187,9 +191,13 @@ void registerL2TokenGrid(BehaviourRegistry& registry) {
   std::vector<std::string> traced = cells;
   traced.insert(traced.end(), segments.begin(), segments.end());
   registry.bind<L2TokenGridPuzzle>("L2TokenGridPuzzle")
-      .childrenOn(kLayFrame, numberedNames("hit", L2TokenGridPuzzle::kCells))
-      .childrenOn(kSwapFrame, cells)
-      .childrenOn(kTraceFrame, traced);
+      .childrenOn(kLay, numberedNames("hit", L2TokenGridPuzzle::kCells))
+      .childrenOn(kSwap, cells)
+      .childrenOn(kTrace, traced)
+      .labels({kEnd});
+  for (const char* symbol : {"L2TokenSocket", "L2TokenCell"}) {
+    registry.bind<Clip>(symbol).labels({L2TokenGridPuzzle::kEmptyLabel, L2TokenGridPuzzle::kTokenLabel});
+  }
   // The grid is the face of a lock without a cover; its end plays the opening.
   bindCodeLock(registry, "L2TokenGridCloseup",
                {.solved = &V::puzzle3,
@@ -202,9 +210,9 @@ void registerL2TokenGrid(BehaviourRegistry& registry) {
     laid.push_back({.name = numbered("hit", k), .shownBy = &L2TokenGridPuzzle::socketFlag(k)});
   }
   bindFlagView(registry, "L2TokenGridView",
-               {.frames = {{.frame = 1, .parts = laid},
-                           {.flag = &V::rounddone, .frame = 2},
-                           {.flag = &V::puzzle3, .frame = 3, .parts = {{.name = "tool7", .hiddenBy = &V::tool7_taken}}}},
+               {.frames = {{.frame = "sockets", .parts = laid},
+                           {.flag = &V::rounddone, .frame = "loop"},
+                           {.flag = &V::puzzle3, .frame = "open", .parts = {{.name = "tool7", .hiddenBy = &V::tool7_taken}}}},
                 .child = "mm"});
 }
 

@@ -10,8 +10,8 @@
 
 namespace vel {
 
-// Hub 2's token grid, 5 by 5, in three stages (its frames 1 to 3; frame 4 the
-// end): the twelve round tokens laid one at a time into the sockets hit1..hit25;
+// Hub 2's token grid, 5 by 5, in three stages ("lay", "swap", "trace"; then
+// "end"): the twelve round tokens laid one at a time into the sockets hit1..hit25;
 // the cells m1..m25 swapped two at a time until the tokens lie on a closed loop
 // of twelve cells, which wins only once the cross swap is solved; the loop
 // traced by tapping its cells in order, back to the first. The laid sockets
@@ -25,6 +25,9 @@ class L2TokenGridPuzzle : public Clip {
   static constexpr double kSwapSeconds = 0.1;
   static constexpr int kReleaseMs = 50;
   static constexpr std::array<int, 12> kLoop{3, 7, 11, 12, 17, 22, 23, 24, 19, 14, 15, 9};
+  // A socket's and a cell's looks.
+  static constexpr const char* kEmptyLabel = "empty";
+  static constexpr const char* kTokenLabel = "token";
 
   explicit L2TokenGridPuzzle(std::shared_ptr<const Timeline> timeline);
 

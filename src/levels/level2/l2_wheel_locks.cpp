@@ -67,6 +67,10 @@ void bindWheelLock(BehaviourRegistry& registry, const WheelLockRow& row) {
 void registerL2WheelLocks(BehaviourRegistry& registry) {
   for (const WheelLockRow& row : wheelLocks()) bindWheelLock(registry, row);
   registry.bind<L2LightSwitchPanel>("L2LightSwitchPanel").children({"d1", "d2", "d3", "d4"});
+  for (int k = 1; k <= L2LightSwitchPanel::kSwitches; ++k) {
+    registry.bind<Clip>("L2LightSwitch" + std::to_string(k))
+        .labels({L2LightSwitchPanel::kUnlitLabel, L2LightSwitchPanel::kLitLabel});
+  }
 }
 
 }  // namespace vel

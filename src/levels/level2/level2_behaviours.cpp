@@ -5,8 +5,8 @@
 
 namespace vel {
 
-void registerLevel2Behaviours(BehaviourRegistry& registry) {
-  registerLevel(registry, level2Definition());
+void registerLevel2Behaviours(BehaviourRegistry& registry, const ItemList& items) {
+  registerLevel(registry, level2Definition(), items);
   registerL2Scenes(registry);
   registerL2ClueMarkers(registry);
   registerL2ExitDoor(registry);
@@ -20,7 +20,7 @@ void registerLevel2Behaviours(BehaviourRegistry& registry) {
   registerL2DialPuzzle(registry);
   registerL2CrossSwap(registry);
   registerL2TokenGrid(registry);
-  registerL2ItemPanel(registry);
+  registerL2ItemPanel(registry, items);
   registerL2SlotMechanisms(registry);
   registerL2BoxSlot(registry);
 }

@@ -12,12 +12,9 @@ const LevelDefinition& level2Definition() {
       .symbol = "Velloran2",
       .document = {.number = 2, .documentTotal = 44, .scenes = &levelOneAndTwoScenes(),
                    .state = levelStateAccess<MyVar2>()},
-      .inventory = {.closeups = {{15, 2}, {25, 3}, {30, 4}},
-                    .iconTotal = &MyVar2::total,
+      // Its items, close-ups and counts are its item list's (assets/items/level2.json).
+      .inventory = {.iconTotal = &MyVar2::total,
                     .lastSlot = &MyVar2::Ntotal,
-                    .lastItem = 37,
-                    .gaps = {7},
-                    .shownCounts = {{5, &MyVar2::IconCount}},
                     // Item 5 is taken again while held: the icon grows in though it is not the newest.
                     .retakeGrowths = {{5, 0.8, Ease::BounceOut}},
                     .removers = {{"arrow_used_fun", {5}},
@@ -27,8 +24,8 @@ const LevelDefinition& level2Definition() {
                                  {"scalefun", {26}},
                                  {"boxfun", {10, 11, 12, 13}}}},
       .walkthroughVideo = settings::kWalkthroughVideos[1],
-      .make = [](std::shared_ptr<const Timeline> timeline) -> std::shared_ptr<Clip> {
-        return std::make_shared<Velloran2>(std::move(timeline));
+      .make = [](std::shared_ptr<const Timeline> timeline, const LevelDefinition& level) -> std::shared_ptr<Clip> {
+        return std::make_shared<Velloran2>(std::move(timeline), level);
       },
   };
   return level;

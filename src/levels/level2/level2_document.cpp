@@ -2,14 +2,14 @@
 
 #include <string>
 
-#include "levels/level2/level2_definition.h"
 #include "runtime/links.h"
 #include "runtime/services.h"
 #include "runtime/settings.h"
 
 namespace vel {
 
-Velloran2::Velloran2(std::shared_ptr<const Timeline> timeline) : LevelDocument(std::move(timeline), level2Definition()) {}
+Velloran2::Velloran2(std::shared_ptr<const Timeline> timeline, const LevelDefinition& definition)
+    : LevelDocument(std::move(timeline), definition) {}
 
 void Velloran2::walk(Event&) {
   playSound("button");

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "content/behaviour_registry.h"
+#include "content/item_list.h"
 #include "levels/level3/my_var3.h"
 #include "levels/level3/l3_twelve_point_sequence.h"
 #include "levels/level3/level3_behaviours.h"
@@ -17,19 +18,22 @@ namespace {
 
 using V = MyVar3;
 
-constexpr int kMapFrame = 6;
+constexpr int kMap = 38;  // its content is a puzzle of its own, bound below
 
 // The product `pt1`, taken on a press, in the place of the examined item.
 PickupRow product(int item, bool* taken, int examined) {
   return {.name = "pt1", .item = item, .taken = taken, .kind = PanelProduct{examined}, .marksCalled1 = true};
 }
 
-std::vector<PanelContent> contents() {
+// Each content on the panel frame of the item it shows (the product's
+// `examined`), as the item list gives it.
+std::vector<PanelContent> contents(const ItemList& items) {
+  auto frame = [&items](int item) { return items.panelFrame(item); };
   return {
-      {2, "L3MatchboxPanel", playsOpen(&V::open2, "mc", 0, "end", {product(7, &V::matchstick_taken, 6)})},
-      {3, "L3LiqPanel", playsOpen(&V::open7, "mc", 0, "end", {product(13, &V::gel_taken, 12)})},
-      {4, "L3WaterPanel", playsOpen(&V::oil_hitted, "mc", 18, "end", {product(19, &V::bruss1_taken, 17)})},
-      {5,
+      {frame(6), "L3MatchboxPanel", playsOpen(&V::open2, "mc", 0, "end", {product(7, &V::matchstick_taken, 6)})},
+      {frame(12), "L3LiqPanel", playsOpen(&V::open7, "mc", 0, "end", {product(13, &V::gel_taken, 12)})},
+      {frame(17), "L3WaterPanel", playsOpen(&V::oil_hitted, "mc", 18, "end", {product(19, &V::bruss1_taken, 17)})},
+      {frame(22),
        "L3BookPanel",
        {{.frame = 1, .flag = &V::open10, .need = Tap{.control = "mc"}, .move = Stretch{.from = 2, .next = "s1"}},
         {.frame = "s1", .flag = &V::open11, .need = Tap{.control = "mc1"}, .move = Stretch{.from = "s2", .next = "s3"}},
@@ -39,7 +43,7 @@ std::vector<PanelContent> contents() {
          .need = Tap{.control = "mc3"},
          .move = Stretch{.from = "s6", .next = "end"}},
         {.frame = "end", .pickups = {product(23, &V::flower_taken, 22)}}}},
-      {7,
+      {frame(39),
        "L3IronPanel",
        {{.frame = 1, .flag = &V::open18, .need = Tap{.control = "mc"}, .move = StopOn{"s1"}},
         {.frame = "s1",
@@ -48,7 +52,7 @@ std::vector<PanelContent> contents() {
          .move = Stretch{.from = 3, .next = "s2"}},
         {.frame = "s2", .flag = &V::open19, .need = Tap{.control = "mc2"}, .move = StopOn{"end"}},
         {.frame = "end", .pickups = {product(40, &V::iron1_taken, 39)}}}},
-      {10,
+      {frame(11),
        "L3TorchPanel",
        {{.frame = 1, .flag = &V::open15, .need = Tap{.control = "mc"}, .move = StopOn{"s1"}},
         {.frame = "s1", .flag = &V::open16, .need = Tap{.control = "mc1"}, .move = StopOn{"end"}},
@@ -58,12 +62,12 @@ std::vector<PanelContent> contents() {
 
 }  // namespace
 
-void registerL3ItemPanel(BehaviourRegistry& registry) {
+void registerL3ItemPanel(BehaviourRegistry& registry, const ItemList& items) {
   bindItemPanel(registry, "L3ItemPanel",
-                {.contentFrames = {kMapFrame},
+                {.contentFrames = {items.panelFrame(kMap)},
                  .closeButton = PanelCloseButton::None,
                  .dismissSymbol = "L3PanelDismissClip"},
-                contents());
+                contents(items));
   std::vector<std::string> points;
   for (int k = 1; k <= L3TwelvePointSequence::kPoints; ++k) points.push_back("m" + std::to_string(k));
   registry.bind<L3TwelvePointSequence>("L3TwelvePointSequence")

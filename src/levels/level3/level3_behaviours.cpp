@@ -5,8 +5,8 @@
 
 namespace vel {
 
-void registerLevel3Behaviours(BehaviourRegistry& registry) {
-  registerLevel(registry, level3Definition());
+void registerLevel3Behaviours(BehaviourRegistry& registry, const ItemList& items) {
+  registerLevel(registry, level3Definition(), items);
   registerL3Scenes(registry);
   registerL3Pickups(registry);
   registerL3ClueSpots(registry);
@@ -15,7 +15,7 @@ void registerLevel3Behaviours(BehaviourRegistry& registry) {
   registerL3DialLocks(registry);
   registerL3ItemUseCloseups(registry);
   registerL3Hub1Closeups(registry);
-  registerL3ItemPanel(registry);
+  registerL3ItemPanel(registry, items);
   registerL3StepCloseups(registry);
   registerL3DragClear(registry);
   registerL3ButtonPuzzles(registry);

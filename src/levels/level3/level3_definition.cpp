@@ -15,13 +15,11 @@ LevelStateAccess level3State() {
   return state;
 }
 
-// The torch's close-up opens once the torch has been used.
-void showTorchCloseup(Clip& panel, int item) {
-  constexpr int kTorch = 11, kTorchFrame = 10, kFirstCloseup = 2, kLastCloseup = 11;
-  if (item == kTorch && MyVar3::torch_hitted &&
-      (panel.currentFrame() < kFirstCloseup || panel.currentFrame() > kLastCloseup)) {
-    panel.gotoAndStop(kTorchFrame);
-  }
+// The torch's close-up (the one the item list leaves to the level) opens once
+// the torch has been used, while the panel shows no other.
+void showTorchCloseup(Clip& panel, const CloseupItem& torch) {
+  constexpr int kClosed = 1;
+  if (MyVar3::torch_hitted && panel.currentFrame() == kClosed) panel.gotoAndStop(torch.panelFrame);
 }
 
 }  // namespace
@@ -38,18 +36,16 @@ const LevelDefinition& level3Definition() {
                    .clockOnDocument = true,
                    .scenes = &levelThreeScenes(),
                    .state = level3State()},
+      // Its items, close-ups and counts are its item list's (assets/items/level3.json).
       .inventory = {.captionOffset = 0,
                     .pressToggles = true,
                     .useLeavesNoCaption = true,
                     .parkKeepsY = true,
                     .parking = {-500, 0},
                     .panelMoves = false,
-                    .examinable = &MyVar3::InwArr,
                     .onPress = showTorchCloseup,
                     .iconTotal = &MyVar3::total,
                     .lastSlot = &MyVar3::Ntotal,
-                    .lastItem = 45,
-                    .heldCounts = {{20, &MyVar3::peesCount}, {21, &MyVar3::srcCount}},
                     .retakeGrowths = {{20, 0.4, Ease::QuadOut}, {21, 0.4, Ease::QuadOut}},
                     .spotLists = {&MyVar3::MArr1, &MyVar3::MArr2, &MyVar3::MArr3, &MyVar3::MArr4,
                                   &MyVar3::MArr5, &MyVar3::MArr6},
