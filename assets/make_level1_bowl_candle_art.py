@@ -115,8 +115,8 @@ def first_stage():
         note("The wax has turned the bowl red.", 220, FIRST),
         child("redbowl", px + 40, py + 20, FIRST, look=item_look("Red bowl")),
     ]
-    labels = {"a3": 40, "a5": 41, "a6": 42, "a7": 62, "a8": 63, "a9": 76, "a10": 77, "a11": 78,
-              "a12": FIRST}
+    labels = {"cover": 1, "funnel": 2, "oil": 3, "oiling": 4, "a3": 40, "a5": 41, "a6": 42, "a7": 62, "a8": 63,
+              "a9": 76, "a10": 77, "a11": 78, "a12": FIRST}
     return {"totalFrames": FIRST, "labels": labels, "children": c}
 
 
@@ -129,12 +129,13 @@ def wood_stage():
         child("", px, py, 2, WOOD, look=box(200, 84, "#BCAAA4", "Hollow (wood in it)")),
         child("wood1", px + 260, py + 20, WOOD, look=item_look("Wood piece")),
     ]
-    return {"totalFrames": WOOD, "labels": {"a3": WOOD}, "children": c}
+    return {"totalFrames": WOOD, "labels": {"hollow": 1, "splitting": 2, "a3": WOOD}, "children": c}
 
 
 def symbols():
     return {
-        "L1BowlCandleSpotHolder": {"totalFrames": 3, "children": [
+        # The first stage, then the wood stage right after the red bowl's take and at every later opening.
+        "L1BowlCandleSpotHolder": {"totalFrames": 3, "labels": {"bowl": 1, "wood": 2, "later": 3}, "children": [
             child("stage", 0, 0, 1, symbol="L1BowlCandleSpotCloseup"),
             child("stage", 0, 0, 2, 3, symbol="L1WoodStageCloseup"),
         ]},
@@ -143,7 +144,8 @@ def symbols():
         # On the spot's small picture (160 x 110, its name in the middle, the
         # flame at its top right): the stand along the top, what lies on it
         # along the bottom.
-        "L1BowlCandleSpotView": {"totalFrames": 4, "look": art_box(100, 30, stand_view_art("empty", 100, 30)),
+        "L1BowlCandleSpotView": {"totalFrames": 4, "labels": {"bowl": 2, "lit": 3, "wood": 4},
+                                 "look": art_box(100, 30, stand_view_art("empty", 100, 30)),
                                  "frameLooks": {"2": {"art": stand_view_art("bowl", 100, 30)},
                                                 "3": {"art": stand_view_art("red", 100, 30)},
                                                 "4": {"art": stand_view_art("empty", 100, 30)}},
@@ -153,7 +155,7 @@ def symbols():
             child("redbowl", 6, 78, 3, look=box(80, 24, "#FFFFFF", "Red bowl", 10, outline="#B03020")),
             child("wood1", 6, 78, 4, look=box(80, 24, "#FFFFFF", "Wood piece", 10, outline="#B03020")),
         ]},
-        "L1LighterFlameView": {"totalFrames": 3, "children": [
+        "L1LighterFlameView": {"totalFrames": 3, "labels": {"flame": 3}, "children": [
             child("mm", 0, 0, 1, 2, look=box(60, 30, "#B0BEC5", "Wick", 11, shape="ellipse")),
             child("mm", 0, 0, 3, look=box(60, 30, "#FFB300", "Flame", 11, shape="ellipse")),
         ]},

@@ -84,8 +84,8 @@ def bookshelf_symbols():
         note("A note lies in the drawer.", 25, 244, 24, 24, size=14),
         child("clue1", 60, 276, 24, 24, look=item_look("Clue note")),
     ]
-    s["L1BookshelfPuzzleCloseup"] = {"totalFrames": last, "labels": {"a3": 13, "a4": 14, "a5": 24},
-                                     "children": kids}
+    labels = {"puzzle": 1, "solved": 2, "scrub": 3, "a3": 13, "a4": 14, "a5": 24}
+    s["L1BookshelfPuzzleCloseup"] = {"totalFrames": last, "labels": labels, "children": kids}
     return s
 
 
@@ -115,7 +115,7 @@ def symbols():
     s["L1PotView"] = spot(3, prop("pot", 110, 90), "L1PotCloseup", SPOTS["m2"],
                           more=[child("lighter", 30, 50, 3, 3, look=box(70, 30, "#FFFFFF", "Lighter", 12))],
                           frame_looks={"3": {"shape": "rect", "art": prop_art("pot", 110, 90, "open")}})
-    s["L1PotCloseup"] = {"totalFrames": 3, "children": zoom_panel("Pot", 3, drawn=True) + [
+    s["L1PotCloseup"] = {"totalFrames": 3, "labels": {"lidded": 1, "open": 2, "tipped": 3}, "children": zoom_panel("Pot", 3, drawn=True) + [
         child("mm", 70, 70, 1, 1, look=box(230, 150, "#8D6E63", "Pot with its lid on", 16)),
         # Tipped over, the pot lies where lock1 shows it: the upright one goes.
         child("lock", 70, 70, 1, 2, look=box(230, 150, "#BCAAA4", "Pot, lid off", 16)),
@@ -127,7 +127,7 @@ def symbols():
 
     # m3: the mat, a plain spot.
     s["L1Mat"] = spot(2, prop("mat", 170, 70), "L1MatCloseup", SPOTS["m3"])
-    s["L1MatCloseup"] = {"totalFrames": 2, "children": zoom_panel("Mat", 2, drawn=True) + [
+    s["L1MatCloseup"] = {"totalFrames": 2, "labels": {"flat": 1, "rolled": 2}, "children": zoom_panel("Mat", 2, drawn=True) + [
         child("mm", 60, 150, 1, 1, look=box(300, 130, "#C62828", "Mat, lying flat", 16)),
         child("lock", 60, 60, 1, 2, look=box(300, 70, "#E57373", "Mat, rolled back", 16)),
         child("mm1", 60, 150, 1, 2, look=box(300, 130, "#6D4C41", "Bare floor", 16)),

@@ -71,7 +71,7 @@ def chair(s):
     s["L1ChairView"] = spot(3, prop("chair", 120, 150), "L1ChairCloseup", SPOTS["m2"],
                             more=[copy("obj2", "Coffee beans", 15, 100)],
                             frame_looks={"3": {"shape": "rect", "art": prop_art("chair", 120, 150, "open")}})
-    s["L1ChairCloseup"] = {"totalFrames": 2, "children": zoom("Chair", 2) + [
+    s["L1ChairCloseup"] = {"totalFrames": 2, "labels": {"cushion": 1, "bare": 2}, "children": zoom("Chair", 2) + [
         child("mm", 60, 150, 1, 1, look=box(300, 130, "#8D6E63", "Cushion on the seat", 16)),
         child("lock", 60, 60, 1, 2, look=box(300, 70, "#BCAAA4", "Cushion tipped up", 16)),
         child("mm1", 60, 150, 1, 2, look=box(300, 130, "#6D4C41", "Bare seat", 16)),
@@ -84,7 +84,7 @@ def cupboard(s):
     s["L1Obj3TapView"] = spot(3, prop("cupboard", 140, 100, "open"), "L1Obj3TapCloseup", SPOTS["m3"],
                               more=[copy("tap", "Tap handle", 25, 60)],
                               frame_looks={"3": {"shape": "rect", "art": prop_art("cupboard", 140, 100, "open")}})
-    s["L1Obj3TapCloseup"] = {"totalFrames": 3, "children": zoom("Cupboard", 3) + [
+    s["L1Obj3TapCloseup"] = {"totalFrames": 3, "labels": {"box": 1, "dark": 2, "lit": 3}, "children": zoom("Cupboard", 3) + [
         child("", 60, 60, 1, 1, look=box(300, 200, "#5D4037", "Cupboard shelf", 16)),
         child("obj3", 150, 150, 1, 1, look=item_look("Battery box")),
         child("lock", 60, 60, 2, 3, look=box(300, 200, "#FFF59D", "Lit cupboard", 16)),
@@ -98,7 +98,8 @@ def cupboard(s):
 def screwed_panel(s):
     s["L1ScrewedPanel"] = spot(2, prop("screwed_panel", 130, 110), "L1SpoonCutterCloseup",
                                SPOTS["m4"])
-    s["L1SpoonCutterCloseup"] = {"totalFrames": 44, "labels": {"a3": 25, "a4": 26, "a5": 44},
+    s["L1SpoonCutterCloseup"] = {"totalFrames": 44,
+                                 "labels": {"screwed": 1, "unscrew": 2, "a3": 25, "a4": 26, "a5": 44},
                                  "children": zoom("Screwed panel", 44) + [
         child("", 60, 60, 1, 24, look=box(260, 220, "#90A4AE", "Panel, screwed shut", 16)),
         on_object("w1", 100, 110, 180, 110, "Screws: use the spoon", 1),  # the plate's screws
@@ -114,7 +115,7 @@ def parcel(s):
     s["L1KnifeTapeView"] = spot(3, prop("parcel", 140, 90), "L1KnifeTapeCloseup", SPOTS["m5"],
                                 more=[copy("tape", "Tape", 25, 50)],
                                 frame_looks={"3": {"shape": "rect", "art": prop_art("parcel", 140, 90, "open")}})
-    s["L1KnifeTapeCloseup"] = {"totalFrames": 29, "labels": {"a3": 29}, "children": zoom("Parcel", 29) + [
+    s["L1KnifeTapeCloseup"] = {"totalFrames": 29, "labels": {"tied": 1, "cut": 2, "a3": 29}, "children": zoom("Parcel", 29) + [
         child("", 60, 60, 1, 28, look=box(260, 200, "#BCAAA4", "Parcel tied with a cord", 16)),
         child("w1", 140, 112, 1, 1, look=art_box(48, 148, deed_hint_art("down", 48, 148))),  # the cord
         stretch_note("Cutting the cord...", 2, 28),
@@ -125,7 +126,7 @@ def parcel(s):
 
 def high_shelf(s):
     s["L1HighShelf"] = spot(2, prop("high_shelf", 140, 90), "L1StickBananaCloseup", SPOTS["m6"])
-    s["L1StickBananaCloseup"] = {"totalFrames": 7, "labels": {"a3": 7}, "children": zoom("High shelf", 7) + [
+    s["L1StickBananaCloseup"] = {"totalFrames": 7, "labels": {"shelf": 1, "knock": 2, "a3": 7}, "children": zoom("High shelf", 7) + [
         child("", 60, 40, 1, 6, look=art_box(360, 200, prop_art("high_shelf", 360, 200))),  # the banana on it
         on_object("w1", 200, 60, 120, 110, "Shelf: use the stick", 1),  # the banana on the shelf
         stretch_note("Knocking it down...", 2, 6),

@@ -63,7 +63,7 @@ def prize(name, label, first, last=None, x=110, y=250):
 
 
 def broom_cupboard():
-    return {"totalFrames": 10, "labels": {"a3": 10}, "children": zoom_panel("Broom cupboard", 10, drawn=True) + [
+    return {"totalFrames": 10, "labels": {"glint": 1, "sweep": 2, "a3": 10}, "children": zoom_panel("Broom cupboard", 10, drawn=True) + [
         place("Cupboard: something glints beneath", 1, 9, "#A1887F"),
         control("w1", "Sweep under it (use an item)", 0, 1, 1),
         note("Sweeping under the cupboard...", 25, 300, 2, 9, width=400),
@@ -77,7 +77,8 @@ def broom_view():
 
 
 def spoon_stage():
-    return {"totalFrames": 35, "labels": {"a3": 20, "a4": 21, "a5": 35}, "children": zoom_panel("Sink", 35, drawn=True) + [
+    labels = {"cover": 1, "stuck": 2, "oil": 3, "a3": 20, "a4": 21, "a5": 35}
+    return {"totalFrames": 35, "labels": labels, "children": zoom_panel("Sink", 35, drawn=True) + [
         place("Sink: drain cover shut", 1, 1),
         fade_layer("Drain cover prised off", 1),
         control("w1", "Drain cover (use an item)", 0, 1, 1),
@@ -93,7 +94,8 @@ def spoon_stage():
 
 
 def buget_stage():
-    return {"totalFrames": 36, "labels": {"a5": 35, "a6": 36}, "children": zoom_panel("Sink", 36, drawn=True) + [
+    labels = {"bare": 1, "shut": 2, "running": 3, "bucket": 4, "suds": 5, "a5": 35, "a6": 36}
+    return {"totalFrames": 36, "labels": labels, "children": zoom_panel("Sink", 36, drawn=True) + [
         place("Sink: the tap is missing", 1, 1),
         fade_layer("Tap fitted", 1),
         control("w1", "Tap pipe (use an item)", 0, 1, 1),
@@ -116,7 +118,8 @@ def powder_box():
               "Box: the coffee seeps in", "Box: the coffee seeps in", "Box: second lid shut",
               "Box: an open hasp", "Box: an empty recess", "Box: open, powder inside"]
     parts = [place(label, f, f, "#D7CCC8" if f % 2 else "#BCAAA4") for f, label in enumerate(states, 1)]
-    return {"totalFrames": 9, "labels": {"a4": 4, "a5": 6}, "children": zoom_panel("Powder box", 9, drawn=True) + parts + [
+    labels = {"bolt": 1, "lid": 2, "slot": 3, "a4": 4, "a5": 6, "hasp": 7, "recess": 8, "open": 9}
+    return {"totalFrames": 9, "labels": labels, "children": zoom_panel("Powder box", 9, drawn=True) + parts + [
         control("w1", "Bolt (use an item)", 0, 1, 1),
         control("cc", "Lift the first lid", 0, 2, 2),
         control("w2", "Slot (use an item)", 1, 3, 3),
@@ -128,7 +131,7 @@ def powder_box():
 
 
 def trunk():
-    return {"totalFrames": 15, "labels": {"a3": 15}, "children": zoom_panel("Trunk", 15, drawn=True) + [
+    return {"totalFrames": 15, "labels": {"shut": 1, "opening": 2, "a3": 15}, "children": zoom_panel("Trunk", 15, drawn=True) + [
         place("Trunk: lid shut", 1, 1, "#8D6E63"),
         control("cc", "Open the trunk", 0, 1, 1),
         place("Trunk: the lid creaks open", 2, 14, "#A1887F"),
@@ -169,7 +172,7 @@ def symbols():
     s["L1BroomBladeCloseup"] = broom_cupboard()
 
     s["L1SinkSpot"] = spot(2, prop("sink", 160, 120), "L1SpoonBugetSpotHolder", SPOTS["m3"])
-    s["L1SpoonBugetSpotHolder"] = {"totalFrames": 2, "children": [
+    s["L1SpoonBugetSpotHolder"] = {"totalFrames": 2, "labels": {"buget": 2}, "children": [
         child("stage", 0, 0, 1, 1, symbol="L1Spoon1StageCloseup"),
         child("stage", 0, 0, 2, 2, symbol="L1Buget1StageCloseup")]}
     s["L1Spoon1StageCloseup"] = spoon_stage()

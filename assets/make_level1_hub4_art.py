@@ -54,7 +54,7 @@ def view(scene_look, closeup, at, done_label, copy):
 def cutter_box(s):
     s["L1CutterBoxView"] = view(prop("cutter_box", 140, 110), "L1CutterBoxCloseup", SPOTS["m3"],
                                 prop_art("cutter_box", 140, 110, "open"), ("cutter", "Cutter"))
-    s["L1CutterBoxCloseup"] = {"totalFrames": 2, "children": zoom_panel("Cutter box", 2, drawn=True) + [
+    s["L1CutterBoxCloseup"] = {"totalFrames": 2, "labels": {"shut": 1, "open": 2}, "children": zoom_panel("Cutter box", 2, drawn=True) + [
         child("", 60, 70, 1, 1, look=box(260, 170, "#78909C", "Toolbox (closed)", 16)),
         child("lock", 60, 70, 1, 2, look=box(260, 170, "#CFD8DC", "Toolbox (open)", 16)),
         child("ff", 60, 250, 1, 2, look=box(260, 60, "#B0BEC5", "Lid swung aside", 14)),
@@ -66,7 +66,7 @@ def cutter_box(s):
 def blade_target(s):
     s["L1BladeTargetOneView"] = view(prop("log", 150, 110), "L1BladeTargetOneCloseup",
                                      SPOTS["m1"], prop_art("log", 150, 110, "open"), ("wood", "Log"))
-    s["L1BladeTargetOneCloseup"] = {"totalFrames": 10, "labels": {"a3": 10}, "children": zoom_panel("Log on a block", 10, drawn=True) + [
+    s["L1BladeTargetOneCloseup"] = {"totalFrames": 10, "labels": {"whole": 1, "chop": 2, "a3": 10}, "children": zoom_panel("Log on a block", 10, drawn=True) + [
         child("", 60, 80, 1, 1, look=box(240, 160, "#8D6E63", "Log, whole", 16)),
         on_object("w1", 100, 110, 160, 90, "Split it with the sharp axe", 1),  # the log
         note("The axe bites into the log...", 25, 160, 2, 9),
@@ -78,7 +78,7 @@ def blade_target(s):
 def knife_coffee(s):
     s["L1KnifeCoffeeView"] = view(prop("sack", 160, 110), "L1KnifeCoffeeCloseup",
                                   SPOTS["m2"], prop_art("sack", 160, 110, "open"), ("coffee", "Coffee"))
-    s["L1KnifeCoffeeCloseup"] = {"totalFrames": 13, "labels": {"a6": 7, "a7": 8, "a3": 13},
+    s["L1KnifeCoffeeCloseup"] = {"totalFrames": 13, "labels": {"tied": 1, "cut": 2, "a6": 7, "a7": 8, "a3": 13},
                                  "children": zoom_panel("Coffee sack", 13, drawn=True) + [
         child("", 60, 80, 1, 1, look=box(240, 160, "#A1887F", "Sack, tied shut", 16)),
         on_object("w1", 100, 110, 160, 90, "Cut it with the knives", 1),  # the sack's tie
@@ -119,7 +119,7 @@ def wheel(k):
 
 def dial(k):
     cued = "Cued" if k > 2 else ""
-    return {"totalFrames": 3, "look": art_box(110, 70, code_dial_art(k, False, 110, 70)),
+    return {"totalFrames": 3, "labels": {"opening": 2, "cue": 3}, "look": art_box(110, 70, code_dial_art(k, False, 110, 70)),
             "frameLooks": {"2": {"art": code_dial_art(k, True, 110, 70)}},
             "children": [child("aa", 6, 6, 1, 1, symbol="L1DialMarker"),
                          child("anim", 30, 40, 2, 3, symbol=f"L1DialOpenAnim{cued}")]}
@@ -130,7 +130,9 @@ def four_dial_lock(s):
                                    SPOTS["m4"], prop_art("dial_lock", 150, 130, "open"), ("nut", "Nut"))
     dials = [child(f"d{k}", 40 + (k - 1) * 125, 48, 2, 6, symbol=f"L1LockDial{k}") for k in range(1, 5)]
     wheels = [child(f"wheel{k}", *WHEEL_AT, 2 + k, 2 + k, symbol=f"L1DialWheel{k}") for k in range(1, 5)]
-    s["L1FourDialLockCloseup"] = {"totalFrames": 7, "children": zoom_panel("Dial lock", 7, drawn=True) + [
+    # Frame 1 shut, 2 the dials, 2 + K the wheel of dial K, 7 open.
+    labels = {"shut": 1, "dials": 2, **{f"wheel{k}": 2 + k for k in range(1, 5)}, "open": 7}
+    s["L1FourDialLockCloseup"] = {"totalFrames": 7, "labels": labels, "children": zoom_panel("Dial lock", 7, drawn=True) + [
         child("", 40, 48, 1, 1, look=box(490, 300, "#7E57C2", "Dials (closed)", 16)),
         child("lock", 40, 48, 1, 7, look=box(490, 300, "#D1C4E9", "Dials (pried open)", 16)),
         child("w2", 150, 130, 1, 1, look=button(270, 100, "Pry the panel with the big spoon")),
@@ -143,11 +145,12 @@ def four_dial_lock(s):
     for k in range(1, 5):
         s[f"L1LockDial{k}"] = dial(k)
         s[f"L1DialWheel{k}"] = wheel(k)
-    s["L1DialMarker"] = {"totalFrames": 2, "look": ellipse(20, 20, "#757575"),
+    s["L1DialMarker"] = {"totalFrames": 2, "labels": {"dim": 1, "lit": 2}, "look": ellipse(20, 20, "#757575"),
                          "frameLooks": {"2": {"fill": "#FFEB3B"}}}
     for name in ("L1DialOpenAnim", "L1DialOpenAnimCued"):
         # The opening shows on the dial's lit face; the clip only times it.
-        s[name] = {"totalFrames": 15, "look": {"width": 50, "height": 24, "fill": None}}
+        s[name] = {"totalFrames": 15, "labels": {"turning": 2, "turned": 13, "back": 14, "rest": 15},
+                   "look": {"width": 50, "height": 24, "fill": None}}
     s["L1ClickThroughOverlay"] = {"look": box(490, 30, "#EDE7F6", "Tap a dial, then turn its wheel", 14)}
     disc = ellipse(2 * DISC_R, 2 * DISC_R, None)
     disc.update({"art": wheel_disc_art(DISC_R), "outline": None})

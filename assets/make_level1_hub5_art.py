@@ -45,9 +45,10 @@ def small(name, label, x, y, first=3, w=70):
     return child(name, x, y, first, first, look=box(w, 26, "#FFFFFF", label, 11, outline="#B03020"))
 
 
-def dig(title, ground, prize_name, prize_label, frames=8, hole="Dug-up hole"):
-    """A patch dug with the shovel: the dig plays 2..7, the prize waits on frame 8 ("a3")."""
-    return {"totalFrames": frames, "labels": {"a3": frames}, "children": zoom_panel(title, frames, drawn=True) + [
+def dig(title, ground, prize_name, prize_label, dug, frames=8, hole="Dug-up hole"):
+    """A patch dug with the shovel: the dig plays 2..7, input off until frame `dug`, and the prize
+    waits on frame 8 ("a3")."""
+    return {"totalFrames": frames, "labels": {"ground": 1, "dig": 2, "dug": dug, "a3": frames}, "children": zoom_panel(title, frames, drawn=True) + [
         picture("mm", ground, "#8D6E63", 1),
         control("w1", "Dig (shovel)", 1),
         note("Digging...", 25, 160, 2, frames - 1),
@@ -73,7 +74,7 @@ def symbols():
     s["L1ShovelTargetOneView"] = spot(3, prop("earth", 140, 100), "L1ShovelTargetOneCloseup",
                                       SPOTS["m1"], more=[small("letter", "Letter", 35, 70)],
                                       frame_looks={"3": {"shape": "rect", "art": prop_art("earth", 140, 100, "open")}})
-    s["L1ShovelTargetOneCloseup"] = dig("Soft earth", "Soft earth, freshly raked", "letter", "Letter")
+    s["L1ShovelTargetOneCloseup"] = dig("Soft earth", "Soft earth, freshly raked", "letter", "Letter", 7)
 
     # m2: the candle lock and its view.
     s["L1CandleCodeLockView"] = spot(3, prop("candle_box", 130, 100), "L1CandleCodeLockCloseup",
@@ -94,12 +95,12 @@ def symbols():
     # m3: the second patch, a plain spot.
     s["L1ShovelTargetTwo"] = spot(2, prop("gravel", 140, 90), "L1ShovelTargetTwoCloseup",
                                   SPOTS["m3"])
-    s["L1ShovelTargetTwoCloseup"] = dig("Gravel by the wall", "Gravel heap by the wall", "lock", "Padlock",
+    s["L1ShovelTargetTwoCloseup"] = dig("Gravel by the wall", "Gravel heap by the wall", "lock", "Padlock", 5,
                                                 hole="Hole in the gravel")
 
     # m4: the cabinet, a plain spot; its door and shelf fade in as it opens.
     s["L1ScrubCabinet"] = spot(2, prop("cabinet", 120, 100), "L1ScrubCabinetCloseup", SPOTS["m4"])
-    s["L1ScrubCabinetCloseup"] = {"totalFrames": 2, "children": zoom_panel("Cabinet", 2, drawn=True) + [
+    s["L1ScrubCabinetCloseup"] = {"totalFrames": 2, "labels": {"shut": 1, "open": 2}, "children": zoom_panel("Cabinet", 2, drawn=True) + [
         picture("shut", "Cabinet (closed)", "#78909C", 1),
         picture("lock", "Cabinet (open)", "#CFD8DC", 1, 2),
         picture("mm", "Shelf", "#B0BEC5", 1, 2, rect=(70, 200, 240, 70)),
@@ -114,7 +115,8 @@ def symbols():
                                frame_looks={"3": {"shape": "rect", "art": prop_art("knife_box", 140, 100, "open")}})
     lock_box = (60, 110, 120, 60)
     lock2_box = (200, 110, 120, 60)
-    s["L1KnifeBoxCloseup"] = {"totalFrames": opening, "labels": {"a3": opening}, "children": zoom_panel(
+    labels = {"lock1": 1, "lock2": 2, "lid": 3, "opening": 4, "a3": opening}
+    s["L1KnifeBoxCloseup"] = {"totalFrames": opening, "labels": labels, "children": zoom_panel(
         "Knife box", opening, drawn=True) + [
         child("box", 30, 60, 1, opening - 1, look=prop("knife_box", 320, 240, "bare")),
         picture("shut1", "Lock 1 (shut)", "#795548", 1, 1, rect=lock_box),
@@ -135,7 +137,7 @@ def symbols():
     s["L1BrushNookView"] = spot(3, prop("nook", 85, 85), "L1BrushNookCloseup", SPOTS["m6"],
                                 more=[small("brush", "Brush", 8, 55)],
                                 frame_looks={"3": {"shape": "rect", "art": prop_art("nook", 85, 85, "open")}})
-    s["L1BrushNookCloseup"] = {"totalFrames": 10, "labels": {"a3": 10}, "children": zoom_panel("Nook", 10, drawn=True) + [
+    s["L1BrushNookCloseup"] = {"totalFrames": 10, "labels": {"spider": 1, "shoo": 2, "a3": 10}, "children": zoom_panel("Nook", 10, drawn=True) + [
         picture("mm", "Nook with a spider", "#757575", 1),
         control("w1", "Shoo the spider", 1),
         picture("", "Nook, the spider running off", "#757575", 2, 9),

@@ -61,7 +61,7 @@ def copy(name, label):
 def blade_log(s):
     s["L1BladeTargetTwoView"] = view(SPOTS["m1"], "L1BladeTargetTwoCloseup", prop("stump", SPOT_W, SPOT_H),
                                      prop_art("stump", SPOT_W, SPOT_H, "open"), [copy("gan", "Oil can")])
-    s["L1BladeTargetTwoCloseup"] = {"totalFrames": 10, "labels": {"a3": 10}, "children": zoom_panel("Log", 10, drawn=True) + [
+    s["L1BladeTargetTwoCloseup"] = {"totalFrames": 10, "labels": {"whole": 1, "chop": 2, "a3": 10}, "children": zoom_panel("Log", 10, drawn=True) + [
         child("", 60, 80, 1, 1, look=box(260, 140, "#8D6E63", "Stump (whole)", 18)),
         child("w1", 100, 88, 1, 1, look=art_box(180, 64, deed_hint_art("down", 180, 64))),  # the stump's top
         note("The blade splits the log...", 25, 170, 2, 9),
@@ -97,7 +97,8 @@ def flaps(s):
     for k, (name, frame) in enumerate((("cc", 1), ("cc1", 2), ("cc2", 6))):
         kids.append(child(name, round(x + w * (0.06 + k * 0.32)), round(y + h * 0.26), frame, frame,
                           look=art_box(round(fw), round(fh), deed_hint_art("up", round(fw), round(fh)))))
-    s["L1ThreeFlapClueCloseup"] = {"totalFrames": 8, "labels": {"a3": 6, "a4": 7}, "children": kids}
+    labels = {"shut": 1, "flap2": 2, "lifting": 3, "a3": 6, "a4": 7, "marks": 8}
+    s["L1ThreeFlapClueCloseup"] = {"totalFrames": 8, "labels": labels, "children": kids}
 
 
 def panel(s):
@@ -115,7 +116,8 @@ def panel(s):
         child("", 380, 60, 4, 19, look=box(150, 60, "#C8E6C9", "Door open", 14)),
         child("", 380, 140, 18, 19, look=box(150, 60, "#C8E6C9", "Screw out", 14)),
     ]
-    s["L1WireTapeSpoonPanelCloseup"] = {"totalFrames": 19, "labels": {"a3": 18, "a4": 19},
+    labels = {"wires": 1, "cable": 2, "door": 3, "screw": 4, "turning": 5, "a3": 18, "a4": 19}
+    s["L1WireTapeSpoonPanelCloseup"] = {"totalFrames": 19, "labels": labels,
                                         "children": zoom_panel("Wall panel", 19, drawn=True) + [
         # the fuse box as the scene shows it, its parts drawn over it
         child("", 20, 30, 1, 19, look=art_box(530, 300, prop_art("fuse_panel", 530, 300)))] + before + done + [
@@ -148,7 +150,7 @@ def stamp_lock(s):
 def cabinet(s):
     s["L1SoapboxCabinetView"] = view(SPOTS["m5"], "L1SoapboxCabinetCloseup", prop("wall_cabinet", SPOT_W, SPOT_H),
                                      prop_art("wall_cabinet", SPOT_W, SPOT_H, "open"), [copy("mm", "Soap box")])
-    s["L1SoapboxCabinetCloseup"] = {"totalFrames": 2, "children": zoom_panel("Cabinet", 2, drawn=True) + [
+    s["L1SoapboxCabinetCloseup"] = {"totalFrames": 2, "labels": {"shut": 1, "open": 2}, "children": zoom_panel("Cabinet", 2, drawn=True) + [
         child("", 60, 70, 1, 1, look=box(250, 220, "#FFB74D", "Mirror cabinet (closed)", 18)),
         child("lock", 60, 70, 1, 2, look=box(250, 220, "#FFE0B2", "Mirror cabinet (open)", 18)),
         child("mm", 90, 148, 1, 2, look=box(190, 44, "#FFF3E0", "A shelf", 14)),
@@ -160,7 +162,7 @@ def cabinet(s):
 def torch_bracket(s):
     s["L1TorchSlotView"] = view(SPOTS["m6"], "L1TorchSlotCloseup", prop("torch_bracket", SPOT_W, SPOT_H),
                                 prop_art("torch_bracket", SPOT_W, SPOT_H, "open"))
-    s["L1TorchSlotCloseup"] = {"totalFrames": 2, "children": zoom_panel("Torch bracket", 2, drawn=True) + [
+    s["L1TorchSlotCloseup"] = {"totalFrames": 2, "labels": {"empty": 1, "burning": 2}, "children": zoom_panel("Torch bracket", 2, drawn=True) + [
         child("", 150, 30, 1, 1, look=art_box(250, 250, prop_art("torch_bracket", 250, 250))),  # empty
         child("lock", 150, 30, 1, 2, look=art_box(250, 250, prop_art("torch_bracket", 250, 250, "open"))),
         on_object("w2", 210, 80, 130, 160, "Empty bracket: use the torch", 1),  # the bracket

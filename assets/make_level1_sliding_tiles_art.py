@@ -77,7 +77,8 @@ def latch():
 
 def closeup():
     frame = BOARD_X - 6, BOARD_Y - 6, 4 * STEP + 8
-    return {"totalFrames": FRAMES, "labels": {"a3": FRAMES}, "children": zoom_panel("Tile board", FRAMES, drawn=True) + [
+    labels = {"cover": 1, "board": 2, "opening": 3, "swung": BOARD_LAST, "a3": FRAMES}
+    return {"totalFrames": FRAMES, "labels": labels, "children": zoom_panel("Tile board", FRAMES, drawn=True) + [
         child("cloth", 120, 70, 1, 1, look=box(330, 230, "#8D6E63", "A board under a cloth", 16)),
         child("cc", 180, 215, 1, 1, look=button(210, 70, "Lift the cloth")),
         child("board", frame[0], frame[1], 2, BOARD_LAST, look=box(frame[2], frame[2], "#6D4C41", "")),

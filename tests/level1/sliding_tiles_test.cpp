@@ -10,6 +10,7 @@
 
 #include "hub3_driver.h"
 #include "tile_solver.h"
+#include "support/labelled_frame.h"
 #include "levels/level1/l1_sliding_tile_puzzle.h"
 
 namespace vel::test {
@@ -42,12 +43,14 @@ class TileBoard : public Hub3Driver {
   void openFace() {
     openBoard();
     ASSERT_TRUE(click(part("cc")));
-    ASSERT_EQ(frame(), Puzzle::kBoardFrame);
+    ASSERT_EQ(frame(), boardFrame(Puzzle::kBoardLabel));
   }
   static std::string part(const std::string& name) { return std::string(kBoard) + "." + name; }
   static std::string cellPath(int k) { return part("m" + std::to_string(k)); }
   Clip* cell(int k) const { return clip(cellPath(k)); }
   int frame() const { return clip(kBoard)->currentFrame(); }
+  // The board's frame that its art gives this label.
+  int boardFrame(const char* label) const { return labelledFrame(*clip(kBoard), label); }
   Board board() const {
     Board b{};
     for (int k = 1; k <= 16; ++k) b[k - 1] = cell(k) ? cell(k)->currentFrame() : 0;
@@ -74,10 +77,10 @@ Board swapped(Board b, int k, int n) {
 TEST(SlidingTiles, TheCoverOpensOntoTheStartLayout) {
   TileBoard game;
   game.openBoard();
-  EXPECT_EQ(game.frame(), Puzzle::kCoverFrame);
+  EXPECT_EQ(game.frame(), game.boardFrame(Puzzle::kCoverLabel));
   EXPECT_FALSE(game.exists(TileBoard::cellPath(1)));
   ASSERT_TRUE(game.click(TileBoard::part("cc")));
-  EXPECT_EQ(game.frame(), Puzzle::kBoardFrame);
+  EXPECT_EQ(game.frame(), game.boardFrame(Puzzle::kBoardLabel));
   EXPECT_EQ(game.board(), kStart);
   EXPECT_FALSE(V::puzzle);
 }
@@ -139,19 +142,19 @@ TEST(SlidingTiles, TheColumnOpensTheDrawerOnlyAfterAMoveWithTheHeartLockOpen) {
     game.openFace();
     game.lay(c.layout);
     game.advanceMs(kSlideMs);
-    EXPECT_EQ(game.frame(), Puzzle::kBoardFrame) << "a column standing is not noticed before a move";
+    EXPECT_EQ(game.frame(), game.boardFrame(Puzzle::kBoardLabel)) << "a column standing is not noticed before a move";
     ASSERT_TRUE(game.click(TileBoard::cellPath(c.tap)));
     game.advanceMs(kSlideMs);
     EXPECT_EQ(V::puzzle, c.opens);
     if (!c.opens) {
       game.advanceMs(kOpeningMs);
-      EXPECT_EQ(game.frame(), Puzzle::kBoardFrame);
+      EXPECT_EQ(game.frame(), game.boardFrame(Puzzle::kBoardLabel));
       EXPECT_TRUE(game.inputOn());
       EXPECT_TRUE(game.reachable(TileBoard::cellPath(c.tap))) << "still playable";
       continue;
     }
-    EXPECT_GE(game.frame(), Puzzle::kOpeningFrom);
-    EXPECT_LE(game.frame(), Puzzle::kOpeningLast);
+    EXPECT_GE(game.frame(), game.boardFrame(Puzzle::kOpeningLabel));
+    EXPECT_LE(game.frame(), game.boardFrame(Puzzle::kSwungLabel));
     EXPECT_FALSE(game.inputOn()) << "input off while the drawer opens";
     for (int k = 1; k <= 16; ++k) {
       ASSERT_NE(game.cell(k), nullptr) << "the board stays while the drawer opens";
@@ -258,7 +261,7 @@ TEST(SlidingTiles, ABoardDiscardedMidSlideGivesInputBack) {
   game.leaveAndComeBackWithSpotOpen();
   EXPECT_TRUE(game.inputOn());
   game.advanceMs(kSlideMs);
-  EXPECT_EQ(game.frame(), Puzzle::kCoverFrame);
+  EXPECT_EQ(game.frame(), game.boardFrame(Puzzle::kCoverLabel));
   ASSERT_TRUE(game.click(TileBoard::part("cc")));
   EXPECT_EQ(game.board(), kStart);
 }

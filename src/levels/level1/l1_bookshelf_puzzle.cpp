@@ -39,18 +39,18 @@ const std::vector<BookshelfPuzzle::PieceKind>& BookshelfPuzzle::kinds() {
 
 CloseupStages BookshelfPuzzle::laterStages() {
   return {
-      {.frame = kSolvedFrame,
+      {.frame = kSolvedLabel,
        .flag = &V::scr_hit,
        .need = ItemUse{.control = "ii", .item = 51},
-       .move = Stretch{.from = 3, .next = 13}},
-      {.frame = 13, .flag = &V::door1, .need = Tap{.control = "mm"}, .move = Stretch{.from = 14, .next = 24}},
-      {.frame = 24, .pickups = {{.name = "clue1", .item = 52, .taken = &V::clue1_taken}}},
+       .move = Stretch{.from = "scrub", .next = "a3"}},
+      {.frame = "a3", .flag = &V::door1, .need = Tap{.control = "mm"}, .move = Stretch{.from = "a4", .next = "a5"}},
+      {.frame = "a5", .pickups = {{.name = "clue1", .item = 52, .taken = &V::clue1_taken}}},
   };
 }
 
 BookshelfPuzzle::BookshelfPuzzle(std::shared_ptr<const Timeline> timeline)
     : SpotCloseup(std::move(timeline), laterStages()) {
-  addFrameScript(kPuzzleFrame, [this] { puzzleFrame(); });
+  addFrameScript(kPuzzleLabel, [this] { puzzleFrame(); });
 }
 
 void BookshelfPuzzle::puzzleFrame() {
@@ -70,7 +70,7 @@ void BookshelfPuzzle::puzzleFrame() {
   }
   if (V::bookdone) {
     showArrangement();
-    gotoAndStop(kSolvedFrame);
+    gotoAndStop(kSolvedLabel);
     return;
   }
   for (std::size_t k = 0; k < kinds().size(); ++k) {
@@ -208,7 +208,7 @@ void BookshelfPuzzle::finish() {
       }
     }
   }
-  gotoAndStop(kSolvedFrame);
+  gotoAndStop(kSolvedLabel);
 }
 
 void registerL1BookshelfPuzzle(BehaviourRegistry& registry) {
@@ -221,8 +221,8 @@ void registerL1BookshelfPuzzle(BehaviourRegistry& registry) {
     }
   }
   registry.bind<BookshelfPuzzle>("L1BookshelfPuzzleCloseup")
-      .childrenOn(BookshelfPuzzle::kPuzzleFrame, onPuzzle)
-      .childrenOn(BookshelfPuzzle::kSolvedFrame, {"ii"})
+      .childrenOn(std::string(BookshelfPuzzle::kPuzzleLabel), onPuzzle)
+      .childrenOn(std::string(BookshelfPuzzle::kSolvedLabel), {"ii"})
       .childrenOn("a3", {"mm"})
       .childrenOn("a5", {"clue1"})
       .labels({"a3", "a4", "a5"});

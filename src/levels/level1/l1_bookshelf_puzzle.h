@@ -19,8 +19,8 @@ class BehaviourRegistry;
 // used on the shelf, a tap on the drawer, the clue to take.
 class BookshelfPuzzle : public SpotCloseup {
  public:
-  static constexpr int kPuzzleFrame = 1;
-  static constexpr int kSolvedFrame = 2;
+  static constexpr const char* kPuzzleLabel = "puzzle";
+  static constexpr const char* kSolvedLabel = "solved";
   static constexpr double kEase = 0.1;  // of the distance to the pointer, per display frame
 
   // A drop zone and the places it fills, first free one first.

@@ -15,21 +15,27 @@ using V = MyVar1;
 // The first stage: cover, funnel, oil, two taps, lighters, bowl, two candles, then the red bowl.
 CloseupStages bowlCandleStage() {
   return {
-      {.frame = 1, .flag = &V::open1, .need = Tap{.control = "cc"}, .move = FadeStep{.next = 2}},
-      {.frame = 2, .flag = &V::founal_hit, .need = ItemUse{.control = "w2", .item = 21}, .move = FadeStep{.next = 3}},
+      {.frame = "cover", .flag = &V::open1, .need = Tap{.control = "cc"}, .move = FadeStep{.next = "funnel"}},
+      {.frame = "funnel",
+       .flag = &V::founal_hit,
+       .need = ItemUse{.control = "w2", .item = 21},
+       .move = FadeStep{.next = "oil"}},
       // One of the oil's two uses: the spoon stage of m3 has the other.
-      {.frame = 3,
+      {.frame = "oil",
        .flag = &V::oil2_hit,
        .need = ItemUse{.control = "w3", .item = 33, .places = {&V::oil1_hit, &V::oil2_hit}},
-       .move = Stretch{.from = 4, .next = 40}},
-      {.frame = 40, .flag = &V::open2, .need = Tap{.control = "mm"}, .move = StopOn{41}},
-      {.frame = 41, .flag = &V::open3, .need = Tap{.control = "mm1"}, .move = Stretch{.from = 42, .next = 62}},
-      {.frame = 62,
+       .move = Stretch{.from = "oiling", .next = "a3"}},
+      {.frame = "a3", .flag = &V::open2, .need = Tap{.control = "mm"}, .move = StopOn{"a5"}},
+      {.frame = "a5", .flag = &V::open3, .need = Tap{.control = "mm1"}, .move = Stretch{.from = "a6", .next = "a7"}},
+      {.frame = "a7",
        .flag = &V::lighter_hit,
        .need = ItemUse{.control = "tt", .item = 38},
-       .move = Stretch{.from = 63, .next = 76}},
-      {.frame = 76, .flag = &V::bowl_hit, .need = ItemUse{.control = "ss", .item = 22}, .move = FadeStep{.next = 77}},
-      {.frame = 77,
+       .move = Stretch{.from = "a8", .next = "a9"}},
+      {.frame = "a9",
+       .flag = &V::bowl_hit,
+       .need = ItemUse{.control = "ss", .item = 22},
+       .move = FadeStep{.next = "a10"}},
+      {.frame = "a10",
        .flag = &V::candle_hit,
        .need = CountedUse{.control = "pp",
                           .item = 5,
@@ -37,31 +43,31 @@ CloseupStages bowlCandleStage() {
                           .places = {V::candle1_hit, V::candle2_hit},
                           .eachUse = CountText{0},
                           .atZero = "arrow_used_fun"},
-       .move = Stretch{.from = 78, .next = 91}},
+       .move = Stretch{.from = "a11", .next = "a12"}},
       // Taking it shows the holder's wood stage without closing the spot.
-      {.frame = 91,
+      {.frame = "a12",
        .pickups =
-           {{.name = "redbowl", .item = 39, .taken = &V::redbowl_taken, .kind = TakenOnce{.advanceParentTo = 2}}}},
+           {{.name = "redbowl", .item = 39, .taken = &V::redbowl_taken, .kind = TakenOnce{.advanceParentTo = "wood"}}}},
   };
 }
 
 CloseupStages woodStage() {
   return {
-      {.frame = 1,
+      {.frame = "hollow",
        .flag = &V::wood_hit,
        .need = ItemUse{.control = "ii", .item = 40},
-       .move = Stretch{.from = 2, .next = 7}},
-      {.frame = 7, .pickups = {{.name = "wood1", .item = 41, .taken = &V::wood1_taken}}},
+       .move = Stretch{.from = "splitting", .next = "a3"}},
+      {.frame = "a3", .pickups = {{.name = "wood1", .item = 41, .taken = &V::wood1_taken}}},
   };
 }
 
-// Frame 1 the first stage; frames 2 (right after the red bowl's take) and 3
-// (every later opening) the wood stage.
+// The first stage, then the wood stage: right after the red bowl's take
+// ("wood") and at every later opening ("later").
 void bindHolder(BehaviourRegistry& registry) {
-  registry.bindWith<SpotView>("L1BowlCandleSpotHolder", ViewTable{.done = &V::redbowl_taken, .doneFrame = 3})
-      .childrenOn(1, {"stage"})
-      .childrenOn(2, {"stage"})
-      .childrenOn(3, {"stage"});
+  registry.bindWith<SpotView>("L1BowlCandleSpotHolder", ViewTable{.done = &V::redbowl_taken, .doneFrame = "later"})
+      .childrenOn(std::string("bowl"), {"stage"})
+      .childrenOn(std::string("wood"), {"stage"})
+      .childrenOn(std::string("later"), {"stage"});
 }
 
 // The spot's small picture: the bowl, then the two candles, then the lit
@@ -69,11 +75,11 @@ void bindHolder(BehaviourRegistry& registry) {
 FlagViewTable bowlCandleView() {
   return {.frames = {
               {.flag = &V::bowl_hit,
-               .frame = 2,
+               .frame = "bowl",
                .parts = {{.name = "d1", .shownBy = &V::candle1_hit}, {.name = "d2", .shownBy = &V::candle2_hit}}},
-              {.flag = &V::candle_hit, .frame = 3},
+              {.flag = &V::candle_hit, .frame = "lit"},
               {.flag = &V::redbowl_taken,
-               .frame = 4,
+               .frame = "wood",
                .parts = {{.name = "wood1", .hiddenBy = &V::wood1_taken, .shownBy = &V::wood_hit}}},
           }};
 }
@@ -85,8 +91,8 @@ void registerL1BowlCandle(BehaviourRegistry& registry) {
   bindSpotCloseup(registry, "L1BowlCandleSpotCloseup", bowlCandleStage());
   bindSpotCloseup(registry, "L1WoodStageCloseup", woodStage());
   bindFlagView(registry, "L1BowlCandleSpotView", bowlCandleView());
-  // The flame's frame 3 once the lighters have lit it.
-  bindSpotView(registry, "L1LighterFlameView", {.done = &V::lighter_hit, .doneFrame = 3});
+  // The flame once the lighters have lit it.
+  bindSpotView(registry, "L1LighterFlameView", {.done = &V::lighter_hit, .doneFrame = "flame"});
 }
 
 }  // namespace vel

@@ -45,7 +45,7 @@ std::string wheelTurn(Clip& wheel) {
 std::string tileColumn(Clip& board) {
   auto* puzzle = dynamic_cast<L1SlidingTilePuzzle*>(&board);
   if (!puzzle) return "(not the tile board)";
-  board.gotoAndStop(L1SlidingTilePuzzle::kBoardFrame);
+  board.gotoAndStop(L1SlidingTilePuzzle::kBoardLabel);
   std::vector<std::string> numerals;
   for (const auto& [cell, frame] : L1SlidingTilePuzzle::kSolution) numerals.push_back(faceOn(puzzle->cell(cell), frame));
   return joined(numerals);
@@ -78,7 +78,7 @@ const std::vector<ClueRow>& level1Clues() {
       {"L1HeartCodeLockCloseup", "1 8 7 6 5", codeLockAnswer, "L1ItemLetterCloseup", "a6", "reads", ""},
       // Behind hub 6's three flaps, once all are open, a mark each in the
       // colour lock's knob colours.
-      {"L1ColorCodeLockCloseup", "purple yellow green", colourLockAnswer, "L1ThreeFlapClueCloseup", "8", "marks", ""},
+      {"L1ColorCodeLockCloseup", "purple yellow green", colourLockAnswer, "L1ThreeFlapClueCloseup", "marks", "marks", ""},
       // The sprayed powder shows the stamp's digits.
       {"L1StampCodeLockCloseup", "1 2 3", codeLockAnswer, "L1ItemPowderCloseup", "a3", "marks", ""},
       // The clue note, rubbed, shows the candle lock's digits in the flour.
@@ -89,10 +89,11 @@ const std::vector<ClueRow>& level1Clues() {
       wheelRow(3, "clockwise"),
       wheelRow(4, "clockwise"),
       // The board's frame is marked with the column the tiles must make.
-      {"L1SlidingTilePuzzleCloseup", "I II III IV", tileColumn, "L1SlidingTilePuzzleCloseup", "2", "column", ""},
+      {"L1SlidingTilePuzzleCloseup", "I II III IV", tileColumn, "L1SlidingTilePuzzleCloseup",
+       L1SlidingTilePuzzle::kBoardLabel, "column", ""},
       // The bookshelf says what fills it.
       {"L1BookshelfPuzzleCloseup", "9 books in 9 places 3 objects in 3 places", shelvesFilled,
-       "L1BookshelfPuzzleCloseup", "1", "goal", "Drag every book onto a shelf and every object onto the tray."},
+       "L1BookshelfPuzzleCloseup", BookshelfPuzzle::kPuzzleLabel, "goal", "Drag every book onto a shelf and every object onto the tray."},
   };
   return rows;
 }

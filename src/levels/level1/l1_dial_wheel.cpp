@@ -86,7 +86,7 @@ void L1DialWheel::EnterFrame(Event&) {
   if (count_ < static_cast<int>(table_.order.size()) || !table_.hint || !*table_.hint) return;
   *table_.done = true;
   follow(false);
-  if (Clip* d = dial()) d->gotoAndPlay(2);
+  if (Clip* d = dial()) d->gotoAndPlay(kDialOpeningLabel);
 }
 
 void L1DialWheel::countMarks() {
@@ -108,9 +108,9 @@ void L1DialWheel::up_fun(Event&) {
   std::shared_ptr<DisplayObject> hold = weak_from_this().lock();
   follow(false);
   if (Clip* d = dial()) {
-    if (auto* marker = dynamic_cast<Clip*>(d->getChildByName("aa"))) marker->gotoAndStop(1);
+    if (auto* marker = dynamic_cast<Clip*>(d->getChildByName("aa"))) marker->gotoAndStop(kMarkerDimLabel);
   }
-  if (Clip* l = lock()) l->gotoAndStop(2);
+  if (Clip* l = lock()) l->gotoAndStop(kLockDialsLabel);
 }
 
 Clip* L1DialWheel::lock() const { return dynamic_cast<Clip*>(parent()); }

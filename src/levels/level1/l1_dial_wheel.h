@@ -8,10 +8,16 @@
 
 namespace vel {
 
+// The four-dial lock's frames that its wheels and the lock both go to.
+inline constexpr const char* kLockDialsLabel = "dials";      // the lock showing its dials
+inline constexpr const char* kDialOpeningLabel = "opening";  // a dial playing its opening
+inline constexpr const char* kMarkerDimLabel = "dim";        // a dial's marker `aa`, off
+inline constexpr const char* kMarkerLitLabel = "lit";        // and lit, while its wheel shows
+
 // One wheel of the four-dial lock: which dial it belongs to, the direction in
 // which its marks count, its marks in their order and the flag it finishes.
 struct DialWheelTable {
-  int dial = 1;            // d1..d4 of the lock, whose panel frame is 2 + dial
+  int dial = 1;            // d1..d4 of the lock, whose wheel shows on its frame "wheel<dial>"
   bool clockwise = false;  // marks count on moves with gy > gx; else gy <= gx
   std::vector<std::string> order;
   bool* done = nullptr;

@@ -12,22 +12,25 @@ using V = MyVar1;
 
 CloseupStages mat() {
   return {
-      {.frame = 1,
+      {.frame = "flat",
        .flag = &V::matclick,
        .need = Tap{.control = "cc"},
-       .move = FadeStep{.layer = "lock", .others = {{"mm", 0.0}, {"mm1", 1.0}}, .next = 2}},
-      {.frame = 2, .pickups = {{.name = "obj1", .item = 2, .taken = &V::obj1_taken}}},
+       .move = FadeStep{.layer = "lock", .others = {{"mm", 0.0}, {"mm1", 1.0}}, .next = "rolled"}},
+      {.frame = "rolled", .pickups = {{.name = "obj1", .item = 2, .taken = &V::obj1_taken}}},
   };
 }
 
 CloseupStages pot() {
   return {
-      {.frame = 1,
+      {.frame = "lidded",
        .flag = &V::potclick,
        .need = Tap{.control = "cc"},
-       .move = FadeStep{.layer = "lock", .others = {{"mm", 0.0}}, .next = 2}},
-      {.frame = 2, .flag = &V::potclick1, .need = Tap{.control = "cc1"}, .move = FadeStep{.layer = "lock1", .next = 3}},
-      {.frame = 3, .pickups = {{.name = "lighter", .item = 1, .taken = &V::lighter_taken}}},
+       .move = FadeStep{.layer = "lock", .others = {{"mm", 0.0}}, .next = "open"}},
+      {.frame = "open",
+       .flag = &V::potclick1,
+       .need = Tap{.control = "cc1"},
+       .move = FadeStep{.layer = "lock1", .next = "tipped"}},
+      {.frame = "tipped", .pickups = {{.name = "lighter", .item = 1, .taken = &V::lighter_taken}}},
   };
 }
 

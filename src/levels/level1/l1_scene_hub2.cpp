@@ -13,46 +13,46 @@ using V = MyVar1;
 // Taking the box moves straight on to the light switch behind it.
 CloseupStages cupboard() {
   return {
-      {.frame = 1,
+      {.frame = "box",
        .flag = &V::obj3_taken,
-       .move = StopOn{2},
-       .pickups = {{.name = "obj3", .item = 17, .taken = &V::obj3_taken, .kind = TakenOnce{.advanceTo = 2}}}},
-      {.frame = 2,
+       .move = StopOn{"dark"},
+       .pickups = {{.name = "obj3", .item = 17, .taken = &V::obj3_taken, .kind = TakenOnce{.advanceTo = "dark"}}}},
+      {.frame = "dark",
        .flag = &V::lightclick,
        .need = Tap{.control = "cc"},
-       .move = FadeStep{.layer = "lock", .others = {{"mm", 0.0}, {"mmm", 1.0}}, .next = 3}},
-      {.frame = 3, .pickups = {{.name = "tap", .item = 18, .taken = &V::tap_taken}}},
+       .move = FadeStep{.layer = "lock", .others = {{"mm", 0.0}, {"mmm", 1.0}}, .next = "lit"}},
+      {.frame = "lit", .pickups = {{.name = "tap", .item = 18, .taken = &V::tap_taken}}},
   };
 }
 
 CloseupStages highShelf() {
   return {
-      {.frame = 1,
+      {.frame = "shelf",
        .flag = &V::stick_hit,
        .need = ItemUse{.control = "w1", .item = 10},
-       .move = Stretch{.from = 2, .next = 7}},
-      {.frame = 7, .pickups = {{.name = "banana", .item = 11, .taken = &V::banana_taken}}},
+       .move = Stretch{.from = "knock", .next = "a3"}},
+      {.frame = "a3", .pickups = {{.name = "banana", .item = 11, .taken = &V::banana_taken}}},
   };
 }
 
 // The knife's first place; it also cuts in hub 4.
 CloseupStages parcel() {
   return {
-      {.frame = 1,
+      {.frame = "tied",
        .flag = &V::knife1_hit,
        .need = ItemUse{.control = "w1", .item = 12, .places = {&V::knife1_hit, &V::knife2_hit}},
-       .move = Stretch{.from = 2, .next = 29}},
-      {.frame = 29, .pickups = {{.name = "tape", .item = 13, .taken = &V::tape_taken}}},
+       .move = Stretch{.from = "cut", .next = "a3"}},
+      {.frame = "a3", .pickups = {{.name = "tape", .item = 13, .taken = &V::tape_taken}}},
   };
 }
 
 CloseupStages chair() {
   return {
-      {.frame = 1,
+      {.frame = "cushion",
        .flag = &V::chairclick,
        .need = Tap{.control = "cc"},
-       .move = FadeStep{.layer = "lock", .others = {{"mm", 0.0}, {"mm1", 1.0}}, .next = 2}},
-      {.frame = 2, .pickups = {{.name = "obj2", .item = 9, .taken = &V::obj2_taken}}},
+       .move = FadeStep{.layer = "lock", .others = {{"mm", 0.0}, {"mm1", 1.0}}, .next = "bare"}},
+      {.frame = "bare", .pickups = {{.name = "obj2", .item = 9, .taken = &V::obj2_taken}}},
   };
 }
 
@@ -60,15 +60,15 @@ CloseupStages chair() {
 // cuts the fuse free.
 CloseupStages screwedPanel() {
   return {
-      {.frame = 1,
+      {.frame = "screwed",
        .flag = &V::spoon1_hit,
        .need = ItemUse{.control = "w1", .item = 14, .places = {&V::spoon1_hit, &V::spoon2_hit, &V::spoon3_hit}},
-       .move = Stretch{.from = 2, .next = 25}},
-      {.frame = 25,
+       .move = Stretch{.from = "unscrew", .next = "a3"}},
+      {.frame = "a3",
        .flag = &V::cutter_hit,
        .need = ItemUse{.control = "w2", .item = 15},
-       .move = Stretch{.from = 26, .next = 44}},
-      {.frame = 44, .pickups = {{.name = "fus", .item = 16, .taken = &V::fus_taken}}},
+       .move = Stretch{.from = "a4", .next = "a5"}},
+      {.frame = "a5", .pickups = {{.name = "fus", .item = 16, .taken = &V::fus_taken}}},
   };
 }
 

@@ -14,58 +14,71 @@ using V = MyVar1;
 // m3's first stage: the spoon, the oil (one of its two uses) and the brush free the spoon1.
 CloseupStages spoonStage() {
   return {
-      {.frame = 1, .flag = &V::spoons_hit, .need = ItemUse{.control = "w1", .item = 3}, .move = FadeStep{.next = 2}},
-      {.frame = 2,
+      {.frame = "cover",
+       .flag = &V::spoons_hit,
+       .need = ItemUse{.control = "w1", .item = 3},
+       .move = FadeStep{.next = "stuck"}},
+      {.frame = "stuck",
        .flag = &V::oil1_hit,
        .need = ItemUse{.control = "w2", .item = 33, .places = {&V::oil1_hit, &V::oil2_hit}},
-       .move = Stretch{.from = 3, .next = 20}},
-      {.frame = 20,
+       .move = Stretch{.from = "oil", .next = "a3"}},
+      {.frame = "a3",
        .flag = &V::brush_hit,
        .need = ItemUse{.control = "w3", .item = 34},
-       .move = Stretch{.from = 21, .next = 35}},
+       .move = Stretch{.from = "a4", .next = "a5"}},
       // Taking it shows the holder's second stage without closing the spot.
-      {.frame = 35,
-       .pickups = {{.name = "spoon1", .item = 14, .taken = &V::spoon1_taken, .kind = TakenOnce{.advanceParentTo = 2}}}},
+      {.frame = "a5",
+       .pickups =
+           {{.name = "spoon1", .item = 14, .taken = &V::spoon1_taken, .kind = TakenOnce{.advanceParentTo = "buget"}}}},
   };
 }
 
 // m3's second stage: the tap, a turn of it, the bucket and the soaps free the buget1.
 CloseupStages bugetStage() {
   return {
-      {.frame = 1, .flag = &V::tap_hit, .need = ItemUse{.control = "w1", .item = 18}, .move = FadeStep{.next = 2}},
-      {.frame = 2, .flag = &V::tapclick, .need = Tap{.control = "cc"}, .move = FadeStep{.next = 3}},
-      {.frame = 3, .flag = &V::buget_hit, .need = ItemUse{.control = "w2", .item = 8}, .move = FadeStep{.next = 4}},
-      {.frame = 4,
+      {.frame = "bare",
+       .flag = &V::tap_hit,
+       .need = ItemUse{.control = "w1", .item = 18},
+       .move = FadeStep{.next = "shut"}},
+      {.frame = "shut", .flag = &V::tapclick, .need = Tap{.control = "cc"}, .move = FadeStep{.next = "running"}},
+      {.frame = "running",
+       .flag = &V::buget_hit,
+       .need = ItemUse{.control = "w2", .item = 8},
+       .move = FadeStep{.next = "bucket"}},
+      {.frame = "bucket",
        .flag = &V::soap_hit,
        .need = ItemUse{.control = "w2", .item = 35},
-       .move = Stretch{.from = 5, .next = 35}},
-      // Taken, it leaves the stage on its empty frame 36 ("a6").
-      {.frame = 35,
-       .pickups = {{.name = "buget1", .item = 36, .taken = &V::buget1_taken, .kind = TakenOnce{.advanceTo = 36}}}},
+       .move = Stretch{.from = "suds", .next = "a5"}},
+      // Taken, it leaves the stage on its empty frame.
+      {.frame = "a5",
+       .pickups = {{.name = "buget1", .item = 36, .taken = &V::buget1_taken, .kind = TakenOnce{.advanceTo = "a6"}}}},
   };
 }
 
 // m6: two lids and four items; its one stretch, two frames long, keeps input on.
 CloseupStages powderBox() {
   return {
-      {.frame = 1, .flag = &V::nut_hit, .need = ItemUse{.control = "w1", .item = 28}, .move = StopOn{2}},
-      {.frame = 2, .flag = &V::topclick, .need = Tap{.control = "cc"}, .move = StopOn{3}},
-      {.frame = 3,
+      {.frame = "bolt", .flag = &V::nut_hit, .need = ItemUse{.control = "w1", .item = 28}, .move = StopOn{"lid"}},
+      {.frame = "lid", .flag = &V::topclick, .need = Tap{.control = "cc"}, .move = StopOn{"slot"}},
+      {.frame = "slot",
        .flag = &V::coffee_hit,
        .need = ItemUse{.control = "w2", .item = 29},
-       .move = Stretch{.from = 4, .next = 6, .input = InputStaysOn{}}},
-      {.frame = 6, .flag = &V::topclick1, .need = Tap{.control = "cc1"}, .move = StopOn{7}},
-      {.frame = 7, .flag = &V::lock_hit, .need = ItemUse{.control = "w1", .item = 30}, .move = StopOn{8}},
-      {.frame = 8, .flag = &V::plate_hit, .need = ItemUse{.control = "w3", .item = 31}, .move = StopOn{9}},
-      {.frame = 9, .pickups = {{.name = "powder", .item = 32, .taken = &V::powder_taken}}},
+       .move = Stretch{.from = "a4", .next = "a5", .input = InputStaysOn{}}},
+      {.frame = "a5", .flag = &V::topclick1, .need = Tap{.control = "cc1"}, .move = StopOn{"hasp"}},
+      {.frame = "hasp", .flag = &V::lock_hit, .need = ItemUse{.control = "w1", .item = 30}, .move = StopOn{"recess"}},
+      {.frame = "recess", .flag = &V::plate_hit, .need = ItemUse{.control = "w3", .item = 31}, .move = StopOn{"open"}},
+      {.frame = "open", .pickups = {{.name = "powder", .item = 32, .taken = &V::powder_taken}}},
   };
 }
 
 // m5: one tap opens the trunk on the handle and the opener, taken in either order.
 CloseupStages trunk() {
   return {
-      {.frame = 1, .flag = &V::bowlclick, .need = Tap{.control = "cc"}, .move = Stretch{.from = 2, .next = 15}},
-      {.frame = 15,
+      {.frame = "shut",
+       .flag = &V::bowlclick,
+       .need = Tap{.control = "cc"},
+       .move = Stretch{.from = "opening", .next = "a3"}},
+      {.frame = "a3",
        .pickups = {{.name = "handle", .item = 24, .taken = &V::handle_taken},
                    {.name = "opener", .item = 25, .taken = &V::opener_taken}}},
   };
@@ -74,11 +87,11 @@ CloseupStages trunk() {
 // m2: the broom sweeps the blade out from under the cupboard.
 CloseupStages broomCupboard() {
   return {
-      {.frame = 1,
+      {.frame = "glint",
        .flag = &V::broom_hit,
        .need = ItemUse{.control = "w1", .item = 27},
-       .move = Stretch{.from = 2, .next = 10}},
-      {.frame = 10, .pickups = {{.name = "blade", .item = 26, .taken = &V::blade_taken}}},
+       .move = Stretch{.from = "sweep", .next = "a3"}},
+      {.frame = "a3", .pickups = {{.name = "blade", .item = 26, .taken = &V::blade_taken}}},
   };
 }
 
@@ -89,8 +102,8 @@ void registerL1SceneHub3(BehaviourRegistry& registry) {
   // One frame on m2's small picture: the blade shows from the broom's use until it is taken.
   bindSpotView(registry, "L1BroomBladeView",
                {.copies = {{"blade", &V::blade_taken, &V::broom_hit}}, .doneFrame = 1});
-  // m3's holder: its second stage (frame 2) once the spoon1 is taken.
-  bindSpotView(registry, "L1SpoonBugetSpotHolder", {.done = &V::spoon1_taken, .doneFrame = 2});
+  // m3's holder: its second stage once the spoon1 is taken.
+  bindSpotView(registry, "L1SpoonBugetSpotHolder", {.done = &V::spoon1_taken, .doneFrame = "buget"});
   bindSpotCloseup(registry, "L1Spoon1StageCloseup", spoonStage());
   bindSpotCloseup(registry, "L1Buget1StageCloseup", bugetStage());
   bindSpotCloseup(registry, "L1HandleOpenerCloseup", trunk());

@@ -15,38 +15,38 @@ constexpr int kObj2 = 9, kKnifes = 12, kCutter = 15, kCoffee = 29, kWood = 40, k
 
 CloseupStages cutterBox() {
   return {
-      {.frame = 1,
+      {.frame = "shut",
        .flag = &V::boxclick,
        .need = Tap{.control = "cc"},
-       .move = FadeStep{.layer = "lock", .others = {{"ff", 1.0}}, .next = 2}},
-      {.frame = 2, .pickups = {{.name = "cutter", .item = kCutter, .taken = &V::cutter_taken}}},
+       .move = FadeStep{.layer = "lock", .others = {{"ff", 1.0}}, .next = "open"}},
+      {.frame = "open", .pickups = {{.name = "cutter", .item = kCutter, .taken = &V::cutter_taken}}},
   };
 }
 
-// The axe blade's other use is in hub 6; frame 9 ends the swing, frame 10 ("a3") holds the wood.
+// The axe blade's other use is in hub 6; the swing plays on to the wood.
 CloseupStages bladeTargetOne() {
   return {
-      {.frame = 1,
+      {.frame = "whole",
        .flag = &V::axeblade_hit,
        .need = ItemUse{.control = "w1", .item = kAxeblade, .places = {&V::axeblade_hit, &V::axeblade1_hit}},
-       .move = Stretch{.from = 2, .next = 10}},
-      {.frame = 10, .pickups = {{.name = "wood", .item = kWood, .taken = &V::wood_taken}}},
+       .move = Stretch{.from = "chop", .next = "a3"}},
+      {.frame = "a3", .pickups = {{.name = "wood", .item = kWood, .taken = &V::wood_taken}}},
   };
 }
 
-// The knives' other use is in hub 2. Frame 7 ("a6") is the coffee stage; its
-// stretch starts on frame 8 ("a7") and ends on 12; frame 13 ("a3") holds the coffee.
+// The knives' other use is in hub 2; the spilled beans ("a6") are scooped up
+// into the coffee.
 CloseupStages knifeCoffee() {
   return {
-      {.frame = 1,
+      {.frame = "tied",
        .flag = &V::knife2_hit,
        .need = ItemUse{.control = "w1", .item = kKnifes, .places = {&V::knife1_hit, &V::knife2_hit}},
-       .move = Stretch{.from = 2, .next = 7}},
-      {.frame = 7,
+       .move = Stretch{.from = "cut", .next = "a6"}},
+      {.frame = "a6",
        .flag = &V::coffees_hit,
        .need = ItemUse{.control = "ii", .item = kObj2},
-       .move = Stretch{.from = 8, .next = 13}},
-      {.frame = 13, .pickups = {{.name = "coffee", .item = kCoffee, .taken = &V::coffee_taken}}},
+       .move = Stretch{.from = "a7", .next = "a3"}},
+      {.frame = "a3", .pickups = {{.name = "coffee", .item = kCoffee, .taken = &V::coffee_taken}}},
   };
 }
 

@@ -13,11 +13,11 @@ using V = MyVar1;
 // The blade's second place: it stays in the bar until both places have it.
 CloseupStages logTarget() {
   return {
-      {.frame = 1,
+      {.frame = "whole",
        .flag = &V::axeblade1_hit,
        .need = ItemUse{.control = "w1", .item = 42, .places = {&V::axeblade_hit, &V::axeblade1_hit}},
-       .move = Stretch{.from = 2, .next = 10}},
-      {.frame = 10,
+       .move = Stretch{.from = "chop", .next = "a3"}},
+      {.frame = "a3",
        .pickups = {{.name = "wood2", .item = 10, .taken = &V::wood2_taken},
                    {.name = "gan", .item = 33, .taken = &V::gan_taken}}},
   };
@@ -27,47 +27,55 @@ CloseupStages logTarget() {
 // done here. Nothing here blocks input.
 CloseupStages flaps() {
   return {
-      {.frame = 1, .flag = &V::open1, .need = Tap{.control = "cc"}, .move = StopOn{2}},
-      {.frame = 2,
+      {.frame = "shut", .flag = &V::open1, .need = Tap{.control = "cc"}, .move = StopOn{"flap2"}},
+      {.frame = "flap2",
        .flag = &V::open2,
        .need = Tap{.control = "cc1"},
-       .move = Stretch{.from = 3, .next = 6, .input = InputStaysOn{}}},
-      {.frame = 6,
+       .move = Stretch{.from = "lifting", .next = "a3", .input = InputStaysOn{}}},
+      {.frame = "a3",
        .flag = &V::open4,
        .need = Tap{.control = "cc2"},
-       .move = Stretch{.from = 7, .next = 8, .input = InputStaysOn{}},
-       .skipTo = 7},  // a revisit shows the opened flap on frame 7
-      {.frame = 8},
+       .move = Stretch{.from = "a4", .next = "marks", .input = InputStaysOn{}},
+       .skipTo = "a4"},  // a revisit shows the opened flap
+      {.frame = "marks"},
   };
 }
 
 CloseupStages panel() {
   return {
-      {.frame = 1, .flag = &V::wire_hit, .need = ItemUse{.control = "w1", .item = 16}, .move = FadeStep{.next = 2}},
-      {.frame = 2, .flag = &V::tape_hit, .need = ItemUse{.control = "w2", .item = 13}, .move = FadeStep{.next = 3}},
-      {.frame = 3, .flag = &V::click1, .need = Tap{.control = "cc"}, .move = StopOn{4}},
-      {.frame = 4,
+      {.frame = "wires",
+       .flag = &V::wire_hit,
+       .need = ItemUse{.control = "w1", .item = 16},
+       .move = FadeStep{.next = "cable"}},
+      {.frame = "cable",
+       .flag = &V::tape_hit,
+       .need = ItemUse{.control = "w2", .item = 13},
+       .move = FadeStep{.next = "door"}},
+      {.frame = "door", .flag = &V::click1, .need = Tap{.control = "cc"}, .move = StopOn{"screw"}},
+      {.frame = "screw",
        .flag = &V::spoon3_hit,
        .need = ItemUse{.control = "w3", .item = 14, .places = {&V::spoon1_hit, &V::spoon2_hit, &V::spoon3_hit}},
-       .move = Stretch{.from = 5, .next = 18}},
-      {.frame = 18, .flag = &V::click2, .need = Tap{.control = "mm"}, .move = StopOn{19}},
-      {.frame = 19},
+       .move = Stretch{.from = "turning", .next = "a3"}},
+      {.frame = "a3", .flag = &V::click2, .need = Tap{.control = "mm"}, .move = StopOn{"a4"}},
+      {.frame = "a4"},
   };
 }
 
 CloseupStages cabinet() {
   return {
-      {.frame = 1,
+      {.frame = "shut",
        .flag = &V::opendoor1,
        .need = Tap{.control = "cc"},
-       .move = FadeStep{.layer = "lock", .others = {{"mm", 1.0}}, .next = 2}},
-      {.frame = 2, .pickups = {{.name = "soapbox", .item = 49, .taken = &V::soapbox_taken}}},
+       .move = FadeStep{.layer = "lock", .others = {{"mm", 1.0}}, .next = "open"}},
+      {.frame = "open", .pickups = {{.name = "soapbox", .item = 49, .taken = &V::soapbox_taken}}},
   };
 }
 
 CloseupStages torchBracket() {
-  return {
-      {.frame = 1, .flag = &V::torch_hit, .need = ItemUse{.control = "w2", .item = 48}, .move = FadeStep{.next = 2}}};
+  return {{.frame = "empty",
+           .flag = &V::torch_hit,
+           .need = ItemUse{.control = "w2", .item = 48},
+           .move = FadeStep{.next = "burning"}}};
 }
 
 }  // namespace

@@ -22,7 +22,7 @@ constexpr const char* kCellStem = "m";  // cells m1..m16
 
 L1SlidingTilePuzzle::L1SlidingTilePuzzle(std::shared_ptr<const Timeline> timeline)
     : Clip(std::move(timeline)), prize_(*this, {{.name = "piece2", .item = kPrizeItem, .taken = &V::piece2_taken}}) {
-  addFrameScript(kCoverFrame, [this] {
+  addFrameScript(kCoverLabel, [this] {
     stop();
     if (V::puzzle) {
       gotoAndStop(kPrizeLabel);
@@ -30,14 +30,14 @@ L1SlidingTilePuzzle::L1SlidingTilePuzzle(std::shared_ptr<const Timeline> timelin
     }
     wireButton(child("cc"), this, &L1SlidingTilePuzzle::mcs);
   });
-  addFrameScript(kBoardFrame, [this] {
+  addFrameScript(kBoardLabel, [this] {
     stop();
     correctCount_ = 0;
     showLatch();
     MoveFun1();
   });
-  addFrameScript(kOpeningFrom, [this] { block_.begin(*this); });
-  addFrameScript(kOpeningLast, [this] { block_.end(); });
+  addFrameScript(kOpeningLabel, [this] { block_.begin(*this); });
+  addFrameScript(kSwungLabel, [this] { block_.end(); });
   addFrameScript(kPrizeLabel, [this] {
     stop();
     prize_.setUp();
@@ -56,7 +56,7 @@ std::vector<int> L1SlidingTilePuzzle::neighbours(int k) {
   return out;
 }
 
-void L1SlidingTilePuzzle::mcs(Event&) { gotoAndStop(kBoardFrame); }
+void L1SlidingTilePuzzle::mcs(Event&) { gotoAndStop(kBoardLabel); }
 
 // The drawer under the board is held by a heart-shaped padlock until the heart
 // lock is opened: the board shows which, so that a solved column that opens
@@ -131,7 +131,7 @@ void L1SlidingTilePuzzle::checkFun() {
   if (!V::heart) return;
   unwireCells();
   V::puzzle = true;
-  gotoAndPlay(kOpeningFrom);
+  gotoAndPlay(kOpeningLabel);
 }
 
 void L1SlidingTilePuzzle::unwireCells() {
@@ -142,11 +142,11 @@ void L1SlidingTilePuzzle::unwireCells() {
 
 void registerL1SlidingTilePuzzle(BehaviourRegistry& registry) {
   registry.bind<L1SlidingTilePuzzle>("L1SlidingTilePuzzleCloseup")
-      .childrenOn(L1SlidingTilePuzzle::kCoverFrame, {"cc"})
-      .childrenOn(L1SlidingTilePuzzle::kBoardFrame, numberedNames(kCellStem, L1SlidingTilePuzzle::kCells))
-      .childrenOn(L1SlidingTilePuzzle::kBoardFrame, {"held", "free"})
+      .childrenOn(std::string(L1SlidingTilePuzzle::kCoverLabel), {"cc"})
+      .childrenOn(std::string(L1SlidingTilePuzzle::kBoardLabel), numberedNames(kCellStem, L1SlidingTilePuzzle::kCells))
+      .childrenOn(std::string(L1SlidingTilePuzzle::kBoardLabel), {"held", "free"})
       .childrenOn(std::string(L1SlidingTilePuzzle::kPrizeLabel), {"piece2"})
-      .labels({L1SlidingTilePuzzle::kPrizeLabel});
+      .labels({L1SlidingTilePuzzle::kOpeningLabel, L1SlidingTilePuzzle::kSwungLabel, L1SlidingTilePuzzle::kPrizeLabel});
   bindSpotView(registry, "L1SlidingTilePuzzleView", {.done = &V::puzzle, .copies = {{"piece2", &V::piece2_taken}}});
 }
 

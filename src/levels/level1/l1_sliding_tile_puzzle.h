@@ -22,10 +22,10 @@ class L1SlidingTilePuzzle : public Clip {
   static constexpr int kSide = 4;
   static constexpr int kCells = kSide * kSide;
   static constexpr int kGap = 1;  // a cell's frame
-  static constexpr int kCoverFrame = 1;
-  static constexpr int kBoardFrame = 2;
-  static constexpr int kOpeningFrom = 3;  // input off while it plays
-  static constexpr int kOpeningLast = 11;
+  static constexpr const char* kCoverLabel = "cover";
+  static constexpr const char* kBoardLabel = "board";
+  static constexpr const char* kOpeningLabel = "opening";  // input off while it plays
+  static constexpr const char* kSwungLabel = "swung";      // its last frame: the board swung aside
   static constexpr const char* kPrizeLabel = "a3";
   static constexpr double kSlideSeconds = 0.4;
   static constexpr int kPrizeItem = 20;
