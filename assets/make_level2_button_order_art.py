@@ -95,7 +95,7 @@ def symbols():
         zoom_child(SEQUENCE_SPOT, "L2SequenceLockCloseup"),
         child("tool2", 0, 50, 3, 3, look=box(110, 48, "#FFFFFF", "Tool 2", 14, outline="#B03020"))],
         frame_looks={"3": {"label": "Sequence lock (open)", "fill": "#C5E1A5"}})
-    s["L2SequenceLockCloseup"] = {"totalFrames": 5, "labels": {"a3": 5}, "children": panel("Sequence lock", 5) + [
+    s["L2SequenceLockCloseup"] = {"totalFrames": 5, "labels": {"opening": 3, "a3": 5}, "children": panel("Sequence lock", 5) + [
         child("cc", 170, 110, 1, 1, look=button(230, 110, "Open the lock's cover")),
         note("Press the three buttons in the right order.", 25, 60, 2, 2),
     ] + [child(f"d{k}", 120 + (k - 1) * 130, 130, 2, 2, symbol=f"L2SequenceButton{k}") for k in range(1, 4)] + [

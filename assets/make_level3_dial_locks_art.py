@@ -49,7 +49,7 @@ def closeup(lock, dials, end, rewards, kind):
     for k, (name, label) in enumerate(rewards):
         kids.append(child(name, 150 + k * 160, 160, end, end,
                           look=box(120, 50, "#FFFFFF", label, 16, outline="#B03020")))
-    return {"totalFrames": end, "autoplay": False, "labels": {"end": end}, "children": kids}
+    return {"totalFrames": end, "autoplay": False, "labels": {"opening": 3, "end": end}, "children": kids}
 
 
 def view(rewards, kind):

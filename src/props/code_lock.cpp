@@ -32,8 +32,10 @@ CodeLock::CodeLock(std::shared_ptr<const Timeline> timeline, LockTable table)
   });
   // The opening may also be played by a puzzle on the face.
   if (table_.opening) {
-    if (table_.opening->blocksInput) addFrameScript(table_.opening->from, [this] { block_.begin(*this); });
-    addFrameScript(table_.opening->last, [this] { block_.end(); });
+    openingFrom_ = frameNumber(this->timeline(), table_.opening->from);
+    openingLast_ = table_.opening->last ? frameNumber(this->timeline(), *table_.opening->last) : openFrame_ - 1;
+    if (table_.opening->blocksInput) addFrameScript(openingFrom_, [this] { block_.begin(*this); });
+    addFrameScript(openingLast_, [this] { block_.end(); });
   }
   // Without a fade of its own, frame 4 is the open look itself.
   if (!table_.fade.empty()) addFrameScript(kOpenFrame, [this] { fadeOverlays(); });
@@ -114,7 +116,7 @@ void CodeLock::NumberFunDone() {
   // A lock that plays its opening keeps input on until the opening starts.
   if (!table_.opening && table_.openingDelayMs > 0) block_.begin(*this);
   if (LevelDocument* level = levelOf(*this)) {
-    if (!table_.remover.empty()) level->inventory().runRemover(table_.remover);
+    if (table_.remover) table_.remover.runOn(level->inventory());
     if (table_.onOpen) table_.onOpen(level->inventory());
   }
   for (int k = 1; k <= digitCount(); ++k) unwireButton(digit(k), this, &CodeLock::FunCall);
@@ -131,7 +133,7 @@ void CodeLock::NumberFunDone() {
 void CodeLock::playOpening() {
   if (table_.opening) {
     // Input stays off until the opening's last frame.
-    gotoAndPlay(table_.opening->from);
+    gotoAndPlay(openingFrom_);
     return;
   }
   block_.end();

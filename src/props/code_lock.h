@@ -8,6 +8,7 @@
 
 #include "content/frame_ref.h"
 #include "display/clip.h"
+#include "props/bar_action.h"
 #include "props/input_block.h"
 #include "props/pickups.h"
 #include "props/press_order.h"
@@ -26,6 +27,15 @@ struct FadeOverlay {
   double to = 1;
 };
 
+// Frames played by the lock's opening: from `from` to `last` (without one,
+// the frame before the open look), whose script turns input on again. A few
+// keep input on.
+struct LockOpening {
+  FrameRef from;
+  std::optional<FrameRef> last{};
+  bool blocksInput = true;
+};
+
 // A lock: the answer frame of each digit d1.., the flags won elsewhere that
 // it also needs, its solved flag, the remover run when it opens and its prize.
 // With neither answers nor a press order, the face holds a puzzle of its own
@@ -37,7 +47,7 @@ struct LockTable {
   std::vector<int> pressOrder{};
   std::vector<bool*> prerequisites{};
   bool* solved = nullptr;
-  std::string remover{};
+  BarAction remover{};
   std::vector<PickupRow> prize{};
   std::vector<bool*> setWhenOpen{};  // flags the open frame sets, e.g. a hint seen
   std::string cover = "cc";          // the cover's control on frame 1; empty: no cover, the face is frame 1
@@ -49,7 +59,7 @@ struct LockTable {
   // that stretch (input off unless it says not) and stops on the open look.
   FrameRef openLabel = kLockOpenFrame;
   std::vector<FadeOverlay> fade{};
-  std::optional<PlayedStretch> opening{};
+  std::optional<LockOpening> opening{};
   std::string stepSound{};                      // played on each digit's step
   std::function<void(Inventory&)> onOpen{};     // the bar's bookkeeping as it opens
   // The wait between the answer and the opening, input off; 0 opens at once.
@@ -97,6 +107,7 @@ class CodeLock : public Clip {
 
   LockTable table_;
   int openFrame_ = 0;  // the open look's frame
+  int openingFrom_ = 0, openingLast_ = 0;  // the opening's, resolved; 0 without one
   Pickups prize_;
   PressOrder order_;
   InputBlock block_;

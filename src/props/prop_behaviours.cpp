@@ -160,7 +160,10 @@ void bindCodeLock(BehaviourRegistry& registry, const std::string& symbol, LockTa
   if (!rows.cover.empty()) binding.row("cover").childrenOn(CodeLock::kCoverFrame, {rows.cover});
   binding.row("digits").childrenOn(CodeLock::faceFrame(rows), digits);
   binding.row("open").frames({rows.openLabel});
-  if (rows.opening) binding.row("opening").frames({rows.opening->from, rows.opening->last});
+  if (rows.opening) {
+    binding.row("opening").frames({rows.opening->from});
+    if (rows.opening->last) binding.frames({*rows.opening->last});
+  }
   if (!rows.fade.empty()) {
     std::vector<std::string> overlays;
     for (const FadeOverlay& o : rows.fade) overlays.push_back(o.name);

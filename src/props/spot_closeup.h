@@ -109,14 +109,6 @@ struct ClosesZoom {
 
 using StageMove = std::variant<std::monostate, StopOn, FadeStep, Stretch, ClosesZoom>;
 
-// Frames played by the code lock's opening: from `from` to `last`, whose
-// script turns input on again. A few keep input on.
-struct PlayedStretch {
-  int from = 0;
-  int last = 0;
-  bool blocksInput = true;
-};
-
 // One stage of a close-up: the frame it stops on, the flag its action sets
 // (it is passed when that flag is set; the last stage has none), what the tap
 // on its control needs, how the close-up gets to the next stage, and what the

@@ -264,7 +264,7 @@ TEST(CodeLockOptions, ALockWithAPlayedOpeningKeepsInputOnThroughTheDelayAndOffTh
                                               .prize = {{.name = "pt1", .item = 2, .taken = &taken}},
                                               .cover = "mc",
                                               .openLabel = "end",
-                                              .opening = PlayedStretch{.from = 3, .last = 5},
+                                              .opening = LockOpening{.from = 3, .last = 5},
                                               .stepSound = "click",
                                               .onOpen = [&booked](Inventory&) { ++booked; }});
   ASSERT_TRUE(f.click("mc"));

@@ -29,7 +29,7 @@ void registerL2ButtonOrder(BehaviourRegistry& registry) {
                 .ownBack = true,
                 .openLabel = "a3",
                 .fade = {{.name = "lock", .to = 0}},
-                .opening = PlayedStretch{.from = 3, .last = 3, .blocksInput = false},
+                .opening = LockOpening{.from = "opening", .last = "opening", .blocksInput = false},
                 .openingDelayMs = 0});
   // Hub 1's spot m4: its small look opens the passage `mm` once solved.
   bindFlagView(registry, "L2ButtonOrderView",

@@ -204,7 +204,7 @@ void registerL2TokenGrid(BehaviourRegistry& registry) {
                 .prize = {l2Plain("tool7", 35, &V::tool7_taken)},
                 .cover = "",
                 .openLabel = "a3",
-                .opening = PlayedStretch{.from = 2, .last = 9}});
+                .opening = LockOpening{.from = "opening"}});
   std::vector<ShownPart> laid;
   for (int k = 1; k <= L2TokenGridPuzzle::kCells; ++k) {
     laid.push_back({.name = numbered("hit", k), .shownBy = &L2TokenGridPuzzle::socketFlag(k)});

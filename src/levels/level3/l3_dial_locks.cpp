@@ -24,28 +24,27 @@ struct DialLock {
   std::vector<bool*> prerequisites;
   bool* solved;
   int spot;         // the hub's spot, retired once every reward is taken
-  int inputOnFrame;  // the opening plays from frame 3 with input off until here
   std::function<void(Inventory&)> bookkeeping;
   std::vector<DialReward> rewards;
 };
 
 std::vector<DialLock> dialLocks() {
   return {
-      {"A", {5, 6, 4, 7}, {&V::puzzlesolved3}, &V::puzzlesolved4, 6, 6,
+      {"A", {5, 6, 4, 7}, {&V::puzzlesolved3}, &V::puzzlesolved4, 6,
        [](Inventory& inv) {
          inv.PanelSpliceFun(38);  // the map leaves the bar
          inv.newloops();
        },
        {{"pt1", 39, &V::iron_taken}}},
-      {"B", {3, 1, 4, 2}, {&V::seen_1, &V::seen_2}, &V::puzzlesolved1, 2, 6,
+      {"B", {3, 1, 4, 2}, {&V::seen_1, &V::seen_2}, &V::puzzlesolved1, 2,
        [](Inventory& inv) {
          inv.MarrSpliceFun(1, 1);
          inv.MarrSpliceFun(2, 4);
        },
        {{"pt1", 11, &V::torch_taken}, {"pt2", 12, &V::liq_taken}}},
-      {"C", {7, 6, 5}, {&V::nife_hitted}, &V::puzzlesolved6, 7, 5, [](Inventory& inv) { inv.MarrSpliceFun(5, 2); },
+      {"C", {7, 6, 5}, {&V::nife_hitted}, &V::puzzlesolved6, 7, [](Inventory& inv) { inv.MarrSpliceFun(5, 2); },
        {{"pt1", 44, &V::remote_taken}}},
-      {"D", {8, 4, 2, 1}, {&V::seen_3}, &V::puzzlesolved5, 6, 5, [](Inventory& inv) { inv.MarrSpliceFun(4, 3); },
+      {"D", {8, 4, 2, 1}, {&V::seen_3}, &V::puzzlesolved5, 6, [](Inventory& inv) { inv.MarrSpliceFun(4, 3); },
        {{"pt1", 20, &V::pees2_taken, &V::peesCount}, {"pt2", 41, &V::nife_taken}}},
   };
 }
@@ -71,7 +70,7 @@ void bindDialLock(BehaviourRegistry& registry, const DialLock& lock) {
                 .cover = "mc",
                 .ownBack = true,
                 .openLabel = "end",
-                .opening = PlayedStretch{.from = 3, .last = lock.inputOnFrame},
+                .opening = LockOpening{.from = "opening"},
                 .stepSound = "click",
                 .onOpen = lock.bookkeeping});
   bindFlagView(registry, stem + "View", {.frames = {{.flag = lock.solved, .frame = "end", .parts = shown}}});
