@@ -1,6 +1,6 @@
 #pragma once
 
-#include "content/behaviour_registry.h"
+#include "content/frame_ref.h"
 
 namespace vel {
 
@@ -11,7 +11,5 @@ class Clip;
 int frameNumber(const Clip& clip, const FrameRef& frame);
 void gotoAndStop(Clip& clip, const FrameRef& frame);
 void gotoAndPlay(Clip& clip, const FrameRef& frame);
-// "3" or "end", as a row of a prop's table is named.
-std::string frameName(const FrameRef& frame);
 
 }  // namespace vel

@@ -94,7 +94,7 @@ void bindSpotCloseup(BehaviourRegistry& registry, const std::string& symbol, Clo
   auto binding = registry.bindWith<SpotCloseup>(symbol, std::move(stages));
   for (const CloseupStage& stage : table) {
     const FrameRef& frame = stage.frame;
-    binding.row("stage " + frameName(frame)).frames({frame});
+    binding.row("stage " + frameText(frame)).frames({frame});
     binding.childrenOn(frame, childrenOf(stage));
     if (std::optional<FrameRef> next = nextOf(stage)) binding.frames({*next});
     if (const Stretch* stretch = std::get_if<Stretch>(&stage.move)) binding.frames({stretch->from});
@@ -103,8 +103,8 @@ void bindSpotCloseup(BehaviourRegistry& registry, const std::string& symbol, Clo
       // A frame keeps one script, so closing there would drop that stage's entry.
       for (const CloseupStage& entered : table) {
         if (entered.frame == close->closesOn) {
-          binding.problem("closes on frame " + frameName(close->closesOn) + ", where stage " +
-                          frameName(entered.frame) + " is entered (a frame keeps one script)");
+          binding.problem("closes on frame " + frameText(close->closesOn) + ", where stage " +
+                          frameText(entered.frame) + " is entered (a frame keeps one script)");
         }
       }
     }
