@@ -2,6 +2,8 @@
 // family, and leaving it out keeps the family's plain behaviour.
 #include <gtest/gtest.h>
 
+#include <type_traits>
+
 #include "engine/inventory/inventory.h"
 #include "props/code_lock.h"
 #include "props/flag_view.h"
@@ -186,6 +188,23 @@ TEST(PickupOptions, TheCalledMarkerMovesOntoTheTakeAndTheSpotRetiresOnceEveryRow
   ASSERT_TRUE(f.driver().press("level.hub.prop.pt2"));
   EXPECT_EQ(hub->retired, std::vector<int>{5});
 }
+
+// The rows that made no sense are no longer refused at load: they cannot be
+// written. A counted pick-up has no remover, no frame to go to and is never
+// taken back; a panel product is neither counted nor removed; a counted use
+// names both its places.
+template <class T>
+concept NamesARemover = requires(T row) { row.remover; };
+template <class T>
+concept GoesToAFrame = requires(T row) { row.advanceTo; };
+template <class T>
+concept IsTakenBack = requires(T row) { row.clearedAfter; };
+template <class T>
+concept IsCounted = requires(T row) { row.count; };
+static_assert(NamesARemover<TakenOnce> && GoesToAFrame<TakenOnce> && IsTakenBack<TakenOnce>);
+static_assert(!NamesARemover<TakenCounted> && !GoesToAFrame<TakenCounted> && !IsTakenBack<TakenCounted>);
+static_assert(!NamesARemover<PanelProduct> && !IsCounted<PanelProduct>);
+static_assert(!std::is_default_constructible_v<CountedUse>, "a counted use names both its places");
 
 TEST(PickupOptions, RowsThatMakeNoSenseAreNamed) {
   bool taken = false, other = false;
