@@ -99,7 +99,7 @@ def stretch(text, first, last):
 # Each examined item's close-up: the item (its panel frame is the item list's), title, frame count,
 # labels, parts.
 CLOSEUPS = {
-    "L1ItemPiece1Closeup": (4, "Key piece 1", 20, {"a3": 20}, [
+    "L1ItemPiece1Closeup": (4, "Key piece 1", 20, {"gap": 1, "bow": 2, "binding": 3, "a3": 20}, [
         layer("mm", 20, 50, 1, 1, "Key piece, a gap in it", "#FFE0B2"),
         layer("lock", 20, 50, 1, 2, "Key piece 2 fitted in", "#FFCC80"),
         control("w1", 300, 60, 1, 1, "The gap: use an item"),
@@ -135,7 +135,7 @@ CLOSEUPS = {
         layer("", 20, 50, 11, 11, "The water is grey now", "#90A4AE"),
         prize("scarb1", 320, 80, 11, 11, "Wet scrubber"),
     ]),
-    "L1ItemLetterCloseup": (44, "Letter", 12, {"a3": 6, "a4": 7, "a5": 11, "a6": 12}, [
+    "L1ItemLetterCloseup": (44, "Letter", 12, {"seal": 1, "dripping": 2, "a3": 6, "a4": 7, "a5": 11, "a6": 12}, [
         layer("", 20, 50, 1, 5, "A sealed letter", "#FFF8E1"),
         control("ii", 300, 60, 1, 1, "The seal: use an item"),
         stretch("Dripping red wax on it...", 2, 5),
@@ -151,7 +151,7 @@ CLOSEUPS = {
         stretch("Sparks...", 2, 10),
         prize("lighters", 320, 80, 11, 11, "Lit lighter"),
     ]),
-    "L1ItemLightCloseup": (43, "Torch", 3, {}, [
+    "L1ItemLightCloseup": (43, "Torch", 3, {"cap": 1, "empty": 2, "lit": 3}, [
         layer("", 20, 50, 1, 1, "Torch, cap on", "#B0BEC5"),
         control("cc", 300, 60, 1, 1, "Unscrew the cap"),
         layer("", 20, 50, 2, 2, "Two empty battery places", "#CFD8DC"),

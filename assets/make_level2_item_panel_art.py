@@ -129,13 +129,14 @@ def calculator():
     kids.append(child("wrongbtn", *key_place(3, 0), 3, 3,
                       look={"width": KEY_W, "height": KEY_H, "fill": None, "art": clear, "label": "C", "labelSize": 20}))
     kids.append(picture(solved, 4))
-    return {"totalFrames": 4, "autoplay": False, "children": kids}
+    return {"totalFrames": 4, "autoplay": False, "labels": {"cover": 1, "lid": 2, "keypad": 3, "solved": 4},
+            "children": kids}
 
 
 def calculator_key(digit):
     up = save(Picture(KEY_W, KEY_H).add(key_face(KEY)), "level2/panel/key_up")
     down = save(Picture(KEY_W, KEY_H).add(key_face(PRESSED_KEY)), "level2/panel/key_down")
-    return {"totalFrames": 2, "autoplay": False,
+    return {"totalFrames": 2, "autoplay": False, "labels": {"up": 1, "down": 2},
             "look": {"width": KEY_W, "height": KEY_H, "fill": None, "art": up, "label": str(digit), "labelSize": 20},
             "frameLooks": {"2": {"art": down}}}
 

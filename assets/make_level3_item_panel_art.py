@@ -191,7 +191,7 @@ def _pressed_flower(lifted=False, print_only=False):
 
 def book():
     left, right = [80, 70, 84, 60, 76, 70, 50], [84, 76, 80, 64, 82, 40]
-    c = Content("book", 24, {"s1": 7, "s2": 8, "s3": 13, "s4": 14, "s5": 19, "s6": 20, "end": 24}, 240, 120)
+    c = Content("book", 24, {"shut": 1, "opening": 2, "s1": 7, "s2": 8, "s3": 13, "s4": 14, "s5": 19, "s6": 20, "end": 24}, 240, 120)
     c.picture("shut", 1, 1, [at(items.book(), 62, 0, 1.15)], "Open the book.")
     opening = [rect(120, 14, 90, 98, tint("#2E7D32", -0.2), r=5),
                path("M120 22 Q170 10 202 20 V104 Q170 96 120 106 Z", PAPER),
@@ -215,7 +215,7 @@ def book():
 
 
 def iron():
-    c = Content("iron", 7, {"s1": 2, "s2": 6, "end": 7}, 140, 150)
+    c = Content("iron", 7, {"shut": 1, "s1": 2, "heating": 3, "s2": 6, "end": 7}, 140, 150)
     hot_bar = [at(items.steel_bar(hot=True), 28, 18, 0.6)]
 
     def drawn(**state):
@@ -235,7 +235,7 @@ def iron():
 
 
 def torch():
-    c = Content("torch", 3, {"s1": 2, "end": 3}, 180, 100)
+    c = Content("torch", 3, {"shut": 1, "s1": 2, "end": 3}, 180, 100)
     c.picture("shut", 1, 1, [at(items.torch(), 20, 0)], "Unscrew the torch's end cap.")
     c.picture("open", 2, 2, [at(items.torch(cap=False), 20, 0), items.torch_cap(4, 64)], "Tip the torch over to let the battery out.")
     # Tipped with its open end down: the tail (26, 50 of its drawing) low on the left.

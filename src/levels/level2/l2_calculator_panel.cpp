@@ -19,23 +19,23 @@ std::string keyName(int digit) { return "c" + std::to_string(digit); }
 }  // namespace
 
 L2CalculatorPanel::L2CalculatorPanel(std::shared_ptr<const Timeline> timeline) : Clip(std::move(timeline)) {
-  addFrameScript(kCover, [this] { closedLook("btn", &L2CalculatorPanel::btn_fun); });
-  addFrameScript(kLid, [this] { closedLook("btn1", &L2CalculatorPanel::btn1_fun); });
-  addFrameScript(kKeypad, [this] { keypad(); });
-  addFrameScript(kSolved, [this] { stop(); });
+  addFrameScript(kCoverLabel, [this] { closedLook("btn", &L2CalculatorPanel::btn_fun); });
+  addFrameScript(kLidLabel, [this] { closedLook("btn1", &L2CalculatorPanel::btn1_fun); });
+  addFrameScript(kKeypadLabel, [this] { keypad(); });
+  addFrameScript(kSolvedLabel, [this] { stop(); });
 }
 
 void L2CalculatorPanel::closedLook(const char* button, void (L2CalculatorPanel::*open)(Event&)) {
   stop();
   if (V::done7) {
-    gotoAndStop(kSolved);
+    gotoAndStop(kSolvedLabel);
     return;
   }
   wireButton(child(button), this, open);
 }
 
-void L2CalculatorPanel::btn_fun(Event&) { gotoAndStop(kLid); }
-void L2CalculatorPanel::btn1_fun(Event&) { gotoAndStop(kKeypad); }
+void L2CalculatorPanel::btn_fun(Event&) { gotoAndStop(kLidLabel); }
+void L2CalculatorPanel::btn1_fun(Event&) { gotoAndStop(kKeypadLabel); }
 
 void L2CalculatorPanel::keypad() {
   stop();
@@ -56,10 +56,10 @@ void L2CalculatorPanel::key_fun(Event& e) {
   Clip* key = e.currentTarget ? e.currentTarget->asClip() : nullptr;
   TextField* txt = display();
   if (!key || !txt || key->name.size() != 2) return;
-  key->gotoAndStop(2);
+  key->gotoAndStop(kKeyDownLabel);
   std::weak_ptr<DisplayObject> flashed = key->weak_from_this();
   services().scheduler.setTimeout(kFlashMs, Owner(this), [flashed] {
-    if (auto k = flashed.lock()) k->asClip()->gotoAndStop(1);
+    if (auto k = flashed.lock()) k->asClip()->gotoAndStop(kKeyUpLabel);
   });
   txt->appendText(key->name.substr(1));
   wireButton(child("wrongbtn"), this, &L2CalculatorPanel::wrongbtn_fun);
@@ -71,7 +71,7 @@ void L2CalculatorPanel::codeTest() {
   if (txt->text == kCode && V::boat1 && V::boat2) {
     wireKeys(false);
     V::done7 = true;
-    services().scheduler.setTimeout(kSolveDelayMs, Owner(this), [this] { gotoAndStop(kSolved); });
+    services().scheduler.setTimeout(kSolveDelayMs, Owner(this), [this] { gotoAndStop(kSolvedLabel); });
   } else if (txt->text.size() > std::string(kCode).size()) {
     txt->text.clear();
   }

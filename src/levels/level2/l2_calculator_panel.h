@@ -14,10 +14,12 @@ class TextField;
 // unless the code was entered.
 class L2CalculatorPanel : public Clip {
  public:
-  static constexpr int kCover = 1;
-  static constexpr int kLid = 2;
-  static constexpr int kKeypad = 3;
-  static constexpr int kSolved = 4;
+  static constexpr const char* kCoverLabel = "cover";
+  static constexpr const char* kLidLabel = "lid";
+  static constexpr const char* kKeypadLabel = "keypad";
+  static constexpr const char* kSolvedLabel = "solved";
+  static constexpr const char* kKeyUpLabel = "up";  // a key's looks
+  static constexpr const char* kKeyDownLabel = "down";
   static constexpr const char* kCode = "2328";
   static constexpr int kKeys = 10;
   static constexpr int kFlashMs = 100;

@@ -36,9 +36,10 @@ void registerL2ItemPanel(BehaviourRegistry& registry, const ItemList& items) {
                     .kind = TakenOnce{.remover = "lighterfun"}}})}});
   registry.bind<L2CalculatorPanel>("L2CalculatorPanel")
       .children({"btn"})
-      .childrenOn(L2CalculatorPanel::kLid, {"btn1"})
-      .childrenOn(L2CalculatorPanel::kKeypad, {"txt", "wrongbtn", "c0", "c1", "c2", "c3", "c4", "c5", "c6", "c7",
-                                                "c8", "c9"});
+      .childrenOn(L2CalculatorPanel::kLidLabel, {"btn1"})
+      .childrenOn(L2CalculatorPanel::kKeypadLabel, {"txt", "wrongbtn", "c0", "c1", "c2", "c3", "c4", "c5", "c6", "c7",
+                                                "c8", "c9"})
+      .labels({L2CalculatorPanel::kCoverLabel, L2CalculatorPanel::kSolvedLabel});
 }
 
 }  // namespace vel
