@@ -80,7 +80,7 @@ void L2TokenGridPuzzle::socketClick(Event& e) {
     return;
   }
   Inventory& inventory = level->inventory();
-  if (Clip* icon = inventory.bar().icon(kToken)) icon->gotoAndStop(1);
+  if (Clip* icon = inventory.bar().icon(kToken)) icon->gotoAndStop("plain");
   V::IconCount -= 1;
   V::rounds += 1;
   inventory.bar().clearSlots(kSlots);
