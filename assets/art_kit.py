@@ -470,3 +470,15 @@ def deed_arrow(kind, x, y, s=1.0):
         return [group([path(arc, None, LINE, 8), path(arc, None, "#FFFFFF", 4), poly(head, "#FFFFFF", LINE, 2)],
                       x, y, s)]
     raise ValueError(kind)
+
+
+# The labels of an item panel's two commonest contents, which the game's shared
+# builders name (fadesOpen and playsOpen, src/props/item_panel.cpp): shut on
+# frame 1, then "open" where a fade ends or "opening" where a stretch starts.
+def fades_open_labels():
+    return {"shut": 1, "open": 2}
+
+
+def plays_open_labels(**opened):
+    """`opened`: the label of the frame the stretch plays onto, and that frame."""
+    return {"shut": 1, "opening": 2, **opened}

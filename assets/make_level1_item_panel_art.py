@@ -9,7 +9,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from art_kit import art_box, dialog_panel_art, frame_panel, save  # noqa: E402
+from art_kit import art_box, dialog_panel_art, fades_open_labels, frame_panel, plays_open_labels, save  # noqa: E402
 from level1_pictures import dress  # noqa: E402
 from level1_clues import (banana_art, banana_skin_midline, deed_hint_art, dial_scratch_art, letter_code_art,  # noqa: E402
                           note_art, on_object, powder_marks_art)
@@ -109,12 +109,12 @@ CLOSEUPS = {
         prize("key1", 320, 80, 20, 20, "Key"),
     ]),
     # The note is its own control: rubbed, the candle lock's digits show in the flour.
-    "L1ItemClueCloseup": (52, "Clue note", 2, {}, [
+    "L1ItemClueCloseup": (52, "Clue note", 2, fades_open_labels(), [
         drawn("", *CLUE_BOX, 1, 2, note_art(*CLUE_BOX[2:])),
         drawn("flour", *CLUE_BOX, 1, 2, note_art(*CLUE_BOX[2:], CANDLE_CODE)),
         drawn("w1", *CLUE_BOX, 1, 1, deed_hint_art("right", *CLUE_BOX[2:])),
     ]),
-    "L1ItemObj3Closeup": (17, "Remote control", 2, {}, [
+    "L1ItemObj3Closeup": (17, "Remote control", 2, fades_open_labels(), [
         layer("ss", 20, 50, 1, 1, "Back cover on", "#B0BEC5"),
         layer("lock", 20, 50, 1, 2, "Back cover off", "#CFD8DC"),
         layer("mm", 20, 190, 1, 2, "Two batteries inside", "#ECEFF1", h=60),
@@ -122,13 +122,13 @@ CLOSEUPS = {
         prize("battery1", 300, 60, 2, 2, "Battery"),
         prize("battery2", 300, 140, 2, 2, "Battery"),
     ]),
-    "L1ItemPowderCloseup": (32, "Powder", 12, {"a3": 12}, [
+    "L1ItemPowderCloseup": (32, "Powder", 12, plays_open_labels(a3=12), [
         layer("", 20, 50, 1, 1, "A heap of powder", "#F5F5F5"),
         control("ii", 300, 60, 1, 1, "The powder: use an item"),
         stretch("Spraying the powder...", 2, 11),
         drawn("marks", *CLUE_BOX, 12, 12, powder_marks_art(*CLUE_BOX[2:], STAMP_CODE)),
     ]),
-    "L1ItemBugetCloseup": (36, "Soapy bucket", 11, {"a3": 11}, [
+    "L1ItemBugetCloseup": (36, "Soapy bucket", 11, plays_open_labels(a3=11), [
         layer("", 20, 50, 1, 1, "Soapy water", "#B3E5FC"),
         control("ii", 300, 60, 1, 1, "The water: use an item"),
         stretch("Soaking the scrubber...", 2, 10),
@@ -145,7 +145,7 @@ CLOSEUPS = {
         control("cc", 300, 60, 11, 11, "Open the letter"),
         drawn("reads", *CLUE_BOX, 12, 12, letter_code_art(*CLUE_BOX[2:], HEART_CODE)),
     ]),
-    "L1ItemLighterCloseup": (1, "Lighter", 11, {"a3": 11}, [
+    "L1ItemLighterCloseup": (1, "Lighter", 11, plays_open_labels(a3=11), [
         layer("", 20, 50, 1, 10, "An unlit lighter", "#CFD8DC"),
         control("ii", 300, 60, 1, 1, "Strike the wheel"),
         stretch("Sparks...", 2, 10),
@@ -161,19 +161,19 @@ CLOSEUPS = {
         layer("", 20, 50, 3, 3, "The torch shines", "#FFF59D"),
         prize("torch1", 320, 80, 3, 3, "Lit torch"),
     ]),
-    "L1ItemAxeCloseup": (45, "Blunt axe", 2, {}, [
+    "L1ItemAxeCloseup": (45, "Blunt axe", 2, fades_open_labels(), [
         layer("", 20, 50, 1, 1, "Axe without its blade", "#D7CCC8"),
         layer("lock", 20, 50, 1, 2, "Blade fitted on", "#BCAAA4"),
         control("w1", 300, 60, 1, 1, "The head: use an item"),
         prize("axeblade", 320, 80, 2, 2, "Sharp axe"),
     ]),
-    "L1ItemObj1Closeup": (2, "Charm", 2, {}, [
+    "L1ItemObj1Closeup": (2, "Charm", 2, fades_open_labels(), [
         layer("", 20, 50, 1, 1, "A charm with a slot", "#E1BEE7"),
         layer("lock", 20, 50, 1, 2, "The charm folds open", "#CE93D8"),
         control("w1", 300, 60, 1, 1, "The slot: use an item"),
         prize("knifes", 320, 80, 2, 2, "Knife"),
     ]),
-    "L1ItemSoapboxCloseup": (49, "Soap box", 6, {"a3": 6}, [
+    "L1ItemSoapboxCloseup": (49, "Soap box", 6, plays_open_labels(a3=6), [
         layer("", 20, 50, 1, 5, "A closed soap box", "#C8E6C9"),
         control("ii", 300, 60, 1, 1, "Open the lid"),
         stretch("The lid springs up...", 2, 5),

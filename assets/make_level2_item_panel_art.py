@@ -17,7 +17,8 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 from art_kit import (LINE, METAL, Picture, art_box, button_art, child, deed_arrow, dialog_panel_art,  # noqa: E402
-                     ellipse, frame_panel, group, line, note, rect, save, shadow, text, tint, write_content)
+                     ellipse, frame_panel, group, line, note, plays_open_labels, rect, save, shadow, text, tint,
+                     write_content)
 from level2_items import ITEMS, item_art  # noqa: E402
 from item_list import panel_frame  # noqa: E402
 
@@ -196,7 +197,7 @@ def opener(title, symbol_kind, draw, control_box, reward, reward_item, reward_bo
         child(reward, OBJECT_X + rx, OBJECT_Y + ry, open_frame, open_frame,
               look=art_box(rw, rh, item_art(reward_item, rw, rh, f"panel{rw}x{rh}_"))),
     ]
-    return {"totalFrames": open_frame, "labels": {"a3": open_frame}, "children": kids}
+    return {"totalFrames": open_frame, "labels": plays_open_labels(a3=open_frame), "children": kids}
 
 
 def backdrop(title, frames):

@@ -18,7 +18,7 @@ END = 7
 
 def closeup():
     x, y, w, h = TARGET
-    return {"totalFrames": END, "autoplay": False, "labels": {"s1": 2, "s2": 3, "s3": 4, "aa": 5, "end": END}, "children": [
+    return {"totalFrames": END, "autoplay": False, "labels": {"shut": 1, "s1": 2, "s2": 3, "s3": 4, "aa": 5, "end": END}, "children": [
         *two_piece_frames(TARGET, NOTE_Y, "Gear box (closed): tap to open", "Axle: fit the watch pieces",
                           ("L3GearPlace1", "L3GearPlace2"), "Select the watch pieces in the bar, then tap the axle.",
                           "Pieces in: fit the gear", "Select the gear in the bar, then tap the axle."),

@@ -21,11 +21,11 @@ ROUTE_BOX = (130, 72, 310, 140)
 
 
 def stretch_closeup(before, tap_note, playing, after, input_on, stop):
-    """Frame 1 waits for `mc`; frames 2 ("playing") to `stop` ("rest") play;
+    """Frame 1 ("waiting") waits for `mc`; frames 2 ("playing") to `stop` ("rest") play;
     stop + 1 is "end"."""
     x, y, w, h = TARGET
     end = stop + 1
-    labels = {"playing": 2, "rest": stop, "end": end}
+    labels = {"waiting": 1, "playing": 2, "rest": stop, "end": end}
     return {"totalFrames": end, "autoplay": False, "labels": labels, "children": [
         child("mc", x, y, 1, 1, look=box(w, h, "#FFE0B2", before, 16)),
         note(tap_note, 25, NOTE_Y, 1, 1),
@@ -37,7 +37,7 @@ def stretch_closeup(before, tap_note, playing, after, input_on, stop):
 def screw_box():
     x, y, w, h = TARGET
     return {"totalFrames": 10, "autoplay": False,
-            "labels": {"s1": 2, "s2": 3, "s3": 4, "s4": 9, "end": 10}, "children": [
+            "labels": {"shut": 1, "s1": 2, "s2": 3, "s3": 4, "s4": 9, "end": 10}, "children": [
                 *two_piece_frames(TARGET, NOTE_Y, "Screw box (closed): tap to open", "Screw holes: use the screws",
                                   ("L3ScrewBoxPlace1", "L3ScrewBoxPlace2"),
                                   "Select the screws in the bar, then tap the holes.",

@@ -21,7 +21,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import level3_items as items  # noqa: E402
 from art_kit import (LINE, PAPER, WOOD, Picture, art_box, box, button_art, child, deed_arrow,  # noqa: E402
                      dialog_panel_art, ellipse, group, light, line, note, path, poly, rect, save, tint, wood)
-from art_kit import write_content  # noqa: E402
+from art_kit import plays_open_labels, write_content  # noqa: E402
 from item_list import panel_frame  # noqa: E402
 
 PANEL_X, PANEL_Y, PANEL_W, PANEL_H = 150, 20, 646, 400  # over the right arrow too
@@ -117,7 +117,7 @@ def at(parts, x, y, s=1.0, rotate=0, about=(0, 0)):
 
 
 def matchbox():
-    c = Content("matchbox", 28, {"end": 28}, 210, 100)
+    c = Content("matchbox", 28, plays_open_labels(end=28), 210, 100)
     c.picture("shut", 1, 1, items.matchbox(), "Slide the tray out of the box.")
     for state, (first, last, out) in {"out1": (2, 10, 0.25), "out2": (11, 19, 0.5), "out3": (20, 27, 0.75)}.items():
         c.picture(state, first, last, items.matchbox(out), "Sliding the tray out...")
@@ -136,7 +136,7 @@ def liquid():
     # Tipped over the jar, mouth down: the bottle's mouth is at (50, 20) of its drawing.
     pouring = [at(items.held(items.liquid_bottle(cap=False, full=0)), 176, 48, 1.1, rotate=120, about=(50, 20)),
                path("M176 48 Q180 60 180 92", None, items.GEL, 5)]
-    c = Content("liq", 5, {"end": 5}, 240, 120)
+    c = Content("liq", 5, plays_open_labels(end=5), 240, 120)
     c.picture("shut", 1, 1, [at(items.liquid_bottle(), 40, 0, 1.2)] + jar(0), "Unscrew the bottle's cap.")
     c.picture("capped_off", 2, 2, [standing, cap] + jar(0), "Pouring out the gel...")
     c.picture("pouring1", 3, 3, [cap] + jar(0.3) + pouring, "Pouring out the gel...")
@@ -148,7 +148,7 @@ def liquid():
 
 
 def water():
-    c = Content("water", 13, {"end": 13}, 240, 120)
+    c = Content("water", 13, plays_open_labels(end=13), 240, 120)
     bowl = at(items.water_bowl(), 50, 10, 1.1)
     surface = (108, 62)  # the middle of the water in the bowl
     tip = (130, 50)  # the brush's bristles' end

@@ -2,7 +2,7 @@
 """Writes the art of level 3's item-use close-ups and their small
 views (assets/level3_item_use_closeups.json).
 
-Each close-up waits on frame 1 with its target `mc`, plays frames 2 ("using")
+Each close-up waits on frame 1 ("unused") with its target `mc`, plays frames 2 ("using")
 to N (its stretch), and offers its reward `pt1` on frame N+1, labelled "end".
 Its origin is the zoom box's corner, so everything stays inside 570 x 360 units
 and above the back button over the lower right corner. A view is 110 x 80 units, the
@@ -45,7 +45,7 @@ def closeup(before, used, stretch, after, reward, n):
         child("", x, y, n + 1, n + 1, look=box(w, h, "#C8E6C9", after, 16)),
         child("pt1", *REWARD, n + 1, n + 1, look=item(reward)),
     ]
-    return {"totalFrames": n + 1, "autoplay": False, "labels": {"using": 2, "end": n + 1}, "children": kids}
+    return {"totalFrames": n + 1, "autoplay": False, "labels": {"unused": 1, "using": 2, "end": n + 1}, "children": kids}
 
 
 def view(before, after, reward):

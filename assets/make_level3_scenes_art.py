@@ -183,7 +183,7 @@ def ladder_spot():
     looks = {"2": {"label": "Setting up the ladder...", "fill": "#FFF3B0"},
              "3": {"label": "Setting up the ladder...", "fill": "#FFF3B0"},
              "4": {"label": "Ladder up to the high shelf", "fill": "#C8E6C9"}}
-    return {"totalFrames": 4, "labels": {"setting": 2, "end": 4},
+    return {"totalFrames": 4, "labels": {"empty": 1, "setting": 2, "end": 4},
             "look": box(SPOT_W, LADDER_H, "#ECEFF1", "Use a ladder here", 13), "frameLooks": looks,
             "children": [child("mc", 0, 0, 1, 1, look=box(SPOT_W, LADDER_H, "#ECEFF1", "Use a ladder here", 13))]}
 
@@ -247,7 +247,7 @@ def door_symbols():
         "look": box(DOOR_W, DOOR_H, "#6D4C41", "Exit door", 15),
         "frameLooks": {"3": opening, "40": {"label": "Door open", "fill": "#212121"}}}
     x, y, w, h = 70, 40, 430, 230
-    s["L3FinalDoorCloseup"] = {"totalFrames": 10, "labels": {"keyhole": 2, "turning": 3, "turned": 8, "rest": 9,
+    s["L3FinalDoorCloseup"] = {"totalFrames": 10, "labels": {"cover": 1, "keyhole": 2, "turning": 3, "turned": 8, "rest": 9,
                                                              "end": 10}, "children": [
         child("mc1", x, y, 1, 1, look=box(w, h, "#A1887F", "Cover: tap to open", 18)),
         child("mc", x, y, 2, 2, look=box(w, h, "#CFD8DC", "Keyhole: use the final key", 16)),

@@ -92,7 +92,7 @@ BEFORE, PART, DONE = "#E8DCC0", "#FFF3B0", "#C8E6C9"
 
 
 def burner_rig():
-    labels = {"s1": 2, "s2": 3, "s3": 4, "s4": 9, "s5": 10, "s6": 11, "s7": 14, "s8": 15, "s9": 19,
+    labels = {"bare": 1, "s1": 2, "s2": 3, "s3": 4, "s4": 9, "s5": 10, "s6": 11, "s7": 14, "s8": 15, "s9": 19,
               "s10": 20, "s11": 52, "s12": 53, "end": 100}
     steps = [use(1, "mc", "Burner stand", "Pump"), tap(2, "mc1", "Pump lever"),
              use(3, "mc2", "Fuel tank", "Kerosene"), tap(9, "mc3", "Tank valve"), tap(10, "mc4", "Burner tap"),
@@ -110,16 +110,16 @@ def burner_rig():
 
 
 def hub3():
-    device = closeup("Device", 9, {"s1": 2, "wiring": 3, "s2": 5, "s5": 6, "s6": 7, "end": 9},
+    device = closeup("Device", 9, {"bare": 1, "s1": 2, "wiring": 3, "s2": 5, "s5": 6, "s6": 7, "end": 9},
                      [use(1, "mc", "Device", "Needle"), use(2, "mc1", "Needle mount", "Wire"),
                       use(5, "mc2", "Battery box", "Battery"), use(6, "mc3", "Tab slot", "Tab")],
                      [(3, 4, "Wiring it up..."), (7, 8, "The device hums...")],
                      takes=(9, [("pt1", "Fitting part")]))
-    saw = closeup("Rope", 8, {"sawing": 2, "cut": 7, "end": 8}, [use(1, "mc", "Rope", "Saw")], [(2, 7, "Sawing through...")],
+    saw = closeup("Rope", 8, {"rope": 1, "sawing": 2, "cut": 7, "end": 8}, [use(1, "mc", "Rope", "Saw")], [(2, 7, "Sawing through...")],
                   [(8, "Rope (cut)")])
     # The red lies left of the spot, clear of its hotspot, so that it can be
     # pressed in the scene once the rope is cut.
-    saw_view = view(3, {1: ("Rope", BEFORE), 2: ("", BEFORE), 3: ("Rope (cut)", DONE)}, {"end": 3})
+    saw_view = view(3, {1: ("Rope", BEFORE), 2: ("", BEFORE), 3: ("Rope (cut)", DONE)}, {"rope": 1, "end": 3})
     saw_view["children"] = [child("pt1", -78, 0, 3, 3, look=box(72, 44, "#FFFFFF", "Red piece", 12,
                                                                  outline="#B03020"))]
     return {"L3FourStepDeviceCloseup": device, "L3SawCutCloseup": saw, "L3SawCutView": saw_view}
@@ -127,14 +127,14 @@ def hub3():
 
 def hub4():
     return {
-        "L3Bruss1ClueCloseup": closeup("Dusty plate", 15, {"brushing": 2, "end": 15}, [use(1, "mc", "Dusty plate", "Wet brush")],
+        "L3Bruss1ClueCloseup": closeup("Dusty plate", 15, {"dusty": 1, "brushing": 2, "end": 15}, [use(1, "mc", "Dusty plate", "Wet brush")],
                                        [(2, 14, "Brushing the dust off...")],
                                        [(15, "Plate (clean)")],
                                        more=[clue(15, order_clue("plate_watch_order", [7, 5, 3, 9], *CLUE_BOX[2:],
                                                                  "#E8C862", "#F2D27A"))]),
         "L3Bruss1ClueView": view(3, {1: ("Dusty plate", BEFORE), 2: ("", BEFORE), 3: ("Plate (clean)", DONE)},
                                  {"end": 3}),
-        "L3Seen3ClueCloseup": closeup("Clue board", 9, {"s1": 2, "s2": 3, "gg": 4, "end": 8, "end1": 9},
+        "L3Seen3ClueCloseup": closeup("Clue board", 9, {"blank": 1, "s1": 2, "s2": 3, "gg": 4, "end": 8, "end1": 9},
                                       [use(1, "mc", "Clue board", "Cotton"), use(2, "mc1", "Cotton pad", "Flower"),
                                        use(3, "mc2", "Flower print", "Heated iron"), tap(8, "mc3", "Clue")],
                                       [(4, 7, "Pressing the print...")],
@@ -143,7 +143,7 @@ def hub4():
                                                               "#F4EEDC", scratched=False))]),
         "L3Seen3ClueView": view(4, {1: ("Clue board", BEFORE), 2: ("", BEFORE), 3: ("Board (cotton)", PART),
                                     4: ("Board (print)", DONE)}, {"s1": 3, "s2": 4}),
-        "L3HeatingCloseup": closeup("Stove", 84, {"s1": 2, "s2": 31, "s3": 32, "s4": 77, "dd": 78, "ds": 79,
+        "L3HeatingCloseup": closeup("Stove", 84, {"cold": 1, "s1": 2, "s2": 31, "s3": 32, "s4": 77, "dd": 78, "ds": 79,
                                                   "end": 84},
                                     [use(1, "mc", "Stove", "Kerosene"), use(31, "mc1", "Wick", "Matchstick"),
                                      use(77, "mc6", "Stove top", "Tool set"), use(78, "mc7", "Tongs", "Steel bar")],
@@ -158,12 +158,12 @@ def hub4():
 
 def hubs5_6():
     s = {
-        "L3LiverCloseup": closeup("Lever slot", 5, {"s1": 2, "end": 5},
+        "L3LiverCloseup": closeup("Lever slot", 5, {"empty": 1, "s1": 2, "end": 5},
                                   [use(1, "mc", "Lever slot", "Lever"), tap(2, "mc1", "Lever")],
                                   [(3, 4, "Pulling the lever...")], [(5, "Lever pulled: a valve opened")]),
         "L3LiverView": view(5, {1: ("Lever slot", BEFORE), 2: ("", BEFORE), 3: ("Lever in", PART),
                                 4: ("", BEFORE), 5: ("Lever pulled", DONE)}, {"s1": 3, "end": 5}),
-        "L3PipeCoolCloseup": closeup("Pipe joint", 44, {"s1": 2, "s2": 3, "d1": 4, "end": 44},
+        "L3PipeCoolCloseup": closeup("Pipe joint", 44, {"empty": 1, "s1": 2, "s2": 3, "d1": 4, "end": 44},
                                      [use(1, "mc", "Pipe joint", "Pipe"), use(2, "mc1", "Pipe end", "Nozzle"),
                                       tap(3, "mc2", "Valve wheel")],
                                      [(4, 43, "Coolant runs down...")],
@@ -172,7 +172,7 @@ def hubs5_6():
         "L3PipeCoolView": view(6, {1: ("Pipe joint", BEFORE), 2: ("", BEFORE), 3: ("Pipe fitted", PART),
                                    4: ("Nozzle fitted", PART), 5: ("", BEFORE), 6: ("Coolant out", DONE)},
                                {"s1": 3, "s2": 4, "s3": 6}, [("pt1", "Coolant", 6)]),
-        "L3NifeClueCloseup": closeup("Marked panel", 21, {"scraping": 2, "end": 21}, [use(1, "mc", "Marked panel", "Knife")],
+        "L3NifeClueCloseup": closeup("Marked panel", 21, {"painted": 1, "scraping": 2, "end": 21}, [use(1, "mc", "Marked panel", "Knife")],
                                      [(2, 20, "Scraping the paint off...")],
                                      [(21, "Panel (scraped)")],
                                      more=[clue(21, dial_clue("panel_scratch", "C", [7, 6, 5], *CLUE_BOX[2:],
@@ -183,7 +183,7 @@ def hubs5_6():
                                                                       ("pt3", "Book")])),
 
         "L3SrcBookView": view(1, {1: ("Bookcase", BEFORE)}, items=[("pt3", "Book", 1)]),
-        "L3PumpCloseup": closeup("Pump stand", 4, {"opening": 2, "end": 4}, [tap(1, "mc", "Pump cover")],
+        "L3PumpCloseup": closeup("Pump stand", 4, {"shut": 1, "opening": 2, "end": 4}, [tap(1, "mc", "Pump cover")],
                                  [(2, 3, "The cover swings open...")], takes=(4, [("pt1", "Pump")])),
         "L3PumpView": view(3, {1: ("Pump stand", BEFORE), 2: ("", BEFORE), 3: ("Stand (open)", DONE)},
                            {"end": 3}, [("pt1", "Pump", 3)]),

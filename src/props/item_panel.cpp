@@ -42,20 +42,31 @@ void putPanelAway(const DisplayObject& inside) {
   if (Clip* panel = inventory.bar().panel()) panel->gotoAndStop(1);
 }
 
-CloseupStages fadesOpen(bool* flag, std::string control, int item, FadeStep fade, std::vector<PickupRow> prize) {
-  const FrameRef opened = fade.next;
+namespace {
+
+// The labels the two commonest contents' art gives their frames.
+constexpr const char* kShutLabel = "shut";
+constexpr const char* kOpenLabel = "open";
+constexpr const char* kOpeningLabel = "opening";
+
+}  // namespace
+
+CloseupStages fadesOpen(bool* flag, std::string control, int item, PanelFade fade, std::vector<PickupRow> prize) {
   return {
-      {.frame = 1, .flag = flag, .need = tapOrUse(std::move(control), item), .move = std::move(fade)},
-      {.frame = opened, .pickups = std::move(prize)},
+      {.frame = kShutLabel,
+       .flag = flag,
+       .need = tapOrUse(std::move(control), item),
+       .move = FadeStep{.layer = std::move(fade.layer), .others = std::move(fade.others), .next = kOpenLabel}},
+      {.frame = kOpenLabel, .pickups = std::move(prize)},
   };
 }
 
 CloseupStages playsOpen(bool* flag, std::string control, int item, FrameRef opened, std::vector<PickupRow> prize) {
   return {
-      {.frame = 1,
+      {.frame = kShutLabel,
        .flag = flag,
        .need = tapOrUse(std::move(control), item),
-       .move = Stretch{.from = 2, .next = opened}},
+       .move = Stretch{.from = kOpeningLabel, .next = opened}},
       {.frame = opened, .pickups = std::move(prize)},
   };
 }

@@ -65,11 +65,19 @@ class PanelDismissClip : public Clip {
 // content leaves the display with the frame. The caller keeps itself alive.
 void putPanelAway(const DisplayObject& inside);
 
-// The two commonest contents. A tap on `control` (with `item` used there; 0 for
-// a plain tap) sets `flag` and opens the content onto its next frame, where it
-// stops offering `prize`, if any: by a fade onto frame 2, or by playing frames
-// from 2 with input off onto frame `opened`.
-CloseupStages fadesOpen(bool* flag, std::string control, int item, FadeStep fade, std::vector<PickupRow> prize = {});
+// How a fading content's layers change, as a FadeStep's do; the fade ends on
+// the content's "open" frame.
+struct PanelFade {
+  std::string layer = "lock";
+  std::vector<std::pair<std::string, double>> others{};
+};
+
+// The two commonest contents, whose art labels their frames: a tap on
+// `control` (with `item` used there; 0 for a plain tap) on "shut" sets `flag`
+// and opens the content onto its next frame, where it stops offering `prize`,
+// if any: by a fade onto "open", or by playing frames from "opening" with
+// input off onto `opened`.
+CloseupStages fadesOpen(bool* flag, std::string control, int item, PanelFade fade, std::vector<PickupRow> prize = {});
 CloseupStages playsOpen(bool* flag, std::string control, int item, FrameRef opened, std::vector<PickupRow> prize = {});
 // Binds the panel's symbol, its staged contents and its dismiss clip, and
 // declares its close button, each frame's content and dismiss clip. Frame 0

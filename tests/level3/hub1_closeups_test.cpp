@@ -208,7 +208,7 @@ TEST_F(L3Hub1Closeups, ReenteringSkipsToTheFirstStageNotDone) {
     const char* label;
   };
   const Row rows[] = {
-      {"new", false, false, false, false, ""},
+      {"new", false, false, false, false, "shut"},
       {"opened", true, false, false, false, "s1"},
       {"one piece", true, true, false, false, "s1"},
       {"both pieces", true, true, true, false, "s2"},

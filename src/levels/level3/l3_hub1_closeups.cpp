@@ -10,8 +10,8 @@ namespace {
 
 using V = MyVar3;
 
-// One tap (or one use of an item) on `mc` that plays from "playing" with input
-// off up to "rest"; entered done, it shows "end".
+// One tap (or one use of an item) on `mc`, waiting on "waiting", that plays
+// from "playing" with input off up to "rest"; entered done, it shows "end".
 struct StretchBinding {
   const char* symbol;
   bool* done;
@@ -21,7 +21,7 @@ struct StretchBinding {
 
 void bindStretch(BehaviourRegistry& registry, const StretchBinding& b) {
   bindSpotCloseup(registry, b.symbol,
-                  {{.frame = 1,
+                  {{.frame = "waiting",
                     .flag = b.done,
                     .need = tapOrUse("mc", b.item, b.armedBy),
                     .move = Stretch{.from = "playing", .next = "rest"},

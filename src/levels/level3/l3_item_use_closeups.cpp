@@ -31,7 +31,7 @@ struct ItemUseBinding {
 
 CloseupStages itemUseStages(const L3ItemUseRow& row) {
   return {
-      {.frame = 1,
+      {.frame = "unused",
        .flag = row.used,
        .need = ItemUse{.control = "mc", .item = row.item, .keepsItem = row.keepsItem},
        .move = Stretch{.from = "using", .next = "end"},

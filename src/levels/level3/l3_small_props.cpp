@@ -62,7 +62,7 @@ void registerL3ClueSpots(BehaviourRegistry& registry) {
 void registerL3LadderSpot(BehaviourRegistry& registry) {
   // Where the ladder goes in hub 2: set up (played, input off), it makes the
   // hub's spot 1 reachable.
-  CloseupStage setUp = usePlay(1, V::lader_hitted, "end", "mc", 42, "setting", "end");
+  CloseupStage setUp = usePlay("empty", V::lader_hitted, "mc", 42, "setting", "end");
   setUp.opensSpot = 1;
   bindSpotCloseup(registry, "L3LadderSpot", {setUp, rest("end")});
 }
@@ -72,7 +72,7 @@ void registerL3FinalDoor(BehaviourRegistry& registry) {
   // keyhole `mc` turns with input off, and the last frame of the turn retires
   // the spot and closes the zoom so that the door is seen opening in the scene.
   bindSpotCloseup(registry, "L3FinalDoorCloseup",
-                  {{.frame = 1,
+                  {{.frame = "cover",
                     .need = Tap{.control = "mc1"},
                     .move = StopOn{"keyhole"},
                     .passedBy = &V::finalkey_hitted,

@@ -15,15 +15,13 @@ CloseupStage stage(FrameRef frame, bool& flag, FrameRef skipTo, StageNeed need, 
 
 }  // namespace
 
-CloseupStage use(FrameRef frame, bool& flag, FrameRef skipTo, const char* control, int item, FrameRef next) {
-  return stage(std::move(frame), flag, std::move(skipTo), ItemUse{.control = control, .item = item},
-               StopOn{std::move(next)});
+CloseupStage use(FrameRef frame, bool& flag, const char* control, int item, FrameRef next) {
+  return stage(std::move(frame), flag, next, ItemUse{.control = control, .item = item}, StopOn{next});
 }
 
-CloseupStage usePlay(FrameRef frame, bool& flag, FrameRef skipTo, const char* control, int item, FrameRef from,
-                     FrameRef next) {
-  return stage(std::move(frame), flag, std::move(skipTo), ItemUse{.control = control, .item = item},
-               Stretch{.from = std::move(from), .next = std::move(next)});
+CloseupStage usePlay(FrameRef frame, bool& flag, const char* control, int item, FrameRef from, FrameRef next) {
+  return stage(std::move(frame), flag, next, ItemUse{.control = control, .item = item},
+               Stretch{.from = std::move(from), .next = next});
 }
 
 CloseupStage twoUse(CloseupStage stage, bool& here, bool& there) {
@@ -31,13 +29,12 @@ CloseupStage twoUse(CloseupStage stage, bool& here, bool& there) {
   return stage;
 }
 
-CloseupStage tap(FrameRef frame, bool& flag, FrameRef skipTo, const char* control, FrameRef next) {
-  return stage(std::move(frame), flag, std::move(skipTo), Tap{.control = control}, StopOn{std::move(next)});
+CloseupStage tap(FrameRef frame, bool& flag, const char* control, FrameRef next) {
+  return stage(std::move(frame), flag, next, Tap{.control = control}, StopOn{next});
 }
 
-CloseupStage tapPlay(FrameRef frame, bool& flag, FrameRef skipTo, const char* control, FrameRef from, FrameRef next) {
-  return stage(std::move(frame), flag, std::move(skipTo), Tap{.control = control},
-               Stretch{.from = std::move(from), .next = std::move(next)});
+CloseupStage tapPlay(FrameRef frame, bool& flag, const char* control, FrameRef from, FrameRef next) {
+  return stage(std::move(frame), flag, next, Tap{.control = control}, Stretch{.from = std::move(from), .next = next});
 }
 
 CloseupStage rest(FrameRef frame) { return {.frame = std::move(frame)}; }

@@ -18,12 +18,12 @@ using V = MyVar3;
 void bindBurnerRig(BehaviourRegistry& registry) {
   bindSpotCloseup(
       registry, "L3BurnerRigCloseup",
-      {use(1, V::pump_hitted, "s1", "mc", 4, "s1"), tap("s1", V::open6, "s2", "mc1", "s2"),
-       twoUse(usePlay("s2", V::krosin_hitted, "s4", "mc2", 16, "s3", "s4"), V::krosin_hitted, V::krosin1_hitted),
-       tap("s4", V::open8, "s5", "mc3", "s5"), tapPlay("s5", V::open9, "s7", "mc4", "s6", "s7"),
-       twoUse(usePlay("s7", V::fire_hitted, "s9", "mc5", 7, "s8", "s9"), V::fire_hitted, V::fire1_hitted),
-       usePlay("s9", V::rrr_hitted, "s11", "mc6", 10, "s10", "s11"),
-       usePlay("s11", V::gel_hitted, "end", "mc7", 13, "s12", "end"),
+      {use("bare", V::pump_hitted, "mc", 4, "s1"), tap("s1", V::open6, "mc1", "s2"),
+       twoUse(usePlay("s2", V::krosin_hitted, "mc2", 16, "s3", "s4"), V::krosin_hitted, V::krosin1_hitted),
+       tap("s4", V::open8, "mc3", "s5"), tapPlay("s5", V::open9, "mc4", "s6", "s7"),
+       twoUse(usePlay("s7", V::fire_hitted, "mc5", 7, "s8", "s9"), V::fire_hitted, V::fire1_hitted),
+       usePlay("s9", V::rrr_hitted, "mc6", 10, "s10", "s11"),
+       usePlay("s11", V::gel_hitted, "mc7", 13, "s12", "end"),
        takes("end", 3, {{.name = "pt1", .item = 17, .taken = &V::water_taken}})});
   bindFlagView(registry, "L3BurnerRigView",
                {{{&V::fire_hitted, "s9"},
@@ -33,35 +33,35 @@ void bindBurnerRig(BehaviourRegistry& registry) {
 
 void bindHub3(BehaviourRegistry& registry) {
   bindSpotCloseup(registry, "L3FourStepDeviceCloseup",
-                  {use(1, V::needle_hitted, "s1", "mc", 27, "s1"),
-                   usePlay("s1", V::wire_hitted, "s2", "mc1", 28, "wiring", "s2"),
-                   use("s2", V::battery_hitted, "s5", "mc2", 29, "s5"),
-                   usePlay("s5", V::tab_hitted, "end", "mc3", 3, "s6", "end"),
+                  {use("bare", V::needle_hitted, "mc", 27, "s1"),
+                   usePlay("s1", V::wire_hitted, "mc1", 28, "wiring", "s2"),
+                   use("s2", V::battery_hitted, "mc2", 29, "s5"),
+                   usePlay("s5", V::tab_hitted, "mc3", 3, "s6", "end"),
                    takes("end", 6, {{.name = "pt1", .item = 30, .taken = &V::fit_taken}})});
   // Input comes back on the closing frame itself, which retires the spot and
   // discards the close-up with whatever it still holds: a tap on back earlier
   // would close it with the spot still live.
   bindSpotCloseup(registry, "L3SawCutCloseup",
-                  {useCloses(1, V::saw_hitted, "end", "mc", 36, "sawing", "cut", 1), rest("end")});
+                  {useCloses("rope", V::saw_hitted, "end", "mc", 36, "sawing", "cut", 1), rest("end")});
   // The red lies in the scene once the rope is cut; taking it retires nothing.
   bindSpotCloseup(registry, "L3SawCutView",
-                  {{.frame = 1, .flag = &V::saw_hitted, .skipTo = "end"},
+                  {{.frame = "rope", .flag = &V::saw_hitted, .skipTo = "end"},
                    {.frame = "end",
                     .pickups = {{.name = "pt1", .item = 37, .taken = &V::red_taken, .marksCalled1 = true}}}});
 }
 
 void bindHub4(BehaviourRegistry& registry) {
   bindSpotCloseup(registry, "L3Bruss1ClueCloseup",
-                  {usePlay(1, V::bruss1_hitted, "end", "mc", 19, "brushing", "end"), rest("end")});
+                  {usePlay("dusty", V::bruss1_hitted, "mc", 19, "brushing", "end"), rest("end")});
   bindSpotCloseup(registry, "L3Seen3ClueCloseup",
-                  {use(1, V::cotton_hitted, "s1", "mc", 24, "s1"), use("s1", V::flower_hitted, "s2", "mc1", 23, "s2"),
-                   usePlay("s2", V::iron1_hitted, "end", "mc2", 40, "gg", "end"),
-                   tap("end", V::seen_3, "end1", "mc3", "end1"), rest("end1")});
+                  {use("blank", V::cotton_hitted, "mc", 24, "s1"), use("s1", V::flower_hitted, "mc1", 23, "s2"),
+                   usePlay("s2", V::iron1_hitted, "mc2", 40, "gg", "end"),
+                   tap("end", V::seen_3, "mc3", "end1"), rest("end1")});
   bindSpotCloseup(
       registry, "L3HeatingCloseup",
-      {twoUse(usePlay(1, V::krosin1_hitted, "s2", "mc", 16, "s1", "s2"), V::krosin1_hitted, V::krosin_hitted),
-       twoUse(usePlay("s2", V::fire1_hitted, "s4", "mc1", 7, "s3", "s4"), V::fire1_hitted, V::fire_hitted),
-       use("s4", V::sets_hitted, "dd", "mc6", 34, "dd"), usePlay("dd", V::steel_hitted, "end", "mc7", 33, "ds", "end"),
+      {twoUse(usePlay("cold", V::krosin1_hitted, "mc", 16, "s1", "s2"), V::krosin1_hitted, V::krosin_hitted),
+       twoUse(usePlay("s2", V::fire1_hitted, "mc1", 7, "s3", "s4"), V::fire1_hitted, V::fire_hitted),
+       use("s4", V::sets_hitted, "mc6", 34, "dd"), usePlay("dd", V::steel_hitted, "mc7", 33, "ds", "end"),
        takes("end", 4, {{.name = "pt1", .item = 35, .taken = &V::hot_taken}})});
   bindFlagView(registry, "L3Bruss1ClueView", {{{&V::bruss1_hitted, "end"}}});
   bindFlagView(registry, "L3Seen3ClueView", {{{&V::cotton_hitted, "s1"}, {&V::flower_hitted, "s2"}}});
@@ -73,16 +73,16 @@ void bindHub4(BehaviourRegistry& registry) {
 
 void bindHubs5And6(BehaviourRegistry& registry) {
   // The lever plays from its own frame.
-  CloseupStage lever = tapPlay("s1", V::open4, "end", "mc1", "s1", "end");
+  CloseupStage lever = tapPlay("s1", V::open4, "mc1", "s1", "end");
   lever.retiresSpot = 5;  // at the tap, before its stretch
-  bindSpotCloseup(registry, "L3LiverCloseup", {use(1, V::liver_hitted, "s1", "mc", 9, "s1"), lever, rest("end")});
-  CloseupStage valve = tapPlay("s2", V::open5, "end", "mc2", "d1", "end");
+  bindSpotCloseup(registry, "L3LiverCloseup", {use("empty", V::liver_hitted, "mc", 9, "s1"), lever, rest("end")});
+  CloseupStage valve = tapPlay("s2", V::open5, "mc2", "d1", "end");
   std::get<Tap>(valve.need).armedBy = &V::open4;  // the lever pulled in the slot beside it
   bindSpotCloseup(registry, "L3PipeCoolCloseup",
-                  {use(1, V::pipe_hitted, "s1", "mc", 8, "s1"), use("s1", V::non_hitted, "s2", "mc1", 5, "s2"), valve,
+                  {use("empty", V::pipe_hitted, "mc", 8, "s1"), use("s1", V::non_hitted, "mc1", 5, "s2"), valve,
                    takes("end", 4, {{.name = "pt1", .item = 10, .taken = &V::cool_taken}})});
   bindSpotCloseup(registry, "L3NifeClueCloseup",
-                  {usePlay(1, V::nife_hitted, "end", "mc", 41, "scraping", "end"), rest("end")});
+                  {usePlay("painted", V::nife_hitted, "mc", 41, "scraping", "end"), rest("end")});
   bindSpotCloseup(
       registry, "L3SrcBookCloseup",
       {takes(1, 4,
@@ -91,7 +91,7 @@ void bindHubs5And6(BehaviourRegistry& registry) {
               {.name = "pt3", .item = 22, .taken = &V::book_taken}})});
   bindSpotCloseup(
       registry, "L3PumpCloseup",
-      {tapPlay(1, V::open1, "end", "mc", "opening", "end"),
+      {tapPlay("shut", V::open1, "mc", "opening", "end"),
        takes("end", 1, {{.name = "pt1", .item = 4, .taken = &V::pump_taken}})});
 
   bindFlagView(registry, "L3LiverView", {{{&V::liver_hitted, "s1"}, {&V::open4, "end"}}});

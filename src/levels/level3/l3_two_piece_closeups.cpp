@@ -15,7 +15,7 @@ namespace {
 
 using V = MyVar3;
 
-// A tap on `mc` opens it (frame 1); the pieces go in at `mc1`, one selection
+// A tap on `mc` opens it (frame "shut"); the pieces go in at `mc1`, one selection
 // each, and show in `s1` and `s2` (frame "s1"); the tool is used at `mc2`
 // (frame "s2"); a last tap on `mc3` finishes it on "end" and retires its spot.
 // The piece item leaves the bar only through its count text reaching 0.
@@ -43,7 +43,7 @@ StageMove onto(const std::optional<FrameRef>& from, FrameRef next) {
 
 CloseupStages stagesOf(const TwoPieceCloseup& c) {
   const FrameRef kPiecesFrame = "s1", kToolFrame = "s2";
-  return {{.frame = 1, .flag = c.opened, .need = Tap{.control = "mc"}, .move = StopOn{kPiecesFrame}},
+  return {{.frame = "shut", .flag = c.opened, .need = Tap{.control = "mc"}, .move = StopOn{kPiecesFrame}},
           {.frame = kPiecesFrame,
            .flag = &c.pieces[1].get(),
            .need = CountedUse{.control = "mc1",
