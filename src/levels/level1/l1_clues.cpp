@@ -82,7 +82,7 @@ const std::vector<ClueRow>& level1Clues() {
       // The sprayed powder shows the stamp's digits.
       {"L1StampCodeLockCloseup", "1 2 3", codeLockAnswer, "L1ItemPowderCloseup", "a3", "marks", ""},
       // The clue note, rubbed, shows the candle lock's digits in the flour.
-      {"L1CandleCodeLockCloseup", "7 5 8 9", codeLockAnswer, "L1ItemClueCloseup", "2", "flour", ""},
+      {"L1CandleCodeLockCloseup", "7 5 8 9", codeLockAnswer, "L1ItemClueCloseup", "open", "flour", ""},
       // The banana, examined, has each dial's turn scratched on its skin.
       wheelRow(1, "anticlockwise"),
       wheelRow(2, "anticlockwise"),
