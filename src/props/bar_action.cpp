@@ -13,6 +13,9 @@ void BarAction::runOn(Inventory& inventory) const {
   } else if (const HeldCountCheck* held = std::get_if<HeldCountCheck>(&what_)) {
     if (held->index == 0) inventory.BtextFun();
     if (held->index == 1) inventory.ytextFun();
+  } else if (const ItemLeaves* leaving = std::get_if<ItemLeaves>(&what_)) {
+    inventory.PanelSpliceFun(leaving->item);
+    inventory.newloops();
   }
 }
 

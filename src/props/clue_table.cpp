@@ -10,8 +10,10 @@ namespace vel {
 std::string codeLockAnswer(Clip& lock) {
   auto* codeLock = dynamic_cast<CodeLock*>(&lock);
   if (!codeLock) return "(not a code lock)";
-  const LockTable& table = codeLock->table();
-  const std::vector<int>& numbers = table.pressOrder.empty() ? table.answers : table.pressOrder;
+  const auto* entered = std::get_if<EnteredAnswer>(&codeLock->table().solution);
+  if (!entered) return "";
+  const auto* order = std::get_if<ButtonOrder>(&entered->answer);
+  const std::vector<int>& numbers = order ? order->presses : std::get<DigitFrames>(entered->answer).answers;
   std::string words;
   for (int n : numbers) words += (words.empty() ? "" : " ") + std::to_string(n);
   return words;

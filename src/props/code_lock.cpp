@@ -10,40 +10,72 @@
 #include "runtime/tweens.h"
 
 namespace vel {
+namespace {
+
+const std::vector<int> kNoOrder;
+
+const std::vector<int>& pressesOf(const LockTable& table) {
+  const auto* entered = std::get_if<EnteredAnswer>(&table.solution);
+  const auto* order = entered ? std::get_if<ButtonOrder>(&entered->answer) : nullptr;
+  return order ? order->presses : kNoOrder;
+}
+
+}  // namespace
+
+const std::vector<int>* digitAnswers(const LockTable& table) {
+  const auto* entered = std::get_if<EnteredAnswer>(&table.solution);
+  const auto* digits = entered ? std::get_if<DigitFrames>(&entered->answer) : nullptr;
+  return digits ? &digits->answers : nullptr;
+}
+
+int digitCount(const LockTable& table) {
+  if (const std::vector<int>* answers = digitAnswers(table)) return static_cast<int>(answers->size());
+  return PressOrder(pressesOf(table)).buttons();
+}
+
+const Cover* coverOf(const LockTable& table) { return std::get_if<Cover>(&table.cover); }
 
 CodeLock::CodeLock(std::shared_ptr<const Timeline> timeline, LockTable table)
     : Clip(std::move(timeline)),
       table_(std::move(table)),
-      openFrame_(frameNumber(this->timeline(), table_.openLabel)),
+      openFrame_(frameNumber(this->timeline(), table_.opening.look)),
       prize_(*this, table_.prize),
-      order_(table_.pressOrder) {
-  if (!table_.cover.empty()) {
-    addFrameScript(kCoverFrame, [this] {
+      order_(pressesOf(table_)) {
+  if (const Cover* cover = coverOf(table_)) {
+    addFrameScript(kCoverFrame, [this, control = cover->control] {
       stop();
       if (skipped()) return;
-      wireButton(child(table_.cover), this, &CodeLock::mcss);
+      wireButton(child(control), this, &CodeLock::mcss);
     });
   }
   addFrameScript(faceFrame(table_), [this] {
     stop();
     if (skipped()) return;
     NumberFun();
-    if (table_.ownBack) wireButton(child("Down_btn"), this, &CodeLock::Down_btn_fun);
+    if (ownBack()) wireButton(child("Down_btn"), this, &CodeLock::Down_btn_fun);
   });
   // The opening may also be played by a puzzle on the face.
-  if (table_.opening) {
-    openingFrom_ = frameNumber(this->timeline(), table_.opening->from);
-    openingLast_ = table_.opening->last ? frameNumber(this->timeline(), *table_.opening->last) : openFrame_ - 1;
-    if (table_.opening->blocksInput) addFrameScript(openingFrom_, [this] { block_.begin(*this); });
-    addFrameScript(openingLast_, [this] { block_.end(); });
+  if (const std::optional<PlayedOpening>& played = table_.opening.played) {
+    openingFrom_ = frameNumber(this->timeline(), played->from);
+    if (const auto* until = std::get_if<InputOffUntil>(&played->input)) {
+      openingLast_ = frameNumber(this->timeline(), until->frame);
+    } else if (std::holds_alternative<InputOffToEnd>(played->input)) {
+      openingLast_ = openFrame_ - 1;
+    }
+    // An opening that keeps input on needs no script of its own.
+    if (openingLast_ > 0) {
+      addFrameScript(openingFrom_, [this] { block_.begin(*this); });
+      addFrameScript(openingLast_, [this] { block_.end(); });
+    }
   }
   // Without a fade of its own, frame 4 is the open look itself.
-  if (!table_.fade.empty()) addFrameScript(kOpenFrame, [this] { fadeOverlays(); });
+  if (!table_.opening.fade.empty()) addFrameScript(kOpenFrame, [this] { fadeOverlays(); });
   addFrameScript(openFrame_, [this] { opened(); });
 }
 
-int CodeLock::digitCount() const {
-  return table_.pressOrder.empty() ? static_cast<int>(table_.answers.size()) : order_.buttons();
+bool CodeLock::ownBack() const {
+  const Cover* cover = coverOf(table_);
+  return cover && cover->ownBack;
 }
 
 bool CodeLock::skipped() {
@@ -63,7 +95,7 @@ void CodeLock::opened() {
 
 void CodeLock::mcss(Event&) {
   if (currentFrame() != kCoverFrame) return;
-  if (table_.ownBack) SceneWrapper::showBack(*this, false);
+  if (ownBack()) SceneWrapper::showBack(*this, false);
   gotoAndStop(faceFrame(table_));
 }
 
@@ -87,58 +119,65 @@ void CodeLock::NumberFun() {
 void CodeLock::FunCall(Event& e) {
   Clip* d = e.currentTarget ? e.currentTarget->asClip() : nullptr;
   if (!d) return;
-  if (!table_.stepSound.empty()) {
-    if (LevelDocument* level = levelOf(*this)) level->playSound(table_.stepSound);
+  const EnteredAnswer* answer = entered();
+  if (!answer) return;
+  if (!answer->stepSound.empty()) {
+    if (LevelDocument* level = levelOf(*this)) level->playSound(answer->stepSound);
   }
-  if (table_.pressOrder.empty()) {
-    d->nextFrame();
-  } else {
+  if (std::holds_alternative<ButtonOrder>(answer->answer)) {
     order_.press(*d);
+  } else {
+    d->nextFrame();
   }
   NumberFunDone();
 }
 
 bool CodeLock::answered() const {
-  if (!table_.pressOrder.empty()) return order_.matched();
-  if (table_.answers.empty()) return false;
+  const EnteredAnswer* answer = entered();
+  if (!answer) return false;
+  if (std::holds_alternative<ButtonOrder>(answer->answer)) return order_.matched();
+  const std::vector<int>& answers = std::get<DigitFrames>(answer->answer).answers;
+  if (answers.empty()) return false;
   for (int k = 1; k <= digitCount(); ++k) {
     Clip* d = digit(k);
-    if (!d || d->currentFrame() != table_.answers[k - 1]) return false;
+    if (!d || d->currentFrame() != answers[k - 1]) return false;
   }
   return true;
 }
 
 void CodeLock::NumberFunDone() {
   if (!answered()) return;
-  for (const bool* flag : table_.prerequisites) {
+  const EnteredAnswer& answer = *entered();
+  for (const bool* flag : answer.prerequisites) {
     if (!*flag) return;
   }
   // A lock that plays its opening keeps input on until the opening starts.
-  if (!table_.opening && table_.openingDelayMs > 0) block_.begin(*this);
+  if (!table_.opening.played && answer.waitMs > 0) block_.begin(*this);
   if (LevelDocument* level = levelOf(*this)) {
-    if (table_.remover) table_.remover.runOn(level->inventory());
-    if (table_.onOpen) table_.onOpen(level->inventory());
+    Inventory& inventory = level->inventory();
+    answer.bar.runOn(inventory);
+    for (const ListedSpot& retired : answer.retiresSpots) inventory.MarrSpliceFun(retired.list, retired.spot);
   }
   for (int k = 1; k <= digitCount(); ++k) unwireButton(digit(k), this, &CodeLock::FunCall);
   *table_.solved = true;
-  if (table_.ownBack) SceneWrapper::showBack(*this, true);
-  if (table_.openingDelayMs == 0) {
+  if (ownBack()) SceneWrapper::showBack(*this, true);
+  if (answer.waitMs == 0) {
     playOpening();
     return;
   }
   // Dropped with the lock if it is closed first; the block ends as the lock goes.
-  services().scheduler.setTimeout(table_.openingDelayMs, Owner(this), [this] { playOpening(); });
+  services().scheduler.setTimeout(answer.waitMs, Owner(this), [this] { playOpening(); });
 }
 
 void CodeLock::playOpening() {
-  if (table_.opening) {
+  if (table_.opening.played) {
     // Input stays off until the opening's last frame.
     gotoAndPlay(openingFrom_);
     return;
   }
   block_.end();
   // Frame 4 fades the overlays before the open look; without a fade it is the open look.
-  if (table_.fade.empty()) {
+  if (table_.opening.fade.empty()) {
     goOpen();
   } else {
     gotoAndStop(kOpenFrame);
@@ -149,7 +188,7 @@ void CodeLock::fadeOverlays() {
   stop();
   block_.begin(*this);
   DisplayObject* lead = nullptr;
-  for (const FadeOverlay& overlay : table_.fade) {
+  for (const FadeOverlay& overlay : table_.opening.fade) {
     DisplayObject* o = child(overlay.name);
     if (!o) continue;
     // Fading in starts from clear; fading out starts from the drawn alpha.
@@ -164,7 +203,7 @@ void CodeLock::fadeOverlays() {
 }
 
 void CodeLock::fadeDone() {
-  for (const FadeOverlay& overlay : table_.fade) {
+  for (const FadeOverlay& overlay : table_.opening.fade) {
     if (DisplayObject* o = child(overlay.name)) o->alpha = overlay.to;
   }
   goOpen();

@@ -151,26 +151,26 @@ void bindItemPickup(BehaviourRegistry& registry, const std::string& symbol, std:
 }
 
 void bindCodeLock(BehaviourRegistry& registry, const std::string& symbol, LockTable table) {
-  std::vector<std::string> digits;
-  const std::size_t count = table.pressOrder.empty() ? table.answers.size() : PressOrder(table.pressOrder).buttons();
-  for (std::size_t k = 1; k <= count; ++k) digits.push_back("d" + std::to_string(k));
-  if (table.ownBack) digits.push_back("Down_btn");
   const LockTable rows = table;
+  std::vector<std::string> digits = numberedNames("d", digitCount(rows));
+  const Cover* cover = coverOf(rows);
+  if (cover && cover->ownBack) digits.push_back("Down_btn");
+  const LockOpening& opening = rows.opening;
   auto binding = registry.bindWith<CodeLock>(symbol, std::move(table));
-  if (!rows.cover.empty()) binding.row("cover").childrenOn(CodeLock::kCoverFrame, {rows.cover});
+  if (cover) binding.row("cover").childrenOn(CodeLock::kCoverFrame, {cover->control});
   binding.row("digits").childrenOn(CodeLock::faceFrame(rows), digits);
-  binding.row("open").frames({rows.openLabel});
-  if (rows.opening) {
-    binding.row("opening").frames({rows.opening->from});
-    if (rows.opening->last) binding.frames({*rows.opening->last});
+  binding.row("open").frames({opening.look});
+  if (opening.played) {
+    binding.row("opening").frames({opening.played->from});
+    if (const auto* until = std::get_if<InputOffUntil>(&opening.played->input)) binding.frames({until->frame});
   }
-  if (!rows.fade.empty()) {
+  if (!opening.fade.empty()) {
     std::vector<std::string> overlays;
-    for (const FadeOverlay& o : rows.fade) overlays.push_back(o.name);
+    for (const FadeOverlay& o : opening.fade) overlays.push_back(o.name);
     binding.row("fade").childrenOn(CodeLock::kOpenFrame, overlays);
   }
   binding.row({});
-  needPickups(binding, rows.openLabel, rows.prize);
+  needPickups(binding, opening.look, rows.prize);
 }
 
 void bindCodeLockWithView(BehaviourRegistry& registry, const std::string& closeup, const std::string& view,

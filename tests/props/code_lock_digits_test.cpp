@@ -12,7 +12,7 @@ TEST(CodeLockDigits, RestUntilTappedAndStepOncePerTap) {
   PropFixture f;
   bool solved = false;
   f.add<CodeLock>(timeline(4, {part("cc", 1, 1, 0), digit("d1", 2, 2, 0), digit("d2", 2, 2, 80)}),
-                  LockTable{.answers = {3, 3}, .prerequisites = {}, .solved = &solved});
+                  LockTable{.solution = EnteredAnswer{.answer = DigitFrames{{3, 3}}}, .solved = &solved});
   ASSERT_TRUE(f.click("cc"));
   f.driver().advanceFrames(5);
   Clip* d1 = dynamic_cast<Clip*>(f.find("d1"));

@@ -38,7 +38,7 @@ TEST(DiscardedStep, LeavesTheLevelsInputOnAndTouchesNothingOfTheProp) {
       {"a lock's opening delay",
        [](PropFixture& f) {
          f.add<CodeLock>(timeline(4, {part("cc", 1, 1, 0), digit("d1", 2, 2, 0)}),
-                         LockTable{.answers = {2}, .prerequisites = {}, .solved = &solved});
+                         LockTable{.solution = EnteredAnswer{.answer = DigitFrames{{2}}}, .solved = &solved});
          ASSERT_TRUE(f.click("cc"));
          ASSERT_TRUE(f.click("d1"));
          EXPECT_TRUE(solved);
@@ -61,7 +61,7 @@ TEST(DiscardedStep, AStepThatEndedLeavesNothingToUndo) {
   PropFixture f;
   bool solved = false;
   f.add<CodeLock>(timeline(4, {part("cc", 1, 1, 0), digit("d1", 2, 2, 0)}),
-                  LockTable{.answers = {2}, .prerequisites = {}, .solved = &solved});
+                  LockTable{.solution = EnteredAnswer{.answer = DigitFrames{{2}}}, .solved = &solved});
   ASSERT_TRUE(f.click("cc"));
   ASSERT_TRUE(f.click("d1"));
   f.driver().advanceMs(CodeLock::kOpeningDelayMs + 34);

@@ -2,6 +2,7 @@
 // family, and leaving it out keeps the family's plain behaviour.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <type_traits>
 
 #include "engine/inventory/inventory.h"
@@ -271,26 +272,24 @@ TEST(FlagView, SendsItsNamedChildInsteadOfItself) {
 }
 
 // A lock with a cover of another name, a played opening in place of the plain
-// open frame, a sound per step and the bar's bookkeeping as it opens.
+// open frame, a sound per step and the bar's change as it opens.
 TEST(CodeLockOptions, ALockWithAPlayedOpeningKeepsInputOnThroughTheDelayAndOffThroughTheOpening) {
   PropFixture f;
   bool solved = false, taken = false;
-  int booked = 0;
+  f.give(5);
   auto art = timeline(6, {part("mc", 1, 1, 0), digit("d1", 2, 2, 0), part("pt1", 6, 6, 0)});
   art->labels = {{"end", 6}};
-  auto& lock = f.add<CodeLock>(art, LockTable{.answers = {2},
-                                              .solved = &solved,
-                                              .prize = {{.name = "pt1", .item = 2, .taken = &taken}},
-                                              .cover = "mc",
-                                              .openLabel = "end",
-                                              .opening = LockOpening{.from = 3, .last = 5},
-                                              .stepSound = "click",
-                                              .onOpen = [&booked](Inventory&) { ++booked; }});
+  auto& lock = f.add<CodeLock>(
+      art, LockTable{.solution = EnteredAnswer{.answer = DigitFrames{{2}}, .stepSound = "click", .bar = ItemLeaves{5}},
+                     .solved = &solved,
+                     .cover = Cover{.control = "mc"},
+                     .opening = {.look = "end", .played = PlayedOpening{.from = 3, .input = InputOffUntil{5}}},
+                     .prize = {{.name = "pt1", .item = 2, .taken = &taken}}});
   ASSERT_TRUE(f.click("mc"));
   ASSERT_EQ(lock.currentFrame(), CodeLock::kFaceFrame);
   ASSERT_TRUE(f.click("d1"));
   EXPECT_TRUE(solved);
-  EXPECT_EQ(booked, 1);
+  EXPECT_EQ(std::ranges::count(f.held(), 5), 0) << "the bar's change runs as the answer is entered";
   EXPECT_TRUE(f.inputOn());
   f.driver().advanceMs(CodeLock::kOpeningDelayMs + 10);
   EXPECT_GE(lock.currentFrame(), 3);

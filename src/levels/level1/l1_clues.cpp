@@ -27,9 +27,11 @@ std::string colourLockAnswer(Clip& lock) {
   auto* codeLock = dynamic_cast<CodeLock*>(&lock);
   if (!codeLock) return "(not a code lock)";
   lock.gotoAndStop(CodeLock::faceFrame(codeLock->table()));
+  const std::vector<int>* answers = digitAnswers(codeLock->table());
+  if (!answers) return "(no digits)";
   std::vector<std::string> colours;
-  for (std::size_t k = 0; k < codeLock->table().answers.size(); ++k) {
-    colours.push_back(faceOn(lock.child<Clip>("d" + std::to_string(k + 1)), codeLock->table().answers[k]));
+  for (std::size_t k = 0; k < answers->size(); ++k) {
+    colours.push_back(faceOn(lock.child<Clip>("d" + std::to_string(k + 1)), (*answers)[k]));
   }
   return joined(colours);
 }

@@ -13,24 +13,25 @@ void registerL2ButtonOrder(BehaviourRegistry& registry) {
   // beside it. Once solved the hub stops opening the spot; a resumed game that
   // reopens it shows the buttons, and the order changes nothing.
   bindCodeLock(registry, "L2ButtonOrderCloseup",
-               {.pressOrder = {1, 2, 3, 4, 5, 6},
-                .prerequisites = {&MyVar2::uli_hit},
+               {.solution = EnteredAnswer{.answer = ButtonOrder{{1, 2, 3, 4, 5, 6}},
+                                          .prerequisites = {&MyVar2::uli_hit},
+                                          .waitMs = 0},
                 .solved = &MyVar2::countclick,
-                .cover = "",
-                .openLabel = "a3",
-                .openingDelayMs = 0,
-                .skipsWhenSolved = false});
-  // Hub 3's three-button lock: its overlay fades to show tool2.
+                .cover = NoCover{},
+                .skipsWhenSolved = false,
+                .opening = {.look = "a3"}});
+  // Hub 3's three-button lock: it plays on from "opening" into its overlay's
+  // fade, which shows tool2.
   bindCodeLock(registry, "L2SequenceLockCloseup",
-               {.pressOrder = {1, 3, 2, 1, 2, 3},
-                .prerequisites = {&MyVar2::tape_hit, &MyVar2::reach1},
+               {.solution = EnteredAnswer{.answer = ButtonOrder{{1, 3, 2, 1, 2, 3}},
+                                          .prerequisites = {&MyVar2::tape_hit, &MyVar2::reach1},
+                                          .waitMs = 0},
                 .solved = &MyVar2::countclick1,
-                .prize = {l2Plain("tool2", 21, &MyVar2::tool2_taken)},
-                .ownBack = true,
-                .openLabel = "a3",
-                .fade = {{.name = "lock", .to = 0}},
-                .opening = LockOpening{.from = "opening", .last = "opening", .blocksInput = false},
-                .openingDelayMs = 0});
+                .cover = Cover{.ownBack = true},
+                .opening = {.look = "a3",
+                            .fade = {{.name = "lock", .to = 0}},
+                            .played = PlayedOpening{.from = "opening", .input = InputStaysOn{}}},
+                .prize = {l2Plain("tool2", 21, &MyVar2::tool2_taken)}});
   // Hub 1's spot m4: its small look opens the passage `mm` once solved.
   bindFlagView(registry, "L2ButtonOrderView",
                {.frames = {{.flag = &MyVar2::countclick, .frame = PassageDoor::kOpenFrame}}, .child = "mm"});

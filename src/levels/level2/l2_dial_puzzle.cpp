@@ -173,7 +173,11 @@ void registerL2DialPuzzle(BehaviourRegistry& registry) {
         .move = FadeStep{.next = "fitted"}},
        {.frame = "fitted"}});
   bindCodeLock(registry, "L2DialLockCloseup",
-               {.solved = &V::puzzle1, .prize = {l2Plain("tool3", 22, &V::tool3_taken)}, .ownBack = true, .openLabel = "a3"});
+               {.solution = FacePuzzle{},
+                .solved = &V::puzzle1,
+                .cover = Cover{.ownBack = true},
+                .opening = {.look = "a3"},
+                .prize = {l2Plain("tool3", 22, &V::tool3_taken)}});
   bindSpotView(registry, "L2DialLockView", {&V::puzzle1, {{"tool3", &V::tool3_taken}}});
 }
 

@@ -181,11 +181,11 @@ void registerL2LinePush(BehaviourRegistry& registry) {
   registry.bind<Clip>("L2LinePushCell").labels({L2LinePushPuzzle::kTokenLabel, L2LinePushPuzzle::kEmptyLabel});
   // A holder lock whose face is the puzzle: its overlay fades to show tool8.
   bindCodeLock(registry, "L2LinePushCloseup",
-               {.solved = &V::puzzle4,
-                .prize = {l2Plain("tool8", 36, &V::tool8_taken)},
-                .ownBack = true,
-                .openLabel = "a3",
-                .fade = {{.name = "lock", .to = 0}}});
+               {.solution = FacePuzzle{},
+                .solved = &V::puzzle4,
+                .cover = Cover{.ownBack = true},
+                .opening = {.look = "a3", .fade = {{.name = "lock", .to = 0}}},
+                .prize = {l2Plain("tool8", 36, &V::tool8_taken)}});
   bindSpotView(registry, "L2LinePushView", {&V::puzzle4, {{"tool8", &V::tool8_taken}}});
 }
 

@@ -200,11 +200,11 @@ void registerL2TokenGrid(BehaviourRegistry& registry) {
   }
   // The grid is the face of a lock without a cover; its end plays the opening.
   bindCodeLock(registry, "L2TokenGridCloseup",
-               {.solved = &V::puzzle3,
-                .prize = {l2Plain("tool7", 35, &V::tool7_taken)},
-                .cover = "",
-                .openLabel = "a3",
-                .opening = LockOpening{.from = "opening"}});
+               {.solution = FacePuzzle{},
+                .solved = &V::puzzle3,
+                .cover = NoCover{},
+                .opening = {.look = "a3", .played = PlayedOpening{.from = "opening"}},
+                .prize = {l2Plain("tool7", 35, &V::tool7_taken)}});
   std::vector<ShownPart> laid;
   for (int k = 1; k <= L2TokenGridPuzzle::kCells; ++k) {
     laid.push_back({.name = numbered("hit", k), .shownBy = &L2TokenGridPuzzle::socketFlag(k)});

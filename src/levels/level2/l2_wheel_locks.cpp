@@ -25,40 +25,37 @@ std::vector<WheelLockRow> wheelLocks() {
   using M = MyVar2;
   return {
       {"L2ColorLockCloseup", "L2ColorLockView",
-       {.answers = {4, 2, 6, 3},
-                 .prerequisites = {&M::light1, &M::light2, &M::light3, &M::light4},
-                 .solved = &M::colordone,
-                 .prize = {{.name = "hammer", .item = 4, .taken = &M::hammer_taken}}},
+       {.solution = EnteredAnswer{.answer = DigitFrames{{4, 2, 6, 3}},
+                                  .prerequisites = {&M::light1, &M::light2, &M::light3, &M::light4}},
+        .solved = &M::colordone,
+        .prize = {{.name = "hammer", .item = 4, .taken = &M::hammer_taken}}},
         {{"lock", 1}, {"mm", 1}, {"lock1", 0}}},
       {"L2LetterLockCloseup", "L2LetterLockView",
-       {.answers = {5, 1, 4},
-                 .prerequisites = {&M::done7},
-                 .solved = &M::letterdone,
-                 .remover = "calsfun",
-                 .prize = {{.name = "tool1", .item = 20, .taken = &M::tool1_taken}}}},
+       {.solution = EnteredAnswer{.answer = DigitFrames{{5, 1, 4}}, .prerequisites = {&M::done7}, .bar = "calsfun"},
+        .solved = &M::letterdone,
+        .prize = {{.name = "tool1", .item = 20, .taken = &M::tool1_taken}}}},
       {"L2ScissorsLockCloseup", "L2ScissorsLockView",
-       {.answers = {4, 5, 9, 7},
-                 .prerequisites = {&M::done1, &M::done2, &M::done3, &M::done4},
-                 .solved = &M::numdone,
-                 .remover = "boxfun",
-                 .prize = {{.name = "sissor", .item = 27, .taken = &M::sissor_taken}},
-                 .setWhenOpen = {&M::reach1}},
+       {.solution = EnteredAnswer{.answer = DigitFrames{{4, 5, 9, 7}},
+                                  .prerequisites = {&M::done1, &M::done2, &M::done3, &M::done4},
+                                  .bar = "boxfun"},
+        .solved = &M::numdone,
+        .prize = {{.name = "sissor", .item = 27, .taken = &M::sissor_taken}},
+        .setWhenOpen = {&M::reach1}},
         {{"lock", 1}, {"mm", 1}}},
       {"L2ScaleLockCloseup", "L2ScaleLockView",
-       {.answers = {3, 4, 2},
-                 .prerequisites = {&M::scale1_hit, &M::scale2_hit, &M::scale3_hit},
-                 .solved = &M::movedone,
-                 .remover = "scalefun",
-                 .prize = {{.name = "tool5", .item = 29, .taken = &M::tool5_taken}}},
+       {.solution = EnteredAnswer{.answer = DigitFrames{{3, 4, 2}},
+                                  .prerequisites = {&M::scale1_hit, &M::scale2_hit, &M::scale3_hit},
+                                  .bar = "scalefun"},
+        .solved = &M::movedone,
+        .prize = {{.name = "tool5", .item = 29, .taken = &M::tool5_taken}}},
         {{"lock", 1}}},
   };
 }
 
 void bindWheelLock(BehaviourRegistry& registry, const WheelLockRow& row) {
   LockTable lock = row.lock;
-  lock.ownBack = true;
-  lock.openLabel = "a3";
-  lock.fade = row.fade;
+  lock.cover = Cover{.ownBack = true};
+  lock.opening = {.look = "a3", .fade = row.fade};
   bindCodeLockWithView(registry, row.closeup, row.view, std::move(lock));
 }
 

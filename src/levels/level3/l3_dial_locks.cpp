@@ -1,7 +1,6 @@
 // Level 3's four dial locks: a cover `mc`, clicking dials with a back button
 // of their own, an opening played with input off, and rewards on "end" that
 // retire the spot once all are taken; with the views on their spots' small frames.
-#include "engine/inventory/inventory.h"
 #include "levels/level3/my_var3.h"
 #include "levels/level3/level3_behaviours.h"
 #include "props/prop_behaviours.h"
@@ -24,27 +23,26 @@ struct DialLock {
   std::vector<bool*> prerequisites;
   bool* solved;
   int spot;         // the hub's spot, retired once every reward is taken
-  std::function<void(Inventory&)> bookkeeping;
+  // As it opens: the bar's own change, and the other hubs' spots it retires.
+  BarAction bar;
+  std::vector<ListedSpot> retiresSpots;
   std::vector<DialReward> rewards;
 };
 
 std::vector<DialLock> dialLocks() {
   return {
       {"A", {5, 6, 4, 7}, {&V::puzzlesolved3}, &V::puzzlesolved4, 6,
-       [](Inventory& inv) {
-         inv.PanelSpliceFun(38);  // the map leaves the bar
-         inv.newloops();
-       },
+       ItemLeaves{38},  // the map
+       {},
        {{"pt1", 39, &V::iron_taken}}},
       {"B", {3, 1, 4, 2}, {&V::seen_1, &V::seen_2}, &V::puzzlesolved1, 2,
-       [](Inventory& inv) {
-         inv.MarrSpliceFun(1, 1);
-         inv.MarrSpliceFun(2, 4);
-       },
+       {},
+       {{1, 1}, {2, 4}},
        {{"pt1", 11, &V::torch_taken}, {"pt2", 12, &V::liq_taken}}},
-      {"C", {7, 6, 5}, {&V::nife_hitted}, &V::puzzlesolved6, 7, [](Inventory& inv) { inv.MarrSpliceFun(5, 2); },
-       {{"pt1", 44, &V::remote_taken}}},
-      {"D", {8, 4, 2, 1}, {&V::seen_3}, &V::puzzlesolved5, 6, [](Inventory& inv) { inv.MarrSpliceFun(4, 3); },
+      {"C", {7, 6, 5}, {&V::nife_hitted}, &V::puzzlesolved6, 7, {}, {{5, 2}}, {{"pt1", 44, &V::remote_taken}}},
+      {"D", {8, 4, 2, 1}, {&V::seen_3}, &V::puzzlesolved5, 6,
+       {},
+       {{4, 3}},
        {{"pt1", 20, &V::pees2_taken, &V::peesCount}, {"pt2", 41, &V::nife_taken}}},
   };
 }
@@ -63,16 +61,15 @@ void bindDialLock(BehaviourRegistry& registry, const DialLock& lock) {
     shown.push_back({.name = r.name, .hiddenBy = r.taken});
   }
   bindCodeLock(registry, stem + "Closeup",
-               {.answers = lock.answers,
-                .prerequisites = lock.prerequisites,
+               {.solution = EnteredAnswer{.answer = DigitFrames{lock.answers},
+                                          .prerequisites = lock.prerequisites,
+                                          .stepSound = "click",
+                                          .bar = lock.bar,
+                                          .retiresSpots = lock.retiresSpots},
                 .solved = lock.solved,
-                .prize = prize,
-                .cover = "mc",
-                .ownBack = true,
-                .openLabel = "end",
-                .opening = LockOpening{.from = "opening"},
-                .stepSound = "click",
-                .onOpen = lock.bookkeeping});
+                .cover = Cover{.control = "mc", .ownBack = true},
+                .opening = {.look = "end", .played = PlayedOpening{.from = "opening"}},
+                .prize = prize});
   bindFlagView(registry, stem + "View", {.frames = {{.flag = lock.solved, .frame = "end", .parts = shown}}});
 }
 
