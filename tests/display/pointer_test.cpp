@@ -76,16 +76,26 @@ struct Owner : DisplayObject {
 };
 struct DerivedOwner : Owner {};
 
+// What a fresh board's change puts under a point: the name of the target there.
+struct TargetCase {
+  const char* what;
+  std::function<void(Board&)> change;
+  Point at;
+  std::string target;
+};
+
+void expectTargets(const std::vector<TargetCase>& cases) {
+  for (const TargetCase& c : cases) {
+    Board b;
+    c.change(b);
+    EXPECT_EQ(b.targetName(c.at), c.target) << c.what;
+  }
+}
+
 }  // namespace
 
 TEST_F(DisplayPointer, TargetIsTheTopmostQualifyingObject) {
-  struct Case {
-    const char* what;
-    std::function<void(Board&)> change;
-    Point at;
-    std::string target;
-  };
-  const std::vector<Case> cases = {
+  const std::vector<TargetCase> cases = {
       {"the top object", [](Board&) {}, Board::onLabel, "label"},
       {"an object beneath where the top one is not", [](Board&) {}, Board::onBtn, "btn"},
       {"a hidden object is not hit", [](Board& b) { b.label->visible = false; }, Board::onLabel, "btn"},
@@ -124,11 +134,7 @@ TEST_F(DisplayPointer, TargetIsTheTopmostQualifyingObject) {
        },
        {110, 60}, "back"},
   };
-  for (const Case& c : cases) {
-    Board b;
-    c.change(b);
-    EXPECT_EQ(b.targetName(c.at), c.target) << c.what;
-  }
+  expectTargets(cases);
 }
 
 TEST_F(DisplayPointer, EventsGoToTheTargetItsAncestorsAndTheStage) {
@@ -202,13 +208,7 @@ TEST_F(DisplayPointer, EventsGoToTheTargetItsAncestorsAndTheStage) {
 // the point in their own space; a turned or mirrored box must still be found
 // exactly, edges included.
 TEST_F(DisplayPointer, TransformedObjectsAreHitOnTheirOwnBoxes) {
-  struct Case {
-    const char* what;
-    std::function<void(Board&)> change;
-    Point at;
-    std::string target;
-  };
-  const std::vector<Case> cases = {
+  const std::vector<TargetCase> cases = {
       {"a mirrored object, on its box", [](Board& b) { b.btn->scaleX = -1; }, {50, 150}, "btn"},
       {"a mirrored object, where it was", [](Board& b) { b.btn->scaleX = -1; }, Board::onBtn, "back"},
       {"a turned object, on its box", [](Board& b) { b.btn->rotation = 45; }, {100, 170}, "btn"},
@@ -219,11 +219,7 @@ TEST_F(DisplayPointer, TransformedObjectsAreHitOnTheirOwnBoxes) {
        "back"},
       {"an object scaled to nothing is not hit", [](Board& b) { b.cover->scaleY = 0; }, {350, 0}, "back"},
   };
-  for (const Case& c : cases) {
-    Board b;
-    c.change(b);
-    EXPECT_EQ(b.targetName(c.at), c.target) << c.what;
-  }
+  expectTargets(cases);
 }
 
 // Queued events at one point may share a hit test, but never past a handler
