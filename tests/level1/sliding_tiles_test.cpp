@@ -10,7 +10,7 @@
 
 #include "hub3_driver.h"
 #include "tile_solver.h"
-#include "support/labelled_frame.h"
+#include "props/frame_refs.h"
 #include "levels/level1/l1_sliding_tile_puzzle.h"
 
 namespace vel::test {
@@ -50,7 +50,7 @@ class TileBoard : public Hub3Driver {
   Clip* cell(int k) const { return clip(cellPath(k)); }
   int frame() const { return clip(kBoard)->currentFrame(); }
   // The board's frame that its art gives this label.
-  int boardFrame(const char* label) const { return labelledFrame(*clip(kBoard), label); }
+  int boardFrame(const char* label) const { return frameNumber(*clip(kBoard), label); }
   Board board() const {
     Board b{};
     for (int k = 1; k <= 16; ++k) b[k - 1] = cell(k) ? cell(k)->currentFrame() : 0;

@@ -13,7 +13,7 @@
 #include "level3_driver.h"
 #include "props/listed_scene_hub.h"
 #include "levels/level3/l3_watch_buttons.h"
-#include "support/labelled_frame.h"
+#include "props/frame_refs.h"
 
 namespace vel::test {
 namespace {
@@ -38,7 +38,7 @@ class L3ButtonPuzzles : public ::testing::Test, public Level3Driver {
   }
   int frame(int spot) const { return clip(closeup(spot))->currentFrame(); }
   Watch* watch() const { return dynamic_cast<Watch*>(find(closeup(kWatch))); }
-  int watchLabelled(const char* label) const { return labelledFrame(*clip(closeup(kWatch)), label); }
+  int watchLabelled(const char* label) const { return frameNumber(*clip(closeup(kWatch)), label); }
   bool live(int hub, int spot) {
     const List* lists[] = {&V::MArr1, &V::MArr2, &V::MArr3, &V::MArr4, &V::MArr5, &V::MArr6};
     for (std::size_t k = 1; k < lists[hub - 1]->size(); ++k) {

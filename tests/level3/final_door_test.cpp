@@ -8,7 +8,7 @@
 #include "level3_driver.h"
 #include "levels/level3/l3_final_door.h"
 #include "shell/level_end_overlay.h"
-#include "support/labelled_frame.h"
+#include "props/frame_refs.h"
 
 namespace vel::test {
 namespace {
@@ -28,7 +28,7 @@ class L3FinalDoor : public ::testing::Test, public Level3Driver {
     return zoom(kHub, kSpot) + ".zoom" + (part.empty() ? "" : "." + part);
   }
   static std::string exitView() { return zoom(kHub, kSpot) + ".exit"; }
-  int exitLabelled(const char* label) const { return labelledFrame(*clip(exitView()), label); }
+  int exitLabelled(const char* label) const { return frameNumber(*clip(exitView()), label); }
   int closeupFrame() const { return clip(closeup())->currentFrame(); }
   bool toKeyhole() {
     return open(kHub, kSpot) && click(closeup("mc1")) && closeupFrame() == kKeyholeFrame;

@@ -9,7 +9,7 @@
 #include "level3_driver.h"
 #include "props/listed_scene_hub.h"
 #include "levels/level3/l3_twelve_point_sequence.h"
-#include "support/labelled_frame.h"
+#include "props/frame_refs.h"
 
 namespace vel::test {
 namespace {
@@ -32,7 +32,7 @@ class L3TwelvePoints : public ::testing::Test, public Level3Driver {
   static std::string point(int k) { return map("m" + std::to_string(k)); }
   L3TwelvePointSequence* sequence() const { return dynamic_cast<L3TwelvePointSequence*>(find(map())); }
   int frame() const { return clip(map())->currentFrame(); }
-  int labelled(const char* label) const { return labelledFrame(*clip(map()), label); }
+  int labelled(const char* label) const { return frameNumber(*clip(map()), label); }
   // The map examined, and its cover lifted.
   void toPoints() {
     ASSERT_TRUE(press(icon(kMap)));

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "runtime/settings.h"
-#include "support/labelled_frame.h"
+#include "props/frame_refs.h"
 #include "shell/level_end_overlay.h"
 #include "shell_driver.h"
 
@@ -225,7 +225,7 @@ TEST(Advertising, TheLevelEndShowsAtFrame37AndFrame48HandsOverBeforeTheFollowUp)
   overlay->startLevelEnd();
   game.ads().clearCalls();
   while (game.ads().count(Op::ShowInterstitial) == 0 && overlay->running()) game.advanceFrames(1);
-  EXPECT_EQ(overlay->ins()->currentFrame(), labelledFrame(*overlay->ins(), LevelEndAnimation::kAdLabel));
+  EXPECT_EQ(overlay->ins()->currentFrame(), frameNumber(*overlay->ins(), LevelEndAnimation::kAdLabel));
   EXPECT_TRUE(game.shell().state().FinalAdShow);
   game.advanceFrames(11);
   EXPECT_EQ(game.level()->currentFrameLabel(), "finalpages");
@@ -233,7 +233,7 @@ TEST(Advertising, TheLevelEndShowsAtFrame37AndFrame48HandsOverBeforeTheFollowUp)
   game.level()->gotoAndStop("playpage");  // the player leaves the end page before the follow-up
   game.advanceMs(800);
   EXPECT_EQ(game.level()->currentFrameLabel(), "playpage") << "the late follow-up only wires the buttons";
-  EXPECT_EQ(overlay->currentFrame(), labelledFrame(*overlay, LevelEndOverlay::kIdleLabel));
+  EXPECT_EQ(overlay->currentFrame(), frameNumber(*overlay, LevelEndOverlay::kIdleLabel));
 }
 
 }  // namespace
